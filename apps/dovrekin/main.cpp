@@ -1,0 +1,21 @@
+// Dovrekin: the end-of-year tenant-data report program.
+#include "platform/paths.h"
+#include "platform/ui.h"
+#include "platform/ui_qt.h"
+
+#include <QApplication>
+#include <QMainWindow>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Dovrekin"));
+    paths::setProgramFolder(paths::toPath(QCoreApplication::applicationDirPath()));
+    ui::setAppTitle(QStringLiteral("Dovrekin"));
+    ui::setBackend(ui::makeQtBackend());
+
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Dovrekin"));
+    window.resize(1024, 700);
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,20 @@
+// Updater: installs the update files that Dovrekin downloaded, then starts the program again.
+#include "platform/paths.h"
+#include "platform/ui.h"
+#include "platform/ui_qt.h"
+
+#include <QApplication>
+#include <QMainWindow>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Updater"));
+    paths::setProgramFolder(paths::toPath(QCoreApplication::applicationDirPath()));
+    ui::setAppTitle(QStringLiteral("Updater"));
+    ui::setBackend(ui::makeQtBackend());
+
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Updater"));
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,89 @@
+#pragma once
+// A report file or side database: SQLite with Jet's behaviour where the program relies on it.
+//
+// - open() never creates a file: a missing file is error 3024. create() makes a new empty one.
+// - One shared connection per file within this process; a lock file beside it makes a second
+//   running copy get 3045 "file already in use".
+// - Foreign keys are on; every value goes in as a bound parameter.
+// - Errors are AppError with Jet/VB numbers (see platform/apperror.h).
+
+#include "platform/apperror.h"
+#include "platform/db/recordset.h"
+#include "platform/db/schema.h"
+#include "platform/db/value.h"
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace db {
+
+class Connection;  // the shared SQLite handle of one file
+class Recordset;
+
+using Params = std::vector<Value>;
+
+class Database {
+public:
+    Database() = default;  // not open
+
+    // Opens an existing database file. Missing: 3024; a folder that does not exist: 3044;
+    // in use by another running copy: 3045; not a database: 3343; damaged: 3049; no permission: 3051.
+    static Database open(const std::filesystem::path& file, bool readOnly = false);
+    // Creates a new empty database file (error 58 when it exists already) and opens it.
+    static Database create(const std::filesystem::path& file);
+    // Opens the file when it exists, otherwise creates it and runs `tables` to give it its schema.
+    static Database openOrCreate(const std::filesystem::path& file, const std::vector<TableDef>& tables);
+
+    bool isOpen() const { return conn_ != nullptr; }
+    std::filesystem::path path() const;
+    void close();  // this handle only; the file is released when its last handle closes
+
+    // Action query (INSERT, UPDATE, DELETE, DDL). Returns the number of rows changed.
+    int execute(const QString& sql, const Params& params = {});
+    // Runs a query and returns its rows; an updatable record set when it selects from one table.
+    Recordset openRecordset(const QString& sql, const Params& params = {});
+    // First column of the first row, Null when there is no row.
+    Value scalar(const QString& sql, const Params& params = {});
+    std::int64_t lastInsertId() const;
+
+    // Definitions. Names compare exactly, letter case included, as the version probes need.
+    bool tableExists(const QString& table) const;
+    QStringList tableNames() const;
+    bool fieldExists(const QString& table, const QString& field) const;
+    QStringList fieldNames(const QString& table) const;
+    void createTable(const TableDef& table);
+    void addField(const QString& table, const FieldDef& field);
+    void createIndex(const IndexDef& index);
+    void dropTable(const QString& table);
+
+    bool inTransaction() const;
+
+    // Compacts a closed file: VACUUM INTO a temporary file beside it, then an atomic replace.
+    // On any failure the original stays as it was.
+    static void compact(const std::filesystem::path& file);
+
+    // For Recordset and Transaction.
+    Connection& connection() const;
+
+private:
+    explicit Database(std::shared_ptr<Connection> conn) : conn_(std::move(conn)) {}
+    std::shared_ptr<Connection> conn_;
+};
+
+// A transaction; nests as savepoints. Rolls back unless commit() ran.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+private:
+    Database& db_;
+    QString savepoint_;
+    bool done_ = false;
+};
+
+}  // namespace db
