@@ -1,0 +1,101 @@
+#pragma once
+// A bound grid: a QTableView over a RecordTableModel of one DataControl, with what the home page
+// asks of a grid (row count, current row and its bookmark, selected rows, the visible position of
+// a row and scrolling, the redraw switch, refresh, columns by index, named cell styles) and its
+// notifications as callbacks.
+//
+// Bookmarks are row numbers of the data control's rows; a refresh makes the old ones meaningless.
+// The notifications report what the user does: moving the current row from code (setBookmark,
+// the data control's moves, a refresh) raises no onRowColChange.
+
+#include "platform/datacontrol.h"
+
+#include <QColor>
+#include <QTableView>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class DataGrid : public QTableView, private DataControlListener {
+public:
+    using Bookmark = int;
+
+    explicit DataGrid(QWidget* parent = nullptr);
+    ~DataGrid() override;
+
+    // Binds the grid to a data control with its columns. The grid owns the model.
+    void bind(DataControl& data, std::vector<GridColumn> columns);
+    RecordTableModel& records() const { return *records_; }
+    DataControl& dataControl() const;
+
+    // ---- rows -----------------------------------------------------------------------------------
+    int rows() const;
+    // The position of the current row among the visible rows (0 = top row); 0 without rows.
+    int visibleRow() const;
+    int firstVisibleRow() const;
+    // Scrolls so that `row` stands `position` rows below the top row (as far as the grid can).
+    void scrollRowTo(int row, int position);
+    // Scrolls by columns and rows; negative values scroll towards the start.
+    void scrollBy(int columns, int rowsToScroll);
+
+    // The redraw switch: off, the grid paints nothing until it is on again.
+    void setRedraw(bool on);
+    bool redraw() const { return redraw_; }
+    // Reads the rows again (one query), keeps the current row's position and the scroll, formats again.
+    void refresh();
+
+    // ---- current and selected rows --------------------------------------------------------------
+    Bookmark bookmark() const;  // the current row; -1 without rows
+    void setBookmark(Bookmark row);  // makes the row current and shows it; no onRowColChange
+    std::vector<Bookmark> selectedRows() const;  // in row order
+    void addSelectedRow(Bookmark row);           // keeps the rows selected before
+    void clearSelectedRows();
+
+    // ---- columns by index -----------------------------------------------------------------------
+    int columns() const;
+    db::Value columnValue(int column) const;  // the current row's record value; Null for unbound
+    QString columnText(int column) const;     // the current row's displayed text
+    void setColumnValue(int column, const db::Value& value);  // buffered only, raises nothing
+    QString columnCaption(int column) const;
+    void setColumnCaption(int column, const QString& caption);
+    bool isColumnVisible(int column) const;
+    void setColumnVisible(int column, bool visible);
+    // columnWidth()/setColumnWidth() are QTableView's.
+
+    // Named style sets with a background colour.
+    void setStyleSet(const QString& name, const QColor& background);
+    QColor cellBackground(int row, int column) const;  // invalid when the cell has the default look
+
+    // Deletes the selected rows through the data control's file: raises onBeforeDelete(cancel,
+    // dispPromptMsg); a cancel stops it; a prompt left on asks "Delete the selected rows?".
+    // `remove` deletes one row's record (the caller knows the table and key); all rows go in one
+    // transaction, then the rows are read again. Returns true when rows were deleted.
+    bool deleteSelectedRows(const std::function<void(db::Database&, int row)>& remove);
+
+    // ---- notifications --------------------------------------------------------------------------
+    std::function<void(Bookmark lastRow, int lastColumn)> onRowColChange;  // user moved the current cell
+    std::function<void(bool& cancel, bool& dispPromptMsg)> onBeforeDelete;
+    std::function<void()> onClick;
+    std::function<void()> onDblClick;
+    std::function<void()> onChange;                     // the user changed an editable cell
+    std::function<void(int& key, Qt::KeyboardModifiers shift)> onKeyDown;  // key 0: swallowed
+    std::function<void(int& keyAscii)> onKeyPress;      // character keys; 0: swallowed
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void rowsReset() override;
+    void currentRowChanged(int row) override;
+    void dataControlDestroyed() override;
+    void applyColumnLayout();
+    void showCurrent(int row);
+
+    std::unique_ptr<RecordTableModel> records_;
+    DataControl* data_ = nullptr;
+    bool redraw_ = true;
+    int programMove_ = 0;  // >0 while code moves the current index
+};
