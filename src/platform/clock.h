@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 
 namespace appclock {

@@ -61,7 +61,11 @@ public:
 
 // The backend in use; the program and the tests install theirs at start.
 void setBackend(std::unique_ptr<Backend> backend);
-Backend& backend();
+// Installs `backend` and hands back the one it replaces (empty when none), so a test can restore it.
+std::unique_ptr<Backend> exchangeBackend(std::unique_ptr<Backend> backend);
+bool hasBackend();
+// Stops the program with a message naming `call` when no backend is installed (a programming error).
+Backend& backend(const char* call = "ui::backend");
 
 // The program's title, used when a message box is given none.
 QString appTitle();
@@ -82,6 +86,9 @@ public:
     ~BusyCursor();
     BusyCursor(const BusyCursor&) = delete;
     BusyCursor& operator=(const BusyCursor&) = delete;
+
+private:
+    int generation = 0;
 };
 // Sets the pointer back to the default (a trapped procedure's exit path does this).
 void resetCursor();

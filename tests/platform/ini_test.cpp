@@ -1,0 +1,224 @@
+// Settings files: reads and writes against real files in a temporary folder.
+#include "platform/ini.h"
+
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <optional>
+
+#include "support/temp_program_folder.h"
+
+namespace {
+
+struct ReadCase {
+    const char* name;
+    std::optional<QByteArray> contents;  // none: the file does not exist
+    const char* section;
+    const char* key;
+    QString expected;
+};
+
+const QByteArray sample =
+    "; settings\n"
+    "[Main]\n"
+    "DataPath = /srv/data  \n"
+    "Quoted=\"  spaced out  \"\n"
+    "Single='it'\n"
+    "Twice=\"\"x\"\"\n"
+    "Unmatched=\"abc'\n"
+    "Lone=\"\n"
+    "Empty=\n"
+    "Formula=a=b\n"
+    "Dup=first\n"
+    "Dup=second\n"
+    ";Commented=yes\n"
+    "\n"
+    "[ Other ]\n"
+    "DataPath=/elsewhere\n";
+
+const ReadCase readCases[] = {
+    {"exact", sample, "Main", "DataPath", "/srv/data"},
+    {"caseInsensitive", sample, "MAIN", "datapath", "/srv/data"},
+    {"sectionNameTrimmed", sample, "other", "DATAPATH", "/elsewhere"},
+    {"doubleQuotesStripped", sample, "Main", "Quoted", "  spaced out  "},
+    {"singleQuotesStripped", sample, "Main", "Single", "it"},
+    {"onlyOnePairStripped", sample, "Main", "Twice", "\"x\""},
+    {"unmatchedQuotesKept", sample, "Main", "Unmatched", "\"abc'"},
+    {"loneQuoteKept", sample, "Main", "Lone", "\""},
+    {"emptyValueIsNotDefault", sample, "Main", "Empty", ""},
+    {"equalsInValue", sample, "Main", "Formula", "a=b"},
+    {"firstDuplicateWins", sample, "Main", "Dup", "first"},
+    {"commentIsNoKey", sample, "Main", "Commented", "default"},
+    {"keyOfAnotherSection", sample, "Other", "Quoted", "default"},
+    {"missingSection", sample, "Nowhere", "DataPath", "default"},
+    {"missingKey", sample, "Main", "Nothing", "default"},
+    {"missingFile", std::nullopt, "Main", "DataPath", "default"},
+    {"crlf", "[Main]\r\nDataPath=/srv\r\n", "Main", "DataPath", "/srv"},
+    {"noFinalNewline", "[Main]\nDataPath=/srv", "Main", "DataPath", "/srv"},
+    {"utf8Bom", "\xEF\xBB\xBF[Main]\nName=Caf\xC3\xA9\n", "Main", "Name", QStringLiteral("Caf\u00e9")},
+    {"latin1File", "[Main]\nName=Caf\xE9\n", "Main", "Name", QStringLiteral("Caf\u00e9")},
+};
+
+void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.name; }
+
+class IniRead : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(IniRead, GivesTheValueOrTheDefault) {
+    const ReadCase& c = GetParam();
+    TempProgramFolder folder;
+    const auto file = c.contents ? folder.writeFile("Settings.ini", *c.contents) : folder.file("Settings.ini");
+    EXPECT_EQ(ini::read(c.section, c.key, "default", file), c.expected);
+    EXPECT_EQ(std::filesystem::exists(file), c.contents.has_value()) << "a read never creates the file";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, IniRead, ::testing::ValuesIn(readCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(IniReadLong, ValuesLongerThanTheWindowsBufferAreReadWhole) {
+    TempProgramFolder folder;
+    const QByteArray longPath = "/srv/" + QByteArray(400, 'x') + "/end.raz";
+    const auto file = folder.writeFile("Settings.ini", "[Main]\nPath=" + longPath + "\n");
+    EXPECT_EQ(ini::read("Main", "Path", {}, file), QString::fromLatin1(longPath));
+}
+
+struct WriteCase {
+    const char* name;
+    std::optional<QByteArray> before;
+    const char* section;
+    const char* key;
+    const char* value;
+    QByteArray after;
+};
+
+const WriteCase writeCases[] = {
+    {"createsFile", std::nullopt, "Main", "Key", "v", "[Main]\nKey=v\n"},
+    {"appendsSectionLf", "[A]\nx=1\n", "Main", "Key", "v", "[A]\nx=1\n[Main]\nKey=v\n"},
+    {"appendsSectionCrlf", "[A]\r\nx=1\r\n", "Main", "Key", "v", "[A]\r\nx=1\r\n[Main]\r\nKey=v\r\n"},
+    {"appendsSectionAfterUnterminatedLine", "[A]\nx=1", "Main", "Key", "v", "[A]\nx=1\n[Main]\nKey=v\n"},
+    {"addsKeyBeforeBlankLines", "; head\n[A]\nx=1\n\n\n[B]\ny=2\n", "a", "k", "v",
+     "; head\n[A]\nx=1\nk=v\n\n\n[B]\ny=2\n"},
+    {"addsKeyToEmptySection", "[A]\n\n[B]\n", "A", "k", "v", "[A]\nk=v\n\n[B]\n"},
+    {"addsKeyAtUnterminatedEnd", "[A]\r\nx=1", "A", "k", "v", "[A]\r\nx=1\r\nk=v\r\n"},
+    {"rewritesKeyInPlace", "[A]\r\n; note\r\n  Path = \"old\"  \r\nz=3\r\n", "a", "PATH", "/new",
+     "[A]\r\n; note\r\nPath=/new\r\nz=3\r\n"},
+    {"rewritesOnlyItsSection", "[A]\nk=1\n[B]\nk=2\n", "B", "K", "9", "[A]\nk=1\n[B]\nk=9\n"},
+    {"keepsMixedEndingsAndComments", "[A]\r\n;c\nx=1\r\n\r\n[B]\n", "A", "x", "2", "[A]\r\n;c\nx=2\r\n\r\n[B]\n"},
+};
+
+void PrintTo(const WriteCase& c, std::ostream* out) { *out << c.name; }
+
+class IniWrite : public ::testing::TestWithParam<WriteCase> {};
+
+TEST_P(IniWrite, ChangesOnlyItsLine) {
+    const WriteCase& c = GetParam();
+    TempProgramFolder folder;
+    const auto file = c.before ? folder.writeFile("Settings.ini", *c.before) : folder.file("Settings.ini");
+    ASSERT_TRUE(ini::write(c.section, c.key, c.value, file));
+    EXPECT_EQ(folder.readFile("Settings.ini"), c.after);
+    EXPECT_EQ(ini::read(c.section, c.key, "default", file), QString::fromUtf8(c.value));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, IniWrite, ::testing::ValuesIn(writeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(IniWriteMore, RemoveKeyDropsOnlyThatLine) {
+    TempProgramFolder folder;
+    const auto file = folder.writeFile("Settings.ini", "[A]\r\nx=1\r\nY=2\r\nz=3\r\n");
+    EXPECT_TRUE(ini::removeKey("a", "y", file));
+    EXPECT_EQ(folder.readFile("Settings.ini"), "[A]\r\nx=1\r\nz=3\r\n");
+    EXPECT_TRUE(ini::removeKey("A", "missing", file));
+    EXPECT_TRUE(ini::removeKey("A", "x", folder.file("Absent.ini")));
+    EXPECT_FALSE(std::filesystem::exists(folder.file("Absent.ini")));
+}
+
+TEST(IniWriteMore, KeepsTheFilePermissions) {
+    TempProgramFolder folder;
+    const auto file = folder.writeFile("Settings.ini", "[A]\nx=1\n");
+    std::filesystem::permissions(file, std::filesystem::perms(0640));
+    ASSERT_TRUE(ini::write("A", "x", "2", file));
+    EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms(0640));
+}
+
+TEST(IniWriteMore, RefusesTextThatWouldBreakTheFile) {
+    TempProgramFolder folder;
+    const QByteArray before = "[A]\nx=1\n";
+    const auto file = folder.writeFile("Settings.ini", before);
+    EXPECT_FALSE(ini::write("A", "x", "two\nlines", file));
+    EXPECT_FALSE(ini::write("A", "k=v", "1", file));
+    EXPECT_FALSE(ini::write("A]", "k", "1", file));
+    EXPECT_FALSE(ini::write("A", "", "1", file));
+    EXPECT_EQ(folder.readFile("Settings.ini"), before);
+}
+
+// Makes a folder unwritable for this process until destroyed. Root ignores permission bits, so as
+// root the effective user becomes "nobody" for the duration.
+class UnwritableFolder {
+public:
+    explicit UnwritableFolder(const std::filesystem::path& folder) : folder_(folder) {
+        if (::geteuid() == 0) {
+            const struct passwd* nobody = ::getpwnam("nobody");
+            std::filesystem::permissions(folder_, std::filesystem::perms(0755));
+            for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+                std::filesystem::permissions(entry.path(), std::filesystem::perms(0644));
+            }
+            if (nobody && ::seteuid(nobody->pw_uid) == 0) {
+                droppedRoot_ = true;
+            }
+        } else {
+            std::filesystem::permissions(folder_, std::filesystem::perms(0555));
+        }
+    }
+    ~UnwritableFolder() {
+        if (droppedRoot_) {
+            (void)::seteuid(0);
+        }
+        std::filesystem::permissions(folder_, std::filesystem::perms(0700));
+    }
+    bool effective() const { return droppedRoot_ || ::geteuid() != 0; }
+
+private:
+    std::filesystem::path folder_;
+    bool droppedRoot_ = false;
+};
+
+TEST(IniWriteFailure, UnwritableFolderGivesFalseAndKeepsTheFile) {
+    TempProgramFolder folder;
+    const QByteArray before = "[A]\nx=1\n";
+    const auto file = folder.writeFile("Settings.ini", before);
+    {
+        UnwritableFolder locked(folder.path());
+        if (!locked.effective()) {
+            GTEST_SKIP() << "cannot make a folder unwritable here";
+        }
+        EXPECT_FALSE(ini::write("A", "x", "2", file));
+        EXPECT_FALSE(ini::write("B", "y", "3", folder.file("New.ini")));
+    }
+    EXPECT_EQ(folder.readFile("Settings.ini"), before);
+    EXPECT_FALSE(std::filesystem::exists(folder.file("New.ini")));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "no temporary left";
+}
+
+TEST(IniWriteFailure, WriteCutShortLeavesTheFileAsItWas) {
+    TempProgramFolder folder;
+    const QByteArray before = "[A]\nx=1\n" + QByteArray(4096, ';') + "\n";
+    const auto file = folder.writeFile("Settings.ini", before);
+    // A file-size limit makes the write fail half way, as a full disk would.
+    struct rlimit old {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = ini::write("A", "x", "2", file);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(folder.readFile("Settings.ini"), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "no temporary left";
+}
+
+}  // namespace
