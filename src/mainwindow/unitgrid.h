@@ -57,8 +57,9 @@ inline const QString fYearFederalIncomeDesignation = QStringLiteral("TicYearFede
 inline const QString fLastFound = QStringLiteral("TicLastFound");  // -1 when the unit has any active one
 inline const QString fLastUnitType = QStringLiteral("TicLastUnitType");
 
-// The unit grid's query: Units rows matching `where` (SQL on the Units table under the alias u,
-// with its own `params`), ordered by `orderBy` (on u), each with the fields above for the
+// The unit grid's query: Units rows matching `where` (SQL on the Units table under the alias u),
+// ordered by `orderBy` (on u); `params` are the values of the ?s of `where`, then of `orderBy`.
+// Each row carries the fields above for the
 // reporting year `reportingYear` ("2024"). A certification counts for the year when its
 // EventDate falls in it; of several, the latest EventDate, then the highest EventNumber, decides.
 // Certifications set aside by income averaging (IncAvgNotActive) never count.

@@ -56,6 +56,8 @@ public:
     void setDatabaseName(const QString& path);
     QString databaseName() const;
     void setDatabase(db::Database database);
+    // The database the record source runs on, opened from the path when needed (3024 when none).
+    db::Database& database();
 
     void setRecordSource(RecordSource source) { source_ = std::move(source); }
     void setRecordSource(const QString& sql, const db::Params& params = {}) { source_ = {sql, params}; }

@@ -75,16 +75,20 @@ public:
     // ---- notifications --------------------------------------------------------------------------
     std::function<void(Bookmark lastRow, int lastColumn)> onRowColChange;  // user moved the current cell
     std::function<void(bool& cancel, bool& dispPromptMsg)> onBeforeDelete;
-    std::function<void()> onClick;
+    std::function<void()> onClick;                      // raised before the click moves the current row
     std::function<void()> onDblClick;
     std::function<void()> onChange;                     // the user changed an editable cell
-    std::function<void(int& key, Qt::KeyboardModifiers shift)> onKeyDown;  // key 0: swallowed
-    std::function<void(int& keyAscii)> onKeyPress;      // character keys; 0: swallowed
+    // Key codes are the Windows virtual-key codes (Up 38, Down 40, ...); setting key to 0 drops the key.
+    std::function<void(int& key, Qt::KeyboardModifiers shift)> onKeyDown;
+    std::function<void(int& keyAscii)> onKeyPress;      // character keys (Backspace 8); 0 drops the key
+
+    // The virtual-key code of a Qt key (0 for keys without one).
+    static int virtualKey(int qtKey);
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:

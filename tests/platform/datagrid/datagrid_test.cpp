@@ -1,0 +1,241 @@
+#include "grid_fixture.h"
+
+#include "platform/datagrid_qt.h"
+#include "support/scripted_ui.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace {
+
+enum { colID, colName, colFlag, colNote };
+
+class DataGridTest : public GridFixture {
+protected:
+    void SetUp() override
+    {
+        GridFixture::SetUp();
+        data.setDatabaseName(path());
+        data.setRecordSource("SELECT * FROM [Items] ORDER BY [ID]");
+        data.refresh();
+        grid.bind(data, {
+                            {"ID", "Key", 40, true, false, false},
+                            {"Name", "Name", 90, true, false, false},
+                            {"Flag", "Flag", 40, true, true, true},
+                            {"Note", "Note", 90, false, false, false},
+                        });
+        grid.resize(300, 200);
+        grid.show();
+        QApplication::processEvents();
+        grid.onRowColChange = [this](int lastRow, int lastColumn) {
+            events.push_back(QStringLiteral("rowcol %1 %2 -> %3").arg(lastRow).arg(lastColumn).arg(grid.bookmark()));
+        };
+        grid.onClick = [this] { events.push_back(QStringLiteral("click at %1").arg(grid.bookmark())); };
+        grid.onDblClick = [this] { events.push_back("dblclick"); };
+        grid.onChange = [this] { events.push_back(QStringLiteral("change %1").arg(grid.columnValue(colFlag).toInt())); };
+    }
+
+    void key(int qtKey, const QString& text = {})
+    {
+        QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
+        QApplication::sendEvent(&grid, &press);
+    }
+
+    void mouse(QEvent::Type type, int row)
+    {
+        const QPoint at = grid.visualRect(grid.records().index(row, colName)).center();
+        QMouseEvent event(type, at, grid.viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grid.viewport(), &event);
+    }
+
+    int itemCount() { return db.scalar("SELECT COUNT(*) FROM [Items]").toInt(); }
+
+    DataControl data{"datItems"};
+    DataGrid grid;
+    QStringList events;
+};
+
+TEST_F(DataGridTest, ProgramMovesRaiseNoRowChange)
+{
+    EXPECT_EQ(grid.rows(), kRows);
+    EXPECT_EQ(grid.bookmark(), 0);
+    grid.setBookmark(12);
+    EXPECT_EQ(grid.currentIndex().row(), 12);
+    EXPECT_EQ(data.recordset().field("ID").toInt(), 13);
+    data.findFirst("Name", "Item 30");
+    EXPECT_EQ(grid.bookmark(), 29);
+    EXPECT_EQ(grid.currentIndex().row(), 29);
+    data.refresh();
+    EXPECT_EQ(grid.bookmark(), 0);
+    EXPECT_EQ(grid.currentIndex().row(), 0);
+    EXPECT_TRUE(events.isEmpty()) << events.join("; ").toStdString();
+}
+
+TEST_F(DataGridTest, KeysReportVirtualKeyCodesAndMoveTheDataControl)
+{
+    std::vector<int> keys;
+    grid.onKeyDown = [&keys](int& k, Qt::KeyboardModifiers) { keys.push_back(k); };
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    key(Qt::Key_Up);
+    EXPECT_EQ(keys, (std::vector<int>{40, 40, 38}));
+    EXPECT_EQ(grid.bookmark(), 1);
+    EXPECT_EQ(data.currentRow(), 1);
+    EXPECT_EQ(data.field("ID").toInt(), 2);
+    ASSERT_EQ(events.size(), 3);
+    EXPECT_EQ(events[0], "rowcol 0 0 -> 1");
+    EXPECT_EQ(events[2], "rowcol 2 0 -> 1");
+}
+
+TEST_F(DataGridTest, KeyFiltersCanDropKeys)
+{
+    grid.onKeyDown = [](int& k, Qt::KeyboardModifiers) {
+        if (k == 40)
+            k = 0;
+    };
+    key(Qt::Key_Down);
+    EXPECT_EQ(grid.bookmark(), 0);
+
+    std::vector<int> typed;
+    grid.onKeyPress = [&typed](int& ascii) {
+        typed.push_back(ascii);
+        if (ascii < '0' || ascii > '9')
+            ascii = 0;
+    };
+    key(Qt::Key_A, "a");
+    key(Qt::Key_7, "7");
+    key(Qt::Key_Backspace, "\b");
+    EXPECT_EQ(typed, (std::vector<int>{'a', '7', 8}));
+}
+
+TEST_F(DataGridTest, AClickIsReportedBeforeTheRowChangeItCauses)
+{
+    mouse(QEvent::MouseButtonPress, 3);
+    mouse(QEvent::MouseButtonRelease, 3);
+    EXPECT_EQ(events, (QStringList{"click at 0", "rowcol 0 0 -> 3"}));
+    EXPECT_EQ(grid.selectedRows(), (std::vector<int>{3}));
+
+    events.clear();
+    mouse(QEvent::MouseButtonDblClick, 3);
+    EXPECT_TRUE(events.contains("dblclick"));
+}
+
+TEST_F(DataGridTest, TickingTheCheckBoxChangesTheBufferAndRaisesChange)
+{
+    grid.selectionModel()->setCurrentIndex(grid.records().index(0, colFlag), QItemSelectionModel::NoUpdate);
+    events.clear();
+    key(Qt::Key_Space, " ");
+    EXPECT_EQ(events, QStringList{"change -1"});
+    EXPECT_EQ(data.value(0, "Flag").toInt(), -1);
+    EXPECT_EQ(db.scalar("SELECT [Flag] FROM [Items] WHERE [ID] = 1").toInt(), 0);
+
+    grid.setColumnValue(colFlag, false);  // setting the cell back raises nothing
+    EXPECT_EQ(events.size(), 1);
+    EXPECT_FALSE(grid.columnValue(colFlag).toBool());
+}
+
+TEST_F(DataGridTest, VisibleRowAndScrollingKeepARowAtItsHeight)
+{
+    grid.setBookmark(20);
+    grid.scrollRowTo(20, 3);
+    EXPECT_EQ(grid.firstVisibleRow(), 17);
+    EXPECT_EQ(grid.visibleRow(), 3);
+
+    grid.scrollBy(0, -2);
+    EXPECT_EQ(grid.visibleRow(), 5);
+
+    db.execute("UPDATE [Items] SET [Name] = 'changed' WHERE [ID] = 21");
+    grid.setRedraw(false);
+    EXPECT_FALSE(grid.updatesEnabled());
+    grid.refresh();
+    grid.setRedraw(true);
+    EXPECT_EQ(grid.bookmark(), 20);
+    EXPECT_EQ(grid.visibleRow(), 5);
+    EXPECT_EQ(grid.columnText(colName), "changed");
+}
+
+TEST_F(DataGridTest, ColumnsByIndex)
+{
+    grid.records().setRowLoaded([](RowLoadedContext& row) {
+        row.setText(colName, "shown");
+        row.setStyle(colName, "Blue");
+    });
+    grid.setStyleSet("Blue", QColor(0xC0, 0xFF, 0xFF));
+    grid.setBookmark(4);
+
+    EXPECT_EQ(grid.columns(), 4);
+    EXPECT_EQ(grid.columnText(colName), "shown");
+    EXPECT_EQ(grid.columnValue(colName).toString(), "Item 05");
+    EXPECT_EQ(grid.cellBackground(4, colName), QColor(0xC0, 0xFF, 0xFF));
+    EXPECT_FALSE(grid.cellBackground(4, colID).isValid());
+    EXPECT_FALSE(grid.isColumnVisible(colNote));
+    EXPECT_TRUE(grid.columnValue(colNote).isNull());  // ID 5 has no note; hidden columns still carry data
+    grid.setColumnVisible(colNote, true);
+    EXPECT_TRUE(grid.isColumnVisible(colNote));
+    grid.setColumnCaption(colName, "Title");
+    EXPECT_EQ(grid.columnCaption(colName), "Title");
+    EXPECT_EQ(grid.model()->headerData(colName, Qt::Horizontal).toString(), "Title");
+}
+
+TEST_F(DataGridTest, SelectedRowsAccumulate)
+{
+    grid.addSelectedRow(2);
+    grid.addSelectedRow(7);
+    grid.addSelectedRow(2);
+    EXPECT_EQ(grid.selectedRows(), (std::vector<int>{2, 7}));
+    grid.clearSelectedRows();
+    EXPECT_TRUE(grid.selectedRows().empty());
+}
+
+class GridDeletion : public DataGridTest {
+protected:
+    std::function<void(db::Database&, int)> removeItem()
+    {
+        return [this](db::Database& d, int row) {
+            d.execute("DELETE FROM [Items] WHERE [ID] = ?", {data.value(row, "ID")});
+        };
+    }
+};
+
+TEST_F(GridDeletion, BeforeDeleteCanSilenceThePromptOrCancel)
+{
+    grid.addSelectedRow(0);
+    grid.addSelectedRow(2);
+
+    grid.onBeforeDelete = [](bool& cancel, bool&) { cancel = true; };
+    EXPECT_FALSE(grid.deleteSelectedRows(removeItem()));
+    EXPECT_EQ(itemCount(), kRows);
+
+    grid.onBeforeDelete = [](bool&, bool& dispPromptMsg) { dispPromptMsg = false; };
+    EXPECT_TRUE(grid.deleteSelectedRows(removeItem()));
+    EXPECT_EQ(itemCount(), kRows - 2);
+    EXPECT_EQ(grid.rows(), kRows - 2);
+    EXPECT_EQ(data.value(0, "ID").toInt(), 2);
+}
+
+TEST_F(GridDeletion, TheGridsOwnPromptAsksWhenLeftOn)
+{
+    ScriptedUiScope ui;
+    grid.addSelectedRow(1);
+    ui->expectMsgBox(ui::vbNo, "Delete the selected rows");
+    EXPECT_FALSE(grid.deleteSelectedRows(removeItem()));
+    EXPECT_EQ(itemCount(), kRows);
+}
+
+TEST_F(GridDeletion, AFailedDeletionLeavesEveryRow)
+{
+    grid.addSelectedRow(0);
+    grid.addSelectedRow(1);
+    grid.onBeforeDelete = [](bool&, bool& dispPromptMsg) { dispPromptMsg = false; };
+    int calls = 0;
+    EXPECT_THROW(grid.deleteSelectedRows([&](db::Database& d, int row) {
+        d.execute("DELETE FROM [Items] WHERE [ID] = ?", {data.value(row, "ID")});
+        if (++calls == 2)
+            throw AppError(err::DiskError);
+    }),
+                 AppError);
+    EXPECT_EQ(itemCount(), kRows);
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+#include "grid_fixture.h"
+
+#include "platform/datacontrol.h"
+
+namespace {
+
+enum { colID, colName, colFlag, colNote, colComputed };
+
+std::vector<GridColumn> itemColumns()
+{
+    return {
+        {"ID", "Key", 40, true, false, false},
+        {"Name", "Name", 90, true, false, false},
+        {"Flag", "Flag", 40, true, true, true},
+        {"Note", "Note", 90, false, false, false},
+        {"", "Computed", 90, true, false, false},
+    };
+}
+
+class RecordTableModelTest : public GridFixture {
+protected:
+    void SetUp() override
+    {
+        GridFixture::SetUp();
+        data.setDatabaseName(path());
+        data.setRecordSource("SELECT * FROM [Items] ORDER BY [ID]");
+        data.refresh();
+        model.setColumns(itemColumns());
+    }
+
+    DataControl data;
+    RecordTableModel model{data};
+};
+
+TEST_F(RecordTableModelTest, ShowsTheBoundValuesAsText)
+{
+    EXPECT_EQ(model.rowCount(), kRows);
+    EXPECT_EQ(model.columnCount(), 5);
+    EXPECT_EQ(model.headerData(colID, Qt::Horizontal).toString(), "Key");
+    EXPECT_EQ(model.data(model.index(2, colName)).toString(), "Item 03");
+    EXPECT_EQ(model.displayText(4, colNote), "");       // Null shows as nothing
+    EXPECT_EQ(model.displayText(0, colComputed), "");   // unbound
+    EXPECT_EQ(model.data(model.index(2, colFlag), Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(model.data(model.index(0, colFlag), Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    EXPECT_FALSE(model.data(model.index(0, colName), Qt::CheckStateRole).isValid());
+}
+
+TEST_F(RecordTableModelTest, RowLoadedReplacesTextsAndStylesButNeverTheRecord)
+{
+    model.setStyleSet("Blue", 0xFFC0FFFF);
+    model.setStyleSet("Yellow", 0xFFFFFFC0);
+    model.setRowLoaded([](RowLoadedContext& row) {
+        if (row.isEmpty(colNote))
+            row.setStyle(colNote, "Blue");
+        if (row.value("Flag").toBool()) {
+            row.setText(colName, "flagged");
+            row.setStyle(colName, "Yellow");
+        }
+        row.setText(colComputed, QStringLiteral("#%1").arg(row.columnValue(colID).toInt() * 2));
+        if (row.row() == 0)
+            row.setStyle(colID, "Undefined");
+    });
+
+    EXPECT_EQ(model.displayText(2, colName), "flagged");      // ID 3 is flagged
+    EXPECT_EQ(model.value(2, "Name").toString(), "Item 03");  // the record is untouched
+    EXPECT_EQ(model.cellStyle(2, colName), "Yellow");
+    EXPECT_EQ(model.data(model.index(2, colName), RecordTableModel::BackgroundRgbRole).toUInt(), 0xFFFFFFC0u);
+    EXPECT_EQ(model.cellStyle(4, colNote), "Blue");
+    EXPECT_EQ(model.cellStyle(3, colNote), "");
+    EXPECT_FALSE(model.cellBackground(3, colNote).has_value());
+    EXPECT_EQ(model.displayText(6, colComputed), "#14");
+    // A style name without a style set keeps the default look.
+    EXPECT_EQ(model.cellStyle(0, colID), "Undefined");
+    EXPECT_FALSE(model.data(model.index(0, colID), RecordTableModel::BackgroundRgbRole).isValid());
+}
+
+TEST_F(RecordTableModelTest, EachFormattingStartsFromTheRecordAgain)
+{
+    int calls = 0;
+    model.setRowLoaded([&calls](RowLoadedContext& row) {
+        ++calls;
+        row.setText(colName, row.text(colName) + "!");
+    });
+    EXPECT_EQ(calls, kRows);
+    model.reformat();
+    EXPECT_EQ(model.displayText(0, colName), "Item 01!");  // not "Item 01!!"
+
+    db.execute("UPDATE [Items] SET [Name] = 'fresh' WHERE [ID] = 1");
+    data.refresh();
+    EXPECT_EQ(model.displayText(0, colName), "fresh!");
+}
+
+TEST_F(RecordTableModelTest, OnlyAnEditableCheckBoxTakesAnEdit)
+{
+    std::vector<std::pair<int, int>> changed;
+    model.setCellChanged([&](int row, int column) { changed.emplace_back(row, column); });
+    model.setRowLoaded([](RowLoadedContext& row) {
+        row.setText(colComputed, row.value("Flag").toBool() ? "on" : "off");
+    });
+
+    EXPECT_TRUE(model.flags(model.index(0, colFlag)) & Qt::ItemIsUserCheckable);
+    EXPECT_FALSE(model.flags(model.index(0, colName)) & Qt::ItemIsUserCheckable);
+    EXPECT_FALSE(model.setData(model.index(0, colName), "x", Qt::EditRole));
+    EXPECT_FALSE(model.setData(model.index(0, colName), Qt::Checked, Qt::CheckStateRole));
+
+    EXPECT_TRUE(model.setData(model.index(0, colFlag), Qt::Checked, Qt::CheckStateRole));
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_EQ(changed[0], std::make_pair(0, int(colFlag)));
+    EXPECT_EQ(data.value(0, "Flag").toInt(), -1);  // Yes as Jet stores it
+    EXPECT_EQ(model.displayText(0, colComputed), "on");  // the row is formatted again
+    EXPECT_EQ(db.scalar("SELECT [Flag] FROM [Items] WHERE [ID] = 1").toInt(), 0);  // nothing written
+}
+
+TEST_F(RecordTableModelTest, AFailingHandlerLeavesAConsistentModel)
+{
+    EXPECT_THROW(model.setRowLoaded([](RowLoadedContext& row) {
+        if (row.row() == 5)
+            throw AppError(err::NoCurrentRecord);
+        row.setText(colComputed, "done");
+    }),
+                 AppError);
+    EXPECT_EQ(model.rowCount(), kRows);
+    EXPECT_EQ(model.displayText(4, colComputed), "done");
+    EXPECT_EQ(model.displayText(6, colName), "Item 07");  // default look past the failure
+}
+
+TEST_F(RecordTableModelTest, OutlivesItsDataControl)
+{
+    auto other = std::make_unique<DataControl>();
+    other->setDatabaseName(path());
+    other->setRecordSource("SELECT * FROM [Items]");
+    other->refresh();
+    RecordTableModel orphan(*other);
+    orphan.setColumns(itemColumns());
+    EXPECT_EQ(orphan.rowCount(), kRows);
+    other.reset();
+    EXPECT_EQ(orphan.rowCount(), 0);
+    EXPECT_EQ(orphan.dataControl(), nullptr);
+}
+
+}  // namespace
