@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QVariant>
 #include <cstdint>
 #include <variant>
 
@@ -24,7 +25,11 @@ public:
     Value(const QString& v) : data_(v) {}
     Value(const char* v) : data_(QString::fromUtf8(v)) {}
     Value(const QDate& v);      // Null when invalid
-    Value(const QDateTime& v);  // Null when invalid
+    Value(const QDateTime& v);  // Null when invalid; "YYYY-MM-DD" at midnight, else "YYYY-MM-DD HH:MM:SS"
+
+    // For item models: Null is an invalid QVariant, bool is -1/0, dates take the canonical text.
+    static Value fromVariant(const QVariant& v);
+    QVariant toVariant() const;
 
     Type type() const;
     bool isNull() const { return type() == Type::Null; }
@@ -34,7 +39,8 @@ public:
     std::int64_t toLongLong() const;
     int toInt() const;
     double toDouble() const;
-    bool toBool() const;  // true for any non-zero number or a text "True"/"-1"/"Yes"
+    bool toBool() const;  // true for any non-zero number or a text "True"/"-1"/"Yes" (any case)
+    // Canonical text, "M/d/yyyy" text, or a date serial number (days since 1899-12-30); else invalid.
     QDate toDate() const;
     QDateTime toDateTime() const;
 

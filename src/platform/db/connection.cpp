@@ -1,0 +1,135 @@
+#include "platform/db/connection.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <map>
+#include <mutex>
+
+#include "platform/db/errors.h"
+#include "platform/db/filecheck.h"
+#include "platform/db/functions.h"
+
+namespace db {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Open files of this process by canonical path. Weak, so that the last handle closes the file.
+struct Registry {
+    std::recursive_mutex mutex;
+    std::map<fs::path, std::weak_ptr<Connection>> open;
+};
+
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+// SQLite's "cannot open" is a missing file (gone since the checks) or one we may not use.
+int cantOpenNumber(int systemErrno) { return systemErrno == ENOENT ? err::DbFileNotFound : err::CannotOpenFile; }
+
+}  // namespace
+
+Connection::Connection(fs::path path, bool readOnly, std::unique_ptr<LockFile> lock)
+    : path_(std::move(path)), readOnly_(readOnly), lock_(std::move(lock)) {}
+
+Connection::~Connection() {
+    sqlite3_close_v2(db_);
+    lock_.reset();
+    auto& r = registry();
+    std::lock_guard guard(r.mutex);
+    auto it = r.open.find(path_);
+    if (it != r.open.end() && it->second.expired()) r.open.erase(it);
+}
+
+bool Connection::isOpen(const fs::path& canonicalFile) {
+    auto& r = registry();
+    std::lock_guard guard(r.mutex);
+    auto it = r.open.find(canonicalFile);
+    return it != r.open.end() && !it->second.expired();
+}
+
+std::shared_ptr<Connection> Connection::open(const fs::path& file, bool readOnly) {
+    fs::path canonical = existingDatabaseFile(file);
+    auto& r = registry();
+    std::lock_guard guard(r.mutex);
+    if (auto existing = r.open[canonical].lock()) {
+        // A read-only connection cannot serve a writer, and a second one would only meet "busy".
+        if (existing->readOnly() && !readOnly) raise(err::FileInUse, fileText(canonical));
+        return existing;
+    }
+    // The lock first: a file that another copy is still creating is in use, not foreign.
+    auto lock = LockFile::acquire(canonical, readOnly);
+    checkDatabaseHeader(canonical);
+    std::shared_ptr<Connection> conn(new Connection(canonical, readOnly, std::move(lock)));
+    conn->openHandle();
+    r.open[canonical] = conn;
+    return conn;
+}
+
+std::shared_ptr<Connection> Connection::create(const fs::path& file) {
+    fs::path target = newDatabaseFile(file);
+    auto& r = registry();
+    std::lock_guard guard(r.mutex);
+    auto lock = LockFile::acquire(target, false);
+    int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) raise(errno == EEXIST ? err::FileAlreadyExists : err::PathFileAccess, fileText(target));
+    ::close(fd);
+    std::shared_ptr<Connection> conn(new Connection(target, false, std::move(lock)));
+    try {
+        conn->openHandle();
+        conn->exec(QStringLiteral("PRAGMA user_version = 0"));  // writes the header: an empty file is no database
+    } catch (...) {
+        conn.reset();
+        ::unlink(target.c_str());
+        throw;
+    }
+    r.open[target] = conn;
+    return conn;
+}
+
+void Connection::openHandle() {
+    int flags = (readOnly_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_EXRESCODE;
+    int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        int number =
+            (rc & 0xff) == SQLITE_CANTOPEN ? cantOpenNumber(sqlite3_system_errno(db_)) : errorNumberFor(rc, QString());
+        raise(number, fileText(path_));
+    }
+    configure();
+}
+
+void Connection::configure() {
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, 2000);
+    try {
+        exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+        // Reads the schema now, so that a damaged or foreign file fails at open and not later.
+        exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    } catch (const AppError& e) {
+        if (e.number == err::CurrentlyLocked) raise(err::FileInUse, fileText(path_));
+        if (e.number == err::DatabaseDamaged || e.number == err::UnrecognizedFormat || e.number == err::DiskError)
+            raise(e.number, fileText(path_));
+        throw;
+    }
+    registerJetFunctions(db_);
+}
+
+void Connection::exec(const QString& sql) {
+    char* message = nullptr;
+    int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &message);
+    sqlite3_free(message);
+    if (rc != SQLITE_OK) raiseSqlite(db_, rc);
+}
+
+std::int64_t Connection::reserveAutoNumber(const QString& table, std::int64_t atLeast) {
+    std::int64_t& last = reserved_[table.toLower()];
+    last = std::max(last + 1, atLeast);
+    return last;
+}
+
+}  // namespace db

@@ -1,0 +1,52 @@
+#pragma once
+// One prepared SQLite statement with its bound parameters; finalized when it goes.
+
+#include <QString>
+#include <vector>
+
+#include "platform/db/value.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+struct sqlite3_value;
+
+namespace db {
+
+class Connection;
+
+Value valueOf(sqlite3_value* value);
+
+class Statement {
+public:
+    // Prepares one statement. Text after it (a second statement) is error 3142, as in Jet.
+    Statement(Connection& conn, const QString& sql);
+    // Prepares without raising; isValid() tells whether it worked (for probing a rewritten query).
+    static Statement tryPrepare(Connection& conn, const QString& sql);
+    ~Statement();
+    Statement(Statement&& other) noexcept;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    Statement& operator=(Statement&&) = delete;
+
+    bool isValid() const { return stmt_ != nullptr; }
+    // Binds in order; a count that differs from the statement's placeholders is error 3061.
+    void bind(const std::vector<Value>& params);
+    bool step();  // true while there is a row
+    void run();   // steps to the end
+    void reset();
+
+    int columnCount() const;
+    Value column(int index) const;
+    QString columnName(int index) const;
+    QString columnTable(int index) const;     // the table a plain column comes from, else empty
+    QString columnOrigin(int index) const;    // its name in that table
+    QString columnDeclType(int index) const;  // its declared type there
+    bool isReadOnly() const;
+
+private:
+    Statement(Connection& conn) : conn_(&conn) {}
+    Connection* conn_;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+}  // namespace db

@@ -1,0 +1,84 @@
+// Compaction: the data survives, and a compaction that fails at any step leaves the original
+// file exactly as it was, with no temporary file left beside it.
+
+#include "platform/db/compact.h"
+
+#include <stdexcept>
+
+#include "dbtest.h"
+
+using db::Database;
+using dbtest::errorOf;
+
+namespace {
+
+class DbCompact : public dbtest::DbTest {
+protected:
+    std::filesystem::path path;
+    void SetUp() override {
+        path = file("big.raz");
+        Database d = dbtest::familyDatabase(path);
+        db::Transaction job(d);
+        for (int i = 0; i < 2000; ++i)
+            d.execute("INSERT INTO [Units] ([PropNumber], [BIN], [UnitID]) VALUES (1, 'B2', ?)",
+                      {QStringLiteral("unit %1 with a long enough name to fill pages").arg(i)});
+        d.execute("DELETE FROM [Units] WHERE [UnitID] LIKE 'unit %'");
+        job.commit();
+    }
+    void TearDown() override { db::detail::setCompactStepHook({}); }
+};
+
+}  // namespace
+
+TEST_F(DbCompact, CompactionKeepsTheDataAndShrinksTheFile) {
+    auto before = std::filesystem::file_size(path);
+    Database::compact(path);
+    EXPECT_LT(std::filesystem::file_size(path), before);
+    EXPECT_EQ(filesInDir(), std::vector<std::string>{"big.raz"});
+
+    Database d = Database::open(path);
+    EXPECT_EQ(d.scalar("SELECT count(*) FROM [Units]").toInt(), 3);
+    EXPECT_EQ(d.scalar("PRAGMA integrity_check").toString(), "ok");
+    d.execute("DELETE FROM [Property]");  // relations and cascades came through
+    EXPECT_EQ(d.scalar("SELECT count(*) FROM [Units]").toInt(), 0);
+}
+
+TEST_F(DbCompact, AFailureAtAnyStepLeavesTheOriginalIntact) {
+    const QByteArray original = readFile(path);
+    for (const char* step : {"copied", "flushed", "checked", "replacing"}) {
+        SCOPED_TRACE(step);
+        db::detail::setCompactStepHook([step](std::string_view at) {
+            if (at == step) throw AppError(err::DiskFull);
+        });
+        EXPECT_EQ(errorOf([&] { Database::compact(path); }), err::DiskFull);
+        EXPECT_EQ(readFile(path), original);
+        EXPECT_EQ(filesInDir(), std::vector<std::string>{"big.raz"});
+    }
+    db::detail::setCompactStepHook({});
+    EXPECT_EQ(Database::open(path).scalar("SELECT count(*) FROM [Units]").toInt(), 3);
+}
+
+TEST_F(DbCompact, ADamagedFileIsRefusedAndLeftAsItWas) {
+    // Overwrite every page after the first: the schema still reads at open, the tables do not.
+    QFile f(QString::fromStdString(path.string()));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    const qint64 size = f.size();
+    f.seek(4096);
+    f.write(QByteArray(size - 4096, '\x5a'));
+    f.close();
+    const QByteArray damaged = readFile(path);
+    EXPECT_EQ(errorOf([&] { Database::compact(path); }), err::DatabaseDamaged);
+    EXPECT_EQ(readFile(path), damaged);
+    EXPECT_EQ(filesInDir(), std::vector<std::string>{"big.raz"});
+}
+
+TEST_F(DbCompact, AFileThatIsOpenOrMissingIsNotCompacted) {
+    {
+        Database d = Database::open(path);
+        EXPECT_EQ(errorOf([&] { Database::compact(path); }), err::OpenedExclusively);
+    }
+    EXPECT_EQ(errorOf([&] { Database::compact(file("missing.raz")); }), err::DbFileNotFound);
+    writeFile("text.raz", "not a database");
+    EXPECT_EQ(errorOf([&] { Database::compact(file("text.raz")); }), err::UnrecognizedFormat);
+    EXPECT_EQ(readFile(file("text.raz")), "not a database");
+}

@@ -1,0 +1,89 @@
+// Relations: key changes and deletions reach children and grandchildren; keys refuse duplicates
+// and orphans with Jet's numbers.
+
+#include "dbtest.h"
+
+using db::Database;
+using dbtest::errorOf;
+
+namespace {
+
+class DbRelations : public dbtest::DbTest {
+protected:
+    Database d;
+    void SetUp() override { d = dbtest::familyDatabase(file("family.raz")); }
+    int count(const char* table) { return d.scalar(QStringLiteral("SELECT count(*) FROM [%1]").arg(table)).toInt(); }
+};
+
+}  // namespace
+
+TEST_F(DbRelations, DeletingAParentDeletesChildrenAndGrandchildren) {
+    d.execute("DELETE FROM [Property] WHERE [PropNumber] = ?", {1});
+    EXPECT_EQ(count("Buildings"), 0);
+    EXPECT_EQ(count("Units"), 0);
+}
+
+TEST_F(DbRelations, DeletingThroughARecordsetCascadesToo) {
+    auto rs = d.openRecordset("SELECT * FROM [Buildings] WHERE [BIN] = ?", {"b1"});
+    ASSERT_EQ(rs.recordCount(), 1);
+    rs.remove();
+    EXPECT_EQ(count("Units"), 1);
+}
+
+TEST_F(DbRelations, AKeyChangeIsCarriedToEveryDescendant) {
+    d.execute("UPDATE [Property] SET [PropNumber] = 7");
+    EXPECT_EQ(d.scalar("SELECT count(*) FROM [Units] WHERE [PropNumber] = 7").toInt(), 3);
+
+    auto rs = d.openRecordset("SELECT * FROM [Buildings] WHERE [BIN] = 'B1'");
+    rs.edit();
+    rs.set("BIN", "B1-renamed");
+    rs.update();
+    EXPECT_EQ(d.scalar("SELECT count(*) FROM [Units] WHERE [BIN] = 'B1-renamed'").toInt(), 2);
+    EXPECT_EQ(count("Units"), 3);
+}
+
+TEST_F(DbRelations, DuplicateAndOrphanRowsAreRefused) {
+    struct Case {
+        const char* sql;
+        int number;
+    };
+    const Case cases[] = {
+        {"INSERT INTO [Buildings] ([PropNumber], [BIN]) VALUES (1, 'B1')", err::DuplicateKey},
+        {"INSERT INTO [Buildings] ([PropNumber], [BIN]) VALUES (1, 'b1')", err::DuplicateKey},  // keys ignore case
+        {"INSERT INTO [Units] ([PropNumber], [BIN], [UnitID]) VALUES (1, 'B9', '1')", err::RelatedRecordRequired},
+        {"UPDATE [Units] SET [BIN] = 'B9'", err::RelatedRecordRequired},
+        {"INSERT INTO [Buildings] ([PropNumber], [BIN]) VALUES (1, NULL)", err::FieldRequired},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        EXPECT_EQ(errorOf([&] { d.execute(c.sql); }), c.number);
+    }
+    EXPECT_EQ(count("Buildings"), 2);
+    EXPECT_EQ(count("Units"), 3);
+}
+
+TEST_F(DbRelations, ARefusedRecordsetUpdateStaysPendingAndCanBeMended) {
+    auto rs = d.openRecordset("SELECT * FROM [Units]");
+    rs.addNew();
+    rs.set("PropNumber", 1);
+    rs.set("BIN", "B9");
+    rs.set("UnitID", "301");
+    EXPECT_EQ(errorOf([&] { rs.update(); }), err::RelatedRecordRequired);
+    EXPECT_EQ(rs.editMode(), db::Recordset::EditMode::Add);
+    rs.set("BIN", "B1");
+    rs.set("UnitID", "101");
+    EXPECT_EQ(errorOf([&] { rs.update(); }), err::DuplicateKey);
+    rs.set("UnitID", "103");
+    rs.update();
+    EXPECT_EQ(rs.recordCount(), 4);
+    EXPECT_EQ(count("Units"), 4);
+}
+
+TEST_F(DbRelations, AParentTableCannotBeDropped) {
+    EXPECT_EQ(errorOf([&] { d.dropTable("Buildings"); }), err::TableInRelationship);
+    EXPECT_EQ(count("Units"), 3);
+    d.dropTable("Units");
+    EXPECT_FALSE(d.tableExists("Units"));
+    d.dropTable("Buildings");
+    EXPECT_EQ(count("Property"), 1);
+}
