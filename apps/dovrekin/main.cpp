@@ -1,4 +1,7 @@
 // Dovrekin: the end-of-year tenant-data report program.
+#include "common/globals.h"
+#include "errortrap/frmZIZEVEDI.h"
+#include "errortrap/modZizeVedi_state.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
 #include "platform/ui_qt.h"
@@ -12,6 +15,9 @@ int main(int argc, char* argv[]) {
     paths::setProgramFolder(paths::toPath(QCoreApplication::applicationDirPath()));
     ui::setAppTitle(QStringLiteral("Dovrekin"));
     ui::setBackend(ui::makeQtBackend());
+    modZizeVedi::setProgram({QStringLiteral("Dovrekin"), QStringLiteral("5.0.0"), modZizeVedi::Flavour::Main});
+    modZizeVedi::setXmlVendorSource([] { return gXMLVendor; });
+    gInstallErrorDialog();
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Dovrekin"));

@@ -1,4 +1,6 @@
 // Updater: installs the update files that Dovrekin downloaded, then starts the program again.
+#include "errortrap/frmZIZEVEDI.h"
+#include "errortrap/modZizeVedi_state.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
 #include "platform/ui_qt.h"
@@ -12,6 +14,8 @@ int main(int argc, char* argv[]) {
     paths::setProgramFolder(paths::toPath(QCoreApplication::applicationDirPath()));
     ui::setAppTitle(QStringLiteral("Updater"));
     ui::setBackend(ui::makeQtBackend());
+    modZizeVedi::setProgram({QStringLiteral("Updater"), QStringLiteral("1.0.3"), modZizeVedi::Flavour::Updater});
+    gInstallErrorDialog();
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Updater"));
