@@ -1,0 +1,7 @@
+#pragma once
+
+// Stamps FileSavedDate of the current property (gPropNumber) in the open report file
+// (gDBFullPath) with the present date and time, after an editor has saved. A property number
+// that matches no row writes nothing. A file that cannot be opened or written goes to the error
+// trap; the caller's own save is not affected.
+void gUpdateFileSavedDate();
