@@ -51,16 +51,18 @@ db::TableDef updatesTable()
         "Updates", {text("Update", 100), date("UpdateDate"), yesNo("CA_Update"), yesNo("RAZ_Update")}, {}, {}, {}};
 }
 
+// One row per property, removed with it. PropNumber is a unique index rather than a NOT NULL key:
+// older files gain the field by the in-place update, with no value in their existing rows.
 db::TableDef sysParametersTable()
 {
     return db::TableDef{"SysParameters",
-                        {required(longInt("PropNumber")), text("UserName"), text("CPUName"),
+                        {longInt("PropNumber"), text("UserName"), text("CPUName"),
                          text("ScreenResolutionClientHeight", 50), text("ScreenResolutionClientWidth", 50),
                          text("ScreenResolutionFullHeight", 50), text("ScreenResolutionFullWidth", 50),
                          text("NumMonitors", 50), text("OperatingSystem"), text("RAZVersion", 50)},
-                        {"PropNumber"},
+                        {},
                         {db::RelationDef{"Property", {"PropNumber"}, {"PropNumber"}}},
-                        {}};
+                        {index("SysParameters", "PropNumber", {"PropNumber"}, true)}};
 }
 
 db::TableDef xmlVerifyTable()
