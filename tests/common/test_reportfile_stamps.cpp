@@ -116,3 +116,17 @@ TEST(UpdateFileSavedDate, StampsTheCurrentPropertyOnly) {
     gDBFullPath.clear();
     gPropNumber = 0;
 }
+
+TEST(UpdateFileSavedDate, AMissingReportFileGoesToTheErrorTrapAndIsNotCreated) {
+    const TempProgramFolder folder;
+    ScriptedUiScope ui;
+    ui->expectMsgBox(ui::vbOK, "An unexpected");
+    gDBFullPath = paths::fromPath(folder.file("Gone.raz"));
+    gPropNumber = 1;
+
+    gUpdateFileSavedDate();
+
+    EXPECT_FALSE(std::filesystem::exists(folder.file("Gone.raz")));
+    gDBFullPath.clear();
+    gPropNumber = 0;
+}
