@@ -5,6 +5,7 @@
 #include "platform/paths.h"
 #include "platform/ui.h"
 #include "platform/ui_qt.h"
+#include "reportfile/frmAnnounce_register.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
     modZizeVedi::setProgram({QStringLiteral("Dovrekin"), QStringLiteral("5.0.0"), modZizeVedi::Flavour::Main});
     modZizeVedi::setXmlVendorSource([] { return gXMLVendor; });
     gInstallErrorDialog();
+    registerReportFileForms();
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Dovrekin"));

@@ -1,0 +1,85 @@
+// In-place update: the update register and the data migrations it records (program name RHRF,
+// relationship codes, race codes), and the MSA rows of the county list.
+
+#include "common/reportschema.h"
+#include "common/reportseeds.h"
+#include "common/updatedb.h"
+#include "common/updatedb_steps.h"
+#include "platform/db/database.h"
+
+namespace updatedb {
+
+namespace {
+
+const QString kUpdates = QStringLiteral("Updates");
+
+}  // namespace
+
+void updateRegisterTable(db::Database& db) {
+    if (!hasTable(db, kUpdates)) {
+        db.createTable(reportTable(kUpdates));
+        return;
+    }
+    addMissingFields(db, kUpdates, {"Update", "UpdateDate", "CA_Update", "RAZ_Update"});
+}
+
+// The Hawaii housing fund's program is called RHRF now; certifications of Hawaii bond/RHRF-only
+// properties are low-income units.
+void migrateRhtfToRhrf(db::Database& db) {
+    const QString migration = QStringLiteral("RHTF to RHRF");
+    if (registerHas(db, migration)) {
+        return;
+    }
+    if (hasTable(db, QStringLiteral("OtherProgram"))) {
+        renameCode(db, QStringLiteral("OtherProgram"), QStringLiteral("NameOfTheProgram"), QStringLiteral("RHTF"),
+                   QStringLiteral("RHRF"));
+    }
+    db.execute(QStringLiteral("UPDATE [UnitEvents] SET [UnitType] = ? WHERE [PropNumber] IN "
+                              "(SELECT [PropNumber] FROM [Property] WHERE [HI_BOND_RHTF] <> 0)"),
+               {QStringLiteral("LI")});
+    addRegisterRow(db, migration);
+}
+
+// Replaces every relationship code row with the current nine.
+void migrateRelationships(db::Database& db) {
+    const QString migration = QStringLiteral("Relationships");
+    if (registerHas(db, migration) || !hasTable(db, QStringLiteral("Lookups"))) {
+        return;
+    }
+    db.execute(QStringLiteral("DELETE FROM [Lookups] WHERE [Type] = ?"), {QStringLiteral("RELATE")});
+    for (const LookupRow& row : relationshipLookups()) {
+        db.execute(QStringLiteral("INSERT INTO [Lookups] ([Type], [Display], [Code]) VALUES (?, ?, ?)"),
+                   {row.type, row.display, row.code});
+    }
+    addRegisterRow(db, migration);
+}
+
+// Asian Indian and Native Hawaiian got codes of their own. The misspelled FiledSavedDate goes in the
+// same pass: it never held anything the program reads.
+void migrateRaceDesignations(db::Database& db) {
+    const QString migration = QStringLiteral("NewRaceDesignations");
+    if (registerHas(db, migration)) {
+        return;
+    }
+    if (hasTable(db, QStringLiteral("Race"))) {
+        renameCode(db, QStringLiteral("Race"), QStringLiteral("Race"), QStringLiteral("A"), QStringLiteral("AIND"));
+        renameCode(db, QStringLiteral("Race"), QStringLiteral("Race"), QStringLiteral("NH"), QStringLiteral("PNH"));
+    }
+    addRegisterRow(db, migration);
+    dropFieldIfPresent(db, QStringLiteral("Property"), QStringLiteral("FiledSavedDate"));
+}
+
+}  // namespace updatedb
+
+int gAddCountyMSARows(db::Database& db) {
+    db::Transaction tx(db);
+    const int added = db.execute(
+        QStringLiteral(
+            "INSERT INTO [cd_County] ([StateAbbrv], [MSACode], [MSAName], [DisplayedName]) "
+            "SELECT DISTINCT o.[StateAbbrv], o.[MSACode], o.[MSAName], o.[MSAName] || ? "
+            "FROM [cd_County_OLD] AS o WHERE o.[MSACode] <> 0 AND NOT EXISTS (SELECT 1 FROM [cd_County] AS c "
+            "WHERE c.[StateAbbrv] IS o.[StateAbbrv] AND c.[MSACode] IS o.[MSACode] AND c.[MSAName] IS o.[MSAName])"),
+        {QStringLiteral(" (MSA)")});
+    tx.commit();
+    return added;
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The steps of the in-place update and the checks they share. Each step looks at what the file
+// already holds and does only what is missing; the frame runs each in one transaction.
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace db {
+class Database;
+}
+
+namespace updatedb {
+
+struct Step {
+    const char* name;
+    void (*run)(db::Database&);
+    bool letEventsRun;  // let pending window events run before the step (the old reopen points)
+};
+
+// Every step, in the order they run.
+const std::vector<Step>& steps();
+
+// ---- Checks and changes of the layout -----------------------------------------------------------
+
+bool hasTable(const db::Database& db, const QString& table);
+bool hasField(const db::Database& db, const QString& table, const QString& field);
+// Appends each of `fields` that `table` lacks, with its definition from the current layout.
+// Returns the fields it added.
+QStringList addMissingFields(db::Database& db, const QString& table, const QStringList& fields);
+void dropFieldIfPresent(db::Database& db, const QString& table, const QString& field);
+
+// ---- Update register ----------------------------------------------------------------------------
+
+bool registerHas(db::Database& db, const QString& migration);
+// Adds the migration's row with its fixed flags and date, unless a row of that name exists.
+void addRegisterRow(db::Database& db, const QString& migration);
+
+// Rewrites the code `from` to `to` in `field` of `table`. A row whose owner already holds `to`
+// (the same key apart from the code) is removed instead, so the rewrite never makes a duplicate.
+void renameCode(db::Database& db, const QString& table, const QString& field, const QString& from, const QString& to);
+
+// ---- The steps ----------------------------------------------------------------------------------
+
+void hawaiiPropertyFields(db::Database& db);      // HI_BOND_RHTF and the Hawaii unit counts
+void hawaiiEventFlags(db::Database& db);          // HI_Bond, HI_RHTF of UnitEvents
+void fileSavedDate(db::Database& db);             // FileSavedDate of Property
+void hudVerifyRan(db::Database& db);              // HUDVerifyRan, True in existing properties
+void updateRegisterTable(db::Database& db);       // the Updates table
+void migrateRhtfToRhrf(db::Database& db);         // "RHTF to RHRF"
+void migrateRelationships(db::Database& db);      // "Relationships"
+void migrateRaceDesignations(db::Database& db);   // "NewRaceDesignations", then FiledSavedDate goes
+void propertyIssueFlags(db::Database& db);        // HasIssues, InvalidProjectID, MissingHUDEvents
+void buildingFields(db::Database& db);            // TaxCreditValue, CountyName of Buildings
+void hudProgramFields(db::Database& db);          // HUDCDBG ... HUDOtherStateLocal
+void sysParametersPropNumber(db::Database& db);   // PropNumber of SysParameters
+void incomeAveragingFields(db::Database& db);     // IncAvgNotActive, FederalIncomeAveragingDesignation
+void setToIncAvg(db::Database& db);               // SetToIncAvg of Property
+void propertyOriginalSetAside(db::Database& db);  // OriginalSetAside of Property, with the designations
+void eventOriginalSetAside(db::Database& db);     // OriginalSetAside of UnitEvents
+void ethnicitiesTable(db::Database& db);          // Ethnicities, filled from Member when new
+void xmlFileName(db::Database& db);               // XMLFileName of Property
+void xmlVersion(db::Database& db);                // "3.1\4.0" becomes "4.0"
+void dropQBooksCode(db::Database& db);            // QBooksCode of Ethnicities
+
+}  // namespace updatedb
