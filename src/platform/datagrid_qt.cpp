@@ -47,6 +47,11 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent)
     setItemDelegate(new StyleDelegate(this));
     verticalHeader()->setVisible(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // A refresh resets the header's sections, so the model keeps the widths the user chose.
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
+        if (!applyingLayout_ && records_ && width > 0 && column < records_->columnCount())
+            records_->setColumnWidth(column, width);
+    });
 }
 
 DataGrid::~DataGrid()
@@ -85,11 +90,13 @@ DataControl& DataGrid::dataControl() const
 
 void DataGrid::applyColumnLayout()
 {
+    applyingLayout_ = true;
     for (int c = 0; c < records_->columnCount(); ++c) {
         const GridColumn& column = records_->column(c);
         setColumnHidden(c, !column.visible);
         QTableView::setColumnWidth(c, column.width);
     }
+    applyingLayout_ = false;
 }
 
 // ---- rows ---------------------------------------------------------------------------------------
@@ -264,6 +271,12 @@ void DataGrid::setColumnVisible(int column, bool visible)
 {
     records_->setColumnVisible(column, visible);
     setColumnHidden(column, !visible);
+}
+
+void DataGrid::setColumnWidth(int column, int width)
+{
+    records_->setColumnWidth(column, width);
+    QTableView::setColumnWidth(column, width);
 }
 
 void DataGrid::setStyleSet(const QString& name, const QColor& background)

@@ -60,7 +60,8 @@ public:
     void setColumnCaption(int column, const QString& caption);
     bool isColumnVisible(int column) const;
     void setColumnVisible(int column, bool visible);
-    // columnWidth()/setColumnWidth() are QTableView's.
+    // Widths in pixels; kept across refreshes, as are widths the user drags. columnWidth() is QTableView's.
+    void setColumnWidth(int column, int width);
 
     // Named style sets with a background colour.
     void setStyleSet(const QString& name, const QColor& background);
@@ -102,4 +103,5 @@ private:
     DataControl* data_ = nullptr;
     bool redraw_ = true;
     int programMove_ = 0;  // >0 while code moves the current index
+    bool applyingLayout_ = false;
 };

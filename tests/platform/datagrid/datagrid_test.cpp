@@ -4,6 +4,7 @@
 #include "support/scripted_ui.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -176,6 +177,18 @@ TEST_F(DataGridTest, ColumnsByIndex)
     grid.setColumnCaption(colName, "Title");
     EXPECT_EQ(grid.columnCaption(colName), "Title");
     EXPECT_EQ(grid.model()->headerData(colName, Qt::Horizontal).toString(), "Title");
+}
+
+TEST_F(DataGridTest, ColumnLayoutSurvivesARefresh)
+{
+    grid.setColumnWidth(colName, 150);
+    grid.horizontalHeader()->resizeSection(colID, 55);  // as the user drags it
+    grid.setColumnVisible(colFlag, false);
+    data.refresh();
+    EXPECT_EQ(grid.columnWidth(colName), 150);
+    EXPECT_EQ(grid.columnWidth(colID), 55);
+    EXPECT_FALSE(grid.isColumnVisible(colFlag));
+    EXPECT_FALSE(grid.isColumnVisible(colNote));
 }
 
 TEST_F(DataGridTest, SelectedRowsAccumulate)
