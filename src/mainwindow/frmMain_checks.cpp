@@ -1,0 +1,122 @@
+// The home page's checks and support links: the HUD verification button, the validation window,
+// the remote-support question and the notices.
+#include "mainwindow/frmMain.h"
+
+#include "common/globals.h"
+#include "errortrap/modZizeVedi.h"
+#include "filetransfer/statelists.h"
+#include "mainwindow/homepagetexts.h"
+#include "platform/paths.h"
+#include "platform/ui.h"
+#include "verification/frmValidation.h"
+
+#include <QPointer>
+#include <filesystem>
+
+using hometext::kCRLF;
+
+namespace {
+
+const QString kRemoteSupportPage = QStringLiteral("https://support.dovrekin.com/remote");
+
+QPointer<frmValidation>& validationWindow() {
+    static QPointer<frmValidation> window;
+    return window;
+}
+
+bool reportFileOpen() {
+    std::error_code ec;
+    return !gDBFullPath.isEmpty() && std::filesystem::is_regular_file(paths::toPath(gDBFullPath), ec);
+}
+
+}  // namespace
+
+void frmMain::cmdVerifyHUD_Click() {
+    runHudVerification(true);
+}
+
+void frmMain::Frame1_DblClick() {
+    runHudVerification(false);
+}
+
+// The maintenance dialog re-marks missing HUD data (every property while a whole-file check is
+// requested, else the current one). Without a report file there is nothing to verify, and no
+// "Process Completed" either.
+void frmMain::runHudVerification(bool sayDone) {
+    if (!reportFileOpen()) {
+        return;
+    }
+    gHUDCheckRun = false;
+    showAnnounce(QStringLiteral("HUDLocateMissing_ALL_Data"));
+    gHUDCheckRun = true;
+    refreshGrids();
+    if (sayDone) {
+        ui::msgBox(QStringLiteral("The HUD data verification process has been performed.") + kCRLF + kCRLF +
+                       QStringLiteral("Blue highlights indicate areas missing HUD requested data."),
+                   ui::vbOKOnly | ui::vbInformation, QStringLiteral("Process Completed"));
+    }
+}
+
+void frmMain::cmdValidate_Click() {
+    FS_TRAP("frmMain", "Sub cmdValidate_Click");
+    gValidationRun = true;
+    QPointer<frmValidation>& window = validationWindow();
+    if (window.isNull()) {
+        window = new frmValidation(nullptr);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    gValidationOpen = true;
+}
+
+void frmMain::cmdGetCAFiles_Click() {}
+
+void frmMain::askRemoteSupport(bool longForm) {
+    QString text = QStringLiteral("This will allow Veltrane support to access your computer with your permission.") +
+                   kCRLF + kCRLF + QStringLiteral("A support technician must on the telephone with you for this to work.");
+    if (longForm) {
+        text += kCRLF + kCRLF +
+                QStringLiteral("If you select Yes to continue please respond to all the screen prompts in the "
+                               "affirmative (i.e. Yes, Ok, Allow, Unblock, etc.)");
+    }
+    text += kCRLF + kCRLF + QStringLiteral("Do you want to continue?");
+    if (ui::msgBox(text, ui::vbYesNo | ui::vbQuestion, QStringLiteral("Verify Access")) == ui::vbYes) {
+        ui::shellOpen(kRemoteSupportPage);
+    }
+}
+
+void frmMain::Label3_Click() {
+    askRemoteSupport(false);
+}
+
+void frmMain::lblLogMeIn_Click() {
+    askRemoteSupport(true);
+}
+
+void frmMain::lblLogMeIn_DblClick() {}
+
+void frmMain::Label5_Click(int /*index*/) {
+    ui::msgBox(QStringLiteral("FROM: Dana Whitfield, Program Analyst at the Rudaruvuro Rud Adozuz Ivoziruvid Eravizuvi "
+                              "(CTCAC).") +
+                   kCRLF + kCRLF +
+                   QStringLiteral("For 2021, if a project did not complete a household\u2019s 2021 recertification due "
+                                  "to IRS Notice 2020-53 and CTCAC guidance,") +
+                   QStringLiteral("then no data for that household is required to be reported to Veltrane (initial "
+                                  "certifications are still required to be reported).") +
+                   kCRLF + kCRLF +
+                   QStringLiteral("If your property continued to complete recertifications, then you should be "
+                                  "submitting the 2021 data to Veltrane."),
+               ui::vbOKOnly | ui::vbInformation, QStringLiteral("CTCAC 2021 Covid Response"));
+}
+
+void frmMain::lblITSupport_Click() {
+    ui::shellOpen(paths::fromPath(paths::programFolder() / "Guide" / "CA_Veltrane Install and Config Info (2024).pdf"));
+}
+
+void frmMain::lblGetDB_DblClick() {
+    mDownloadRequestedCAProps();
+}
+
+void frmMain::lblGetRazFile_DblClick() {}

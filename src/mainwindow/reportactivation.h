@@ -1,0 +1,40 @@
+#pragma once
+// The report-file work of an activation on the home page (mSetDatabase): the HUD marks are
+// emptied, the year marker decides whether the whole-file HUD verification is due, and the
+// "Did not respond" code rows are kept current. The window's part (binding, labels, the
+// maintenance dialog) stays in the window.
+
+#include "platform/db/database.h"
+
+#include <QString>
+
+namespace activation {
+
+// Empties HUDMissingData of every Property, Buildings and Units row, in one transaction.
+// (A verification sets the marks again; certifications and members keep theirs.)
+void clearHudMarks(db::Database& db);
+
+// The DB_FileInfo version text that marks a reporting year as verified: "2024HudRan".
+QString yearMarker(const QString& reportingYear);
+
+// Adds the year's marker row (isCA_DB true, in both editions) when the file has none.
+// True when this call added it: the first activation of the file in that reporting year.
+bool ensureYearMarker(db::Database& db, const QString& reportingYear);
+
+// Keeps the "Did not respond" codes current, in one transaction: removes the old "TDNR" rows of
+// types DISABLED and ETH, adds each of the four "TDR" rows (ETH, RACE, DISABLED, SPECIAL) that is
+// missing, and rewrites the old code in Member.Ethnicity, Member.Disabled and Race.Race.
+// A second run changes nothing.
+void maintainDidNotRespondCodes(db::Database& db);
+
+// Whether this activation runs the whole-file HUD verification through the maintenance dialog.
+struct HudInputs {
+    bool caMode = false;          // the California edition never shows the dialog
+    bool xmlImport = false;       // the file was just opened for an XML import
+    bool markerWritten = false;   // ensureYearMarker added the marker (yearly path only)
+    bool hasProperties = false;
+    bool currentBondRHTF = false; // the current property is a Hawaii bond / trust-fund property
+};
+bool verificationRuns(const HudInputs& in);
+
+}  // namespace activation

@@ -1,0 +1,239 @@
+#include "mainwindow/reportfilestage.h"
+
+#include "common/globals.h"
+#include "common/settings.h"
+#include "mainwindow/setupanswers.h"
+#include "platform/apperror.h"
+#include "platform/paths.h"
+#include "platform/ui.h"
+
+namespace reportfilestage {
+
+namespace {
+
+const QString kCRLF = QStringLiteral("\r\n");
+
+QString settingsFile() {
+    return settingsPath(kSettingsIni);
+}
+
+QString backupFile() {
+    return settingsPath(kDBPathBackupIni);
+}
+
+QString readParameter(const QString& key) {
+    return gReadIni(QStringLiteral("Parameters"), key, settingsFile());
+}
+
+bool fileExists(const QString& path) {
+    std::error_code ec;
+    return !path.isEmpty() && std::filesystem::is_regular_file(paths::toPath(path), ec);
+}
+
+QString firstUseQuestion() {
+    return QStringLiteral("This is the first time the Veltrane software has been run.") + kCRLF + kCRLF +
+           QStringLiteral("Do you want to create a NEW REPORT File or OPEN an EXISTING REPORT File?") + kCRLF + kCRLF +
+           QStringLiteral("   YES - CREATE a NEW file") + kCRLF + QStringLiteral("   NO - OPEN an EXISTING file.") +
+           kCRLF + QStringLiteral("   CANCEL - Go to the Home Page WITHOUT creating a file");
+}
+
+QString fileKindQuestion() {
+    return QStringLiteral("You can either create a new file to MANUALLY ENTER data or a new file to IMPORT XML data "
+                          "into.") +
+           kCRLF + kCRLF + QStringLiteral("Do you want to create a file to MANUALLY ENTER data?") + kCRLF + kCRLF +
+           QStringLiteral("   YES - Create a file for MANUAL data entry") + kCRLF +
+           QStringLiteral("   NO - Create a file for XML IMPORT") + kCRLF + QStringLiteral("   CANCEL - Go to the Home Page.");
+}
+
+QString missingFileQuestion(const QString& name) {
+    return QStringLiteral("The report file '") + name + QStringLiteral("' cannot be found.") + kCRLF + kCRLF +
+           QStringLiteral(" Do you want to locate and open an existing report file?") + kCRLF + kCRLF +
+           QStringLiteral("   YES - Locate an EXISTING Report file.") + kCRLF + QStringLiteral("   No - Create a NEW file") +
+           kCRLF + QStringLiteral("   CANCEL - Go to the Home Page.");
+}
+
+QString notSetMessage() {
+    return QStringLiteral("Report file setup was not completed.") + kCRLF + kCRLF +
+           QStringLiteral("To use an existing report file or to create a new") +
+           QStringLiteral(" report file use the 'Open...' command in the 'File' menu located at the top of the Home "
+                          "Page.") +
+           kCRLF + kCRLF + QStringLiteral("OK - Move to the Home Page.");
+}
+
+// A. The location: restored from the backup, or chosen through the first-use questions.
+// Returns an outcome when the stage ends here.
+std::optional<Outcome> resolveLocation(StageHost& host) {
+    if (!isNotSet(readParameter(QStringLiteral("FileName"))) || restoreLocationFromBackup()) {
+        return std::nullopt;
+    }
+    gAddNewProperty = true;
+    if (readParameter(QStringLiteral("ClearDBFilePathName")) == QLatin1String("True")) {
+        host.fileOpen(QStringLiteral("Curr"));
+        return std::nullopt;
+    }
+    const int firstUse =
+        ui::msgBox(firstUseQuestion(), ui::vbYesNoCancel | ui::vbQuestion, QStringLiteral("New Report File Options"));
+    if (firstUse == ui::vbNo) {
+        host.fileOpen(QStringLiteral("Curr"));
+        return std::nullopt;
+    }
+    if (firstUse != ui::vbYes) {
+        return Outcome::FirstUseDeclined;
+    }
+    const int kind =
+        ui::msgBox(fileKindQuestion(), ui::vbYesNoCancel | ui::vbQuestion, QStringLiteral("Select File Options"));
+    if (kind == ui::vbNo) {
+        host.fileOpen(QStringLiteral("XMLNew"));
+        return Outcome::LeaveLoad;
+    }
+    if (kind != ui::vbYes) {
+        return Outcome::Declined;
+    }
+    gSetupMode = QStringLiteral("New");
+    resetSetupAnswers();
+    host.showSetupDialog(false);
+    if (setupAbandonedNewFile()) {
+        return Outcome::NewFileAbandoned;
+    }
+    return std::nullopt;
+}
+
+// B. The path from the settings, the current-file globals and the backup of the location.
+void takeLocation(StageResult& result) {
+    result.folder = readParameter(QStringLiteral("DBPath"));
+    result.name = readParameter(QStringLiteral("FileName"));
+    gDBFullPath = reportFilePath(result.folder, result.name, gIsMonitor);
+    gFileName = result.name;
+    gState = readParameter(QStringLiteral("State"));
+    gXMLVendor = readParameter(QStringLiteral("XMLVendor"));
+    backupLocation(result.folder, result.name);
+}
+
+// Gives a file another extension without replacing anything; a taken name keeps the old one.
+bool renameExtension(const QString& from, const QString& to) {
+    try {
+        paths::renameNoReplace(paths::toPath(from), paths::toPath(to));
+        return true;
+    } catch (const AppError& e) {
+        if (e.number != err::FileAlreadyExists) {
+            throw;
+        }
+        ui::msgBox(QStringLiteral("The report file '") + to +
+                       QStringLiteral("' already exists. Please provide a different report file name."),
+                   ui::vbOKOnly | ui::vbExclamation, QStringLiteral("File Already Exists"));
+        return false;
+    }
+}
+
+// C. Finding the file. True when it was found; false when the set-up dialog is to locate one.
+// An outcome when the user declined.
+std::optional<Outcome> findFile(const StageResult& where, bool& found) {
+    found = false;
+    recoverCompactionLeftover(paths::toPath(gDBFullPath));
+    if (fileExists(gDBFullPath)) {
+        found = true;
+        return std::nullopt;
+    }
+    const QString mdb = reportFilePath(where.folder, where.name, true);
+    const QString raz = reportFilePath(where.folder, where.name, false);
+    if (fileExists(mdb)) {
+        gDBFullPath = mdb;
+        if (!gIsMonitor && !gCalledFromRAZAnalysis && renameExtension(mdb, raz)) {
+            gDBFullPath = raz;
+        }
+        found = true;
+        return std::nullopt;
+    }
+    if (!fileExists(raz)) {
+        const int answer = ui::msgBox(missingFileQuestion(where.name), ui::vbYesNoCancel | ui::vbExclamation,
+                                      QStringLiteral("Report File Not Found"));
+        if (answer == ui::vbYes) {
+            gSetupMode = QStringLiteral("Curr");
+        } else if (answer == ui::vbNo) {
+            gSetupMode = QStringLiteral("New");
+        } else {
+            return Outcome::Declined;
+        }
+    } else if (gIsMonitor) {
+        renameExtension(raz, mdb);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+QString reportFilePath(const QString& folder, const QString& name, bool monitor) {
+    const QString base = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    return base + name + (monitor ? QStringLiteral(".mdb") : QStringLiteral(".raz"));
+}
+
+bool isNotSet(const QString& fileName) {
+    return fileName.compare(QLatin1String("NOTSET"), Qt::CaseInsensitive) == 0;
+}
+
+bool restoreLocationFromBackup() {
+    const QString name = gReadIni(QStringLiteral("Parameters"), QStringLiteral("FileName"), backupFile());
+    if (name.isEmpty() || isNotSet(name)) {
+        return false;
+    }
+    const QString folder = gReadIni(QStringLiteral("Parameters"), QStringLiteral("DBPath"), backupFile());
+    gWriteIni(QStringLiteral("Parameters"), QStringLiteral("DBPath"), folder, settingsFile());
+    gWriteIni(QStringLiteral("Parameters"), QStringLiteral("FileName"), name, settingsFile());
+    return true;
+}
+
+void backupLocation(const QString& folder, const QString& name) {
+    if (!folder.isEmpty()) {
+        gWriteIni(QStringLiteral("Parameters"), QStringLiteral("DBPath"), folder, backupFile());
+    }
+    if (!name.isEmpty()) {
+        gWriteIni(QStringLiteral("Parameters"), QStringLiteral("FileName"), name, backupFile());
+    }
+}
+
+StageResult runReportFileStage(StageHost& host) {
+    StageResult result;
+    if (const auto ended = resolveLocation(host)) {
+        result.outcome = *ended;
+        return result;
+    }
+    takeLocation(result);
+    bool found = false;
+    if (const auto ended = findFile(result, found)) {
+        result.outcome = *ended;
+        return result;
+    }
+    if (!found) {
+        gState = readParameter(QStringLiteral("State"));
+        resetSetupAnswers();
+        host.showSetupDialog(true);
+        if (!setupAccepted()) {
+            ui::msgBox(notSetMessage(), ui::vbOKOnly | ui::vbInformation, QStringLiteral("Report File Not Set"));
+            result.outcome = Outcome::ReportFileNotSet;
+            return result;
+        }
+        takeLocation(result);
+    }
+
+    host.releaseReportFile();
+    try {
+        compactReportFile(paths::toPath(gDBFullPath));
+    } catch (const AppError& e) {
+        // A file that cannot be found, read or replaced, or one held exclusively elsewhere, stays
+        // as it is: the start goes on without compacting it.
+        static constexpr int kSkip[] = {err::InvalidProcedureCall, err::FileNotFound, err::PermissionDenied,
+                                        err::DbFileNotFound, 3356};
+        if (std::find(std::begin(kSkip), std::end(kSkip), e.number) == std::end(kSkip)) {
+            throw;
+        }
+    }
+    ui::doEvents();
+
+    if (!gIsMonitor && !gCalledFromRAZAnalysis) {
+        result.name = maintainFileName(result.folder, result.name);
+    }
+    result.outcome = Outcome::FileFound;
+    return result;
+}
+
+}  // namespace reportfilestage

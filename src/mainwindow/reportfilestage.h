@@ -1,0 +1,91 @@
+#pragma once
+// Which report file the program opens at start-up, kept compact and with a clean name.
+//
+// The stage runs once per start, before the version detection: it restores a lost location from
+// DBPathBUP.ini, asks the first-use questions, looks for the file (taking a ".mdb" of the same
+// name when the ".raz" is missing), offers to locate or create a missing one, compacts the file
+// and shortens the name of a copy of a file that was already submitted. What needs the main
+// window (the set-up dialog, mFileOpen, letting go of the file) it asks of its StageHost.
+//
+// Files are never lost: a compaction replaces the report file only by an atomic rename of the
+// finished copy, no rename ever replaces an existing file, and the compaction file that earlier
+// versions compacted through (CompactedRADU.raz in the program folder) is put back when an
+// interrupted compaction left it as the only copy.
+
+#include <QString>
+#include <filesystem>
+
+namespace reportfilestage {
+
+inline const QString kCompactionFileName = QStringLiteral("CompactedRADU.raz");
+
+// The no-file states and the other ways the stage ends.
+enum class Outcome {
+    FileFound,         // a report file is at gDBFullPath: the version detection follows
+    FirstUseDeclined,  // first-use question answered Cancel
+    NewFileAbandoned,  // the set-up of a new file was abandoned during the first use
+    ReportFileNotSet,  // the file was missing and the set-up dialog ended without one
+    Declined,          // the file-kind or the missing-file question answered Cancel
+    LeaveLoad,         // mFileOpen "XMLNew" ran: the load ends there
+};
+
+class StageHost {
+public:
+    virtual ~StageHost() = default;
+    // The main window's mFileOpen with a mode ("Curr", "XMLNew").
+    virtual void fileOpen(const QString& mode) = 0;
+    // Shows the set-up dialog modally in gSetupMode; `locate` first captions its browse button
+    // "Browse for a &Report File..." and hides its "Add a New Property" button.
+    virtual void showSetupDialog(bool locate) = 0;
+    // Lets go of the report file (the data controls), so that it can be compacted and renamed.
+    virtual void releaseReportFile() = 0;
+};
+
+struct StageResult {
+    Outcome outcome = Outcome::Declined;
+    QString folder;  // the configured folder (DBPath)
+    QString name;    // the configured name (FileName), as the file is named on disk now
+};
+
+// Runs the stage. Errors it does not handle itself (a damaged, locked or foreign file met by the
+// compaction) leave as AppError for the load's handler.
+StageResult runReportFileStage(StageHost& host);
+
+// ---- parts ------------------------------------------------------------------------------------
+
+// folder + separator + name + ".raz" (".mdb" in a monitoring installation). An empty folder gives
+// a path in the root folder, as the settings' "no file" has always meant.
+QString reportFilePath(const QString& folder, const QString& name, bool monitor);
+
+// "NOTSET" in any letter case: the settings name no report file.
+bool isNotSet(const QString& fileName);
+
+// When the backup names a report file, copies its DBPath and FileName into Quarnelis.ini and
+// answers true.
+bool restoreLocationFromBackup();
+
+// Copies folder and name into DBPathBUP.ini. An empty value is never written: the backup keeps
+// the last location that named something.
+void backupLocation(const QString& folder, const QString& name);
+
+// A compaction file left by an interrupted compaction: when the report file is missing it is put
+// back under the report file's name (answer true); otherwise it is left for the compaction.
+bool recoverCompactionLeftover(const std::filesystem::path& reportFile);
+
+// Compacts the report file (platform compaction: a checked compact copy beside it, then an atomic
+// rename over it). A compaction file that an interrupted compaction of an earlier version left in
+// the program folder is removed first, the report file existing. On any failure the report file
+// is left as it was; the error leaves as AppError (3356 when the file is open).
+void compactReportFile(const std::filesystem::path& reportFile);
+
+// The name less everything from `marker` on, trimmed; "" when the marker is absent (exact case)
+// or nothing would be left.
+QString shortenedName(const QString& name, const QString& marker);
+
+// The file-name maintenance for a submitted copy: for each marker ("{[", "and others", "{Sent-")
+// in the name, renames folder/name.raz to the shortened name, writes FileName (and its backup),
+// sets gDBFullPath and gFileName, and tells the user. A taken new name gets the "File Already
+// Exists" message and ends the maintenance with the old name. Returns the name on disk now.
+QString maintainFileName(const QString& folder, const QString& name);
+
+}  // namespace reportfilestage

@@ -1,0 +1,101 @@
+// The report-file stage's work on files: the compaction and the shortening of a submitted copy's name.
+#include "common/globals.h"
+#include "common/settings.h"
+#include "mainwindow/reportfilestage.h"
+#include "platform/apperror.h"
+#include "platform/db/database.h"
+#include "platform/paths.h"
+#include "platform/ui.h"
+
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace reportfilestage {
+
+namespace {
+
+const QString kCRLF = QStringLiteral("\r\n");
+
+// Markers a submission leaves in a report file's name, in the order they are looked for.
+const QString kMarkers[] = {QStringLiteral("{["), QStringLiteral("and others"), QStringLiteral("{Sent-")};
+
+fs::path compactionFile() {
+    return paths::programFolder() / paths::toPath(kCompactionFileName);
+}
+
+bool fileExists(const fs::path& file) {
+    std::error_code ec;
+    return fs::exists(file, ec);
+}
+
+QString shortenedMessage(const QString& oldName, const QString& newName) {
+    return QStringLiteral("The file you're loading appears to be a copy of a file that has already been submitted.") +
+           kCRLF + kCRLF +
+           QStringLiteral("In order to remove the reference to submission information embedded in the file the name "
+                          "was changed.") +
+           kCRLF + kCRLF + QStringLiteral("The old file name: ") + kCRLF + QStringLiteral("    ") + oldName + kCRLF +
+           kCRLF + QStringLiteral("Was shortened to:") + kCRLF + QStringLiteral("    ") + newName + kCRLF + kCRLF;
+}
+
+}  // namespace
+
+bool recoverCompactionLeftover(const fs::path& reportFile) {
+    const fs::path leftover = compactionFile();
+    if (reportFile.empty() || fileExists(reportFile) || !fileExists(leftover)) {
+        return false;
+    }
+    paths::renameNoReplace(leftover, reportFile);
+    return true;
+}
+
+void compactReportFile(const fs::path& reportFile) {
+    const fs::path leftover = compactionFile();
+    if (fileExists(leftover) && fileExists(reportFile)) {
+        fs::remove(leftover);
+        ui::doEvents();
+    }
+    db::Database::compact(reportFile);
+    ui::doEvents();
+}
+
+QString shortenedName(const QString& name, const QString& marker) {
+    const qsizetype at = name.indexOf(marker, 0, Qt::CaseSensitive);
+    if (at < 0) {
+        return {};
+    }
+    return name.left(at).trimmed();
+}
+
+QString maintainFileName(const QString& folder, const QString& name) {
+    QString current = name;
+    for (const QString& marker : kMarkers) {
+        const QString shorter = shortenedName(current, marker);
+        if (shorter.isEmpty()) {
+            continue;
+        }
+        const QString newPath = reportFilePath(folder, shorter, false);
+        try {
+            paths::renameNoReplace(paths::toPath(reportFilePath(folder, current, false)), paths::toPath(newPath));
+        } catch (const AppError& e) {
+            if (e.number != err::FileAlreadyExists) {
+                throw;
+            }
+            ui::msgBox(QStringLiteral("The report file '") + shorter +
+                           QStringLiteral("' already exists. Please provide a different report file name."),
+                       ui::vbOKOnly | ui::vbExclamation, QStringLiteral("File Already Exists"));
+            return current;
+        }
+        const QString oldName = current;
+        current = shorter;
+        gDBFullPath = newPath;
+        gFileName = current;
+        gWriteIni(QStringLiteral("Parameters"), QStringLiteral("FileName"), current, settingsPath(kSettingsIni));
+        gWriteIni(QStringLiteral("Parameters"), QStringLiteral("FileName"), current, settingsPath(kDBPathBackupIni));
+        ui::msgBox(shortenedMessage(oldName, current), ui::vbOKOnly | ui::vbExclamation,
+                   QStringLiteral("File Name Maintenance"));
+    }
+    return current;
+}
+
+}  // namespace reportfilestage

@@ -1,0 +1,5 @@
+#include "verification/hudverification.h"
+
+void gHUDLocateMissing_EVENT_Data() {}
+
+void gHUDValidationWarnUser() {}

@@ -1,0 +1,12 @@
+#pragma once
+// Marking missing HUD data in the open report file.
+// Not built yet: both procedures return at once, marking nothing.
+
+// Re-marks the missing HUD data of the current unit gUnitID (building gBldgNumber, property
+// gPropNumber), its certifications of the reporting period, its building and its property.
+void gHUDLocateMissing_EVENT_Data();
+
+// At start and at the end of a session: when some property of the open report file has not been
+// verified, runs the whole-file HUD verification through the maintenance dialog (RAZ edition) and
+// sets gHUDCheckRun.
+void gHUDValidationWarnUser();
