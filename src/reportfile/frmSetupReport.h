@@ -1,22 +1,228 @@
 #pragma once
-// The report-file set-up dialog: creates, chooses, checks or upgrades a report file and frames an
-// XML import, in the mode gSetupMode names; answers in gSetupCancelled, gSetupCompleted and the
-// other set-up globals.
+// The report-file set-up dialog: creates a new report file from the template, chooses and checks
+// an existing one (bringing it up to date on the way), and frames an XML import into a new or an
+// existing report file, in the mode gSetupMode names ("New", "Curr", "XMLNew", "XMLCurr").
+// It answers in gSetupCancelled (true: OK took up a report file), gSetupCompleted, gNewFileCreated,
+// gNewReportFile, gLoadCTCACProperty, gDBFullPath and gState, and in the settings file.
+//
 // The caller constructs it (the load step runs in the constructor, so a caller may still hide
-// cmdNewProperty or recaption cmdBrowse afterwards) and shows it through ui::showModal.
+// cmdNewProperty or recaption cmdBrowse afterwards) and shows it through ui::showModal. A load
+// step that failed (the report file named in the settings cannot be opened) has told the user;
+// the dialog then closes as soon as it is shown.
+//
+// One class, split by concern:
+//   frmSetupReport.cpp              load step, property list, text boxes, help, closing
+//   frmSetupReport_layout.cpp       the controls and the layout of each mode
+//   frmSetupReport_multibin.cpp     the Multi BIN switch and its help frame
+//   frmSetupReport_okcancel.cpp     OK and Cancel
+//   frmSetupReport_newfile.cpp      the name check and the new file's name and location
+//   frmSetupReport_browse.cpp       choosing and checking an existing report file
+//   frmSetupReport_newproperty.cpp  naming a new property for an XML import
+//   frmSetupReport_xml.cpp          the XML buttons, which hand over to the XML import
 
 #include <QDialog>
+#include <QString>
+#include <array>
+#include <optional>
+#include <vector>
 
+#include "reportfile/setupsettings.h"
+#include "xmlimport/xmlsession.h"
+
+struct AppError;
+class QCheckBox;
+class QCloseEvent;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QShowEvent;
+class QStackedWidget;
+class QTableWidget;
+
+namespace reportproperties {
+struct PropertyRow;
+}
 
 class frmSetupReport : public QDialog {
 public:
     explicit frmSetupReport(QWidget* parent = nullptr);
+    ~frmSetupReport() override;
 
-    QPushButton* cmdBrowse = nullptr;       // "Browse for a &Report File..."
-    QPushButton* cmdNewProperty = nullptr;  // "&Add a New Property"
+    // Shows a new set-up dialog for gSetupMode modally over `owner` and returns when it has
+    // closed (at once when its load step failed).
+    static void showSetupReport(QWidget* owner);
+
+    // True when the load step failed and the dialog closes without being used.
+    bool unloaded() const { return unloaded_; }
+
+    // ---- operations ----------------------------------------------------------------------------
+    void mCheckFileName(const QString& name);
+    void cmdOkCancel_Click(int index);
+    void cmdSaveNewFile_Click();
+    void cmdBrowse_Click();
+    void cmdNewProperty_Click();
+    void cmdBrowseXML_Click();
+    void cmdLoadXML_Click();
+    void cmdProccessXML_Click();
+    void cmdHelp_Click(int index);
+    void cmdMultiBINHelp_Click(int index);
+    void chkMultiBINImport_Click(int index);
+    void grdProperties_RowColChange();
+
+    // ---- dialog state --------------------------------------------------------------------------
+    bool Loading = false;
+    QString ReportFolder;      // folder of the report file the dialog works with
+    QString ReportName;        // its name without extension; "NOTSET" when the settings name none
+    QString ChosenFolder;      // folder of the file last chosen in a file dialog
+    QString ChosenFilePath;    // full path of the file chosen or to be created
+    bool LocationSet = false;  // a name and location for the new file were chosen
+    bool FileNameOK = false;   // verdict of the last name check
+    QString LastBrowseFolder;  // where the last report-file browse ended
+    // What the XML steps share: ReportFilePath, LoadedFolder, NewPropertyAdded, NewPropertyProjectID,
+    // NewPropertyName, MultiBINSwitchedOn, XMLProcessed, ImportCompleted.
+    XMLImportSession xml;
+
+    // ---- controls ------------------------------------------------------------------------------
+    std::array<QPushButton*, 2> cmdOkCancel{};  // [0] OK, [1] Cancel
+    std::array<QPushButton*, 2> cmdHelp{};      // [1] only
+    QLabel* lblMultiBINMode = nullptr;
+    std::array<QCheckBox*, 2> chkMultiBINImport{};  // [0] "Use Multi BIN Mode", [1] "Turn Multi BIN OFF"
+    std::array<QPushButton*, 2> cmdMultiBINHelp{};  // [0] "Multiple BIN Files Help", [1] "Close Help"
+
+    QGroupBox* Frame1 = nullptr;
+    std::array<QLabel*, 1> Label1{};
+    std::array<QLabel*, 1> Label2{};
+    QLabel* lblPropState = nullptr;
+    QLineEdit* txtPropState = nullptr;
+    QLabel* lblPropertyName = nullptr;
+    QLineEdit* txtPropertyName = nullptr;
+
+    QGroupBox* fraNewDatabase = nullptr;
+    QLineEdit* txtNewDatabase = nullptr;
+    QLineEdit* txtNewFilePath = nullptr;
+    QPushButton* cmdSaveNewFile = nullptr;
+    QLabel* lblEventCount = nullptr;
+
+    QGroupBox* fraCurrDatabase = nullptr;
+    QLabel* lblOpenCurrent = nullptr;
+    QLabel* lblFileToWorkWith = nullptr;
+    QLineEdit* txtCurrentDatabase = nullptr;
+    QPushButton* cmdBrowse = nullptr;        // "Browse for a &Report File..."
+    QPushButton* cmdNewProperty = nullptr;   // "&Add a New Property"
+    QLabel* lblPropertiesCaption = nullptr;  // the property list's caption
+    QTableWidget* grdProperties = nullptr;
+
+    QGroupBox* fraImportXML = nullptr;
+    QLineEdit* txtXMLFileName = nullptr;
+    QPushButton* cmdBrowseXML = nullptr;
+    QPushButton* cmdLoadXML = nullptr;
+    QPushButton* cmdProccessXML = nullptr;
+    QLabel* lblPropName = nullptr;
+    QLabel* lblXMLID = nullptr;
+    QLabel* lblProjectID = nullptr;
+    QLabel* lblCreateDate = nullptr;
+    QLabel* lblStartDate = nullptr;
+    QLabel* lblEndDate = nullptr;
+    QLabel* lblNumBldgs = nullptr;
+    QLabel* lblNumUnits = nullptr;
+    QLabel* lblNumEventsHeading = nullptr;
+    QLabel* lblNumEvents = nullptr;
+    QLabel* lblProcessingXML = nullptr;
+    QLabel* lblFileVersionHeading = nullptr;
+    QLabel* lblFileVersion = nullptr;
+    QLabel* lblFileSizeHeading = nullptr;
+    QLabel* lblFileSize = nullptr;
+    QFrame* fraWorking = nullptr;
+
+    QLabel* lblXMLVersionWarning = nullptr;
+    QLabel* lblStatusBar = nullptr;
+
+    QGroupBox* fraMultiBINHelp = nullptr;
+    QPlainTextEdit* Text1 = nullptr;
+
+    // The property list's columns.
+    enum PropertyColumn { colPropName = 0, colProjectID, colPropNumber, colIsNewProperty, colXMLVersion };
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void reject() override;  // Esc: the Cancel button
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // frmSetupReport_layout.cpp
+    void buildControls();
+    QWidget* buildRightColumn();
+    void buildStatusFrame();
+    void buildNewFileFrame();
+    void buildCurrentFileFrame();
+    void buildImportFrame();
+    void buildMultiBINHelpFrame();
+    void connectHandlers();
+    void applyModeLayout(const QString& mode);
+    void layoutNew();
+    void layoutCurr();
+    void layoutXMLNew();
+    void layoutXMLCurr();
+
+    // frmSetupReport.cpp
+    void Form_Load();
+    void readSettings();
+    void loadPropertyList();
+    bool handleLoadError(int number);
+    void txt_Change(QLineEdit* box);
+    void txtPropState_LostFocus();
+    void unloadDialog();  // the closing steps: the dialog closes and events run
+    // This instance closes and a new one, loaded afresh for gSetupMode, takes its place: through
+    // the main window's mFileOpen, or shown over the main window.
+    void replaceByNewDialog(bool throughFileOpen);
+    QString reportExtension() const;
+    QString reportFilePathOf(const QString& folder, const QString& name) const;
+
+    // Property list (frmSetupReport.cpp)
+    void clearPropertyList();
+    void addPropertyRow(const reportproperties::PropertyRow& row, const QString& isNewProperty = {});
+    void selectPropertyRow(int row);
+
+    // frmSetupReport_okcancel.cpp
+    bool checkState();
+    void okNew();
+    void okCurr();
+    void okXML();
+    void cancelCurr();
+    void cancelNew();
+    void cancelXML();
+    bool confirmCancelBeforeProcessing();
+    bool undoImportIntoExistingFile();
+    void cleanUpStaging();
+    bool handleOkCancelError(const AppError& e);
+
+    // frmSetupReport_newfile.cpp
+    bool answerCurrentFileChosen(const QString& name);
+
+    // frmSetupReport_browse.cpp
+    struct Examined;
+    bool examineChosenFile(Examined& file);
+    bool takeUpName(Examined& file);
+    void takeChosenFile(const Examined& file);
+    bool handleBrowseError(const AppError& e, const Examined& file);
+
+    // frmSetupReport_newproperty.cpp
+    bool newPropertyWithoutReportFile();
+    bool refusedAsDuplicate(const QString& name, const QString& projectId, bool* again);
+
+    // frmSetupReport_xml.cpp
+    void fillSessionFromList();
+    void takePropertySnapshot();
+
+    bool unloaded_ = false;  // the load step failed, or the closing steps ran
+    int listTopRow_ = -1;    // the property list's top row once it is shown; -1: as it is
+    // The PropNumbers the report file held before this dialog's first XML processing run.
+    std::optional<std::vector<qint64>> propertiesBeforeImport_;
+    QString snapshotFile_;  // the report file that snapshot was taken of
+    // The report-file settings as the load step left them, put back when an import is abandoned.
+    setupsettings::Snapshot settingsAtLoad_;
+    QStackedWidget* pages_ = nullptr;  // the frames, or the Multi BIN help over them
 };

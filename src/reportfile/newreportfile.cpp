@@ -1,0 +1,100 @@
+#include "reportfile/newreportfile.h"
+
+#include <unistd.h>
+
+#include <QDir>
+#include <QStandardPaths>
+#include <atomic>
+
+#include "common/dbversion.h"
+#include "common/reportschema.h"
+#include "platform/apperror.h"
+#include "platform/db/database.h"
+#include "platform/db/lockfile.h"
+#include "platform/paths.h"
+
+namespace newreport {
+
+namespace {
+
+std::filesystem::path temporaryBeside(const std::filesystem::path& target) {
+    static std::atomic<int> counter{0};
+    std::filesystem::path temp = target;
+    temp += QStringLiteral(".new-%1-%2").arg(::getpid()).arg(++counter).toStdString();
+    return temp;
+}
+
+// The copy must open and be of the current layout, else the template itself is unusable.
+void checkCopy(const std::filesystem::path& copy) {
+    db::Database db = db::Database::open(copy);
+    const QString version = gProbeDBVersion(db);
+    db.close();
+    if (version != QLatin1String(kReportFileVersion)) {
+        throw AppError(err::UnrecognizedFormat,
+                       QStringLiteral("The report file template '%1' is not a current report file.")
+                           .arg(paths::fromPath(templateFile())));
+    }
+}
+
+void removeQuietly(const std::filesystem::path& file) {
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+}
+
+void moveIntoPlace(const std::filesystem::path& temp, const std::filesystem::path& target, bool replace) {
+    if (!replace) {
+        paths::renameNoReplace(temp, target);
+        return;
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, target, ec);  // replaces the old file in one step
+    if (ec) {
+        throw AppError(err::PathFileAccess,
+                       QStringLiteral("Path/File access error: %1").arg(QString::fromStdString(ec.message())));
+    }
+}
+
+}  // namespace
+
+std::filesystem::path templateFile() { return paths::join(paths::programFolder(), QStringLiteral("Quarnelis.dat")); }
+
+QString reportsFolder() {
+    QString home = qEnvironmentVariable("HOME");
+    if (home.isEmpty()) {
+        home = QDir::homePath();
+    }
+    const QString folder = QDir(home).filePath(QStringLiteral("Documents/Veltrane Reports"));
+    return QDir().mkpath(folder) ? folder : QString();
+}
+
+bool inUseElsewhere(const std::filesystem::path& file) {
+    try {
+        db::LockFile::acquire(file, false).reset();  // taken and given back at once
+    } catch (const AppError& e) {
+        return e.number == err::FileInUse;
+    }
+    return false;
+}
+
+void createFromTemplate(const std::filesystem::path& target, bool replace) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(templateFile(), ec)) {
+        throw AppError(
+            err::FileNotFound,
+            QStringLiteral("The report file template '%1' is missing.").arg(paths::fromPath(templateFile())));
+    }
+    if (!replace && std::filesystem::exists(target, ec)) {
+        throw AppError(err::FileAlreadyExists);
+    }
+    const std::filesystem::path temp = temporaryBeside(target);
+    try {
+        paths::copyFile(templateFile(), temp, false);
+        checkCopy(temp);
+        moveIntoPlace(temp, target, replace);
+    } catch (...) {
+        removeQuietly(temp);
+        throw;
+    }
+}
+
+}  // namespace newreport

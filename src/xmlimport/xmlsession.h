@@ -1,0 +1,29 @@
+#pragma once
+// What the XML import steps share with the report-file set-up dialog that runs them: the dialog
+// keeps one session, fills in what the steps read before each step and reads back what they set.
+
+#include <QString>
+#include <functional>
+
+struct XMLImportSession {
+    QString setupMode;       // the dialog's mode: "XMLNew" or "XMLCurr"
+    QString XMLFileName;     // the vendor XML file chosen
+    QString ReportFilePath;  // the report file the import writes into
+    QString LoadedFolder;    // folder of the report file last loaded into the dialog
+
+    // The property chosen in the dialog's list (its current row).
+    QString PropName;
+    QString ProjectID;
+    QString IsNewProperty;  // "NewProp" for a property named in the dialog, not yet in the file
+
+    bool NewPropertyAdded = false;
+    QString NewPropertyProjectID;
+    QString NewPropertyName;
+    bool MultiBINSwitchedOn = false;
+
+    bool XMLProcessed = false;     // the processing finished
+    bool ImportCompleted = false;  // the completion wrote into the report file without a database error
+
+    // Progress text for the dialog's status line.
+    std::function<void(const QString&)> progress;
+};

@@ -1,0 +1,192 @@
+// Cancel, and the XML modes' OK: what an abandoned set-up leaves behind.
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "common/globals.h"
+#include "reportfile/frmSetupReport.h"
+#include "setup_fixture.h"
+
+namespace {
+
+class CancelTest : public SetupReportTest {
+protected:
+    CancelTest() {
+        current = makeReportFile(reports() / "Ash.raz", {"Ash Grove"});
+        writeSettings(text(reports()), "Ash", "NV");
+    }
+
+    qint64 stagedRows() {
+        qint64 rows = 0;
+        for (const char* table : {"project", "building", "unit", "event", "member", "member_race", "member_ethnicities",
+                                  "other_program_type"}) {
+            rows += count(folder.file("XMLImport.dat"), table);
+        }
+        return rows;
+    }
+
+    std::filesystem::path current;
+};
+
+TEST_F(CancelTest, CancelInEveryModeLeavesSettingsAndFilesAsTheyWere) {
+    struct Case {
+        const char* mode;
+        bool completed;
+        bool newFileCreated;
+    };
+    const Case cases[] = {
+        {"New", true, false},
+        {"Curr", false, false},
+        {"XMLNew", false, true},
+        {"XMLCurr", false, true},
+    };
+    makeStagingDatabase();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        const QByteArray settings = settingsBytes();
+        const QString files = listing(reports());
+        const QString program = listing(folder.path());
+        gSetupCompleted = false;
+        gNewFileCreated = false;
+        gSetupCancelled = true;
+        auto dialog = openDialog(c.mode);
+        dialog->cmdOkCancel[1]->click();
+        EXPECT_TRUE(dialog->unloaded());
+        EXPECT_FALSE(gSetupCancelled);
+        EXPECT_EQ(gSetupCompleted, c.completed);
+        EXPECT_EQ(gNewFileCreated, c.newFileCreated);
+        EXPECT_EQ(settingsBytes(), settings);
+        EXPECT_EQ(listing(reports()), files);
+        EXPECT_EQ(listing(folder.path()), program);
+        EXPECT_EQ(stagedRows(), 8);
+    }
+}
+
+TEST_F(CancelTest, CancelAfterBrowsingWritesNoSettingsAndEscapeIsCancel) {
+    makeReportFile(reports() / "Birch.raz", {"Birch Terrace"});
+    auto dialog = openDialog("Curr");
+    const QByteArray settings = settingsBytes();
+    ui->expectOpenFile(text(reports() / "Birch.raz"));
+    dialog->cmdBrowse->click();
+    EXPECT_EQ(dialog->txtCurrentDatabase->text(), "Birch");
+    static_cast<QDialog&>(*dialog).reject();  // Esc
+    EXPECT_TRUE(dialog->unloaded());
+    EXPECT_FALSE(gSetupCancelled);
+    EXPECT_EQ(settingsBytes(), settings);
+    EXPECT_EQ(gDBFullPath, "");
+}
+
+TEST_F(CancelTest, WhileAPropertyIsBeingAddedCancelAsksFirst) {
+    gAddNewProperty = true;
+    auto dialog = openDialog("New");
+    ui->expectMsgBox(ui::vbNo, "before a report file can be created.", "Verify Cancel");
+    dialog->cmdOkCancel[1]->click();
+    EXPECT_FALSE(dialog->unloaded());
+    ui->expectMsgBox(ui::vbYes, "Do you want to cancel without creating the report file ''?", "Verify Cancel");
+    dialog->cmdOkCancel[1]->click();
+    EXPECT_TRUE(dialog->unloaded());
+    EXPECT_TRUE(gSetupCompleted);
+}
+
+TEST_F(CancelTest, AnXmlFileChosenButNotProcessedIsDroppedOnlyAfterTheUserAgrees) {
+    makeStagingDatabase();
+    auto dialog = openDialog("XMLCurr");
+    dialog->txtXMLFileName->setText("/data/vendor.xml");
+    ui->expectMsgBox(ui::vbNo, "has not completed", "Verify Cancel XML Process");
+    dialog->cmdOkCancel[1]->click();
+    EXPECT_FALSE(dialog->unloaded());
+    ui->expectMsgBox(ui::vbYes, "has not completed", "Verify Cancel XML Process");
+    dialog->cmdOkCancel[1]->click();
+    EXPECT_TRUE(dialog->unloaded());
+    EXPECT_TRUE(gNewFileCreated);
+    EXPECT_EQ(stagedRows(), 8);  // the staging data stay for a later import
+}
+
+TEST_F(CancelTest, DuringAnXmlLoadOkWaitsAndCancelOnlyAsksToStopTheLoad) {
+    auto dialog = openDialog("XMLCurr");
+    gXMLLoadError = true;
+    dialog->cmdOkCancel[0]->click();  // nothing at all
+    ui->expectMsgBox(ui::vbYes, "cancel the XML Import Process that's running now", "Verify Cancel Process");
+    dialog->cmdOkCancel[1]->click();
+    EXPECT_TRUE(gXMLReload);
+    ui->expectMsgBox(ui::vbNo, "running now", "Verify Cancel Process");
+    dialog->cmdOkCancel[1]->click();
+    EXPECT_FALSE(gXMLReload);
+    EXPECT_FALSE(dialog->unloaded());
+}
+
+// After the processing wrote into an existing file, Cancel removes the properties the import
+// created, with every row below them, and nothing else; the settings and staging are reset.
+TEST_F(CancelTest, CancelAfterProcessingRemovesExactlyTheImportsProperties) {
+    makeStagingDatabase();
+    // A property left marked as new by an earlier, interrupted import: it was there before this one.
+    const qint64 leftover = addProperty(current, "Leftover Court", "ID-Left", true);
+    addChildren(current, leftover);
+    auto dialog = openDialog("XMLCurr");
+    dialog->txtXMLFileName->setText("/data/vendor.xml");
+    dialog->cmdProccessXML->setEnabled(true);
+    dialog->cmdProccessXML->click();  // the processing run starts: the file's properties are noted
+
+    // What the processing writes, and a settings change made meanwhile.
+    const qint64 imported = addProperty(current, "Imported Oaks", "ID-Imp", true);
+    addChildren(current, imported);
+    writeSettings("/elsewhere", "Other", "TX");
+    dialog->xml.XMLProcessed = true;
+
+    ui->expectMsgBox(ui::vbNo, "without updating the report file", "Verify Cancel");
+    dialog->cmdOkCancel[1]->click();
+    EXPECT_EQ(count(current, "Property", "[PropNumber] = ?", {static_cast<long long>(imported)}), 1);
+
+    gXMLReimport = true;
+    ui->expectMsgBox(ui::vbYes, "without updating the report file", "Verify Cancel");
+    dialog->cmdOkCancel[1]->click();
+    EXPECT_TRUE(dialog->unloaded());
+    EXPECT_EQ(count(current, "Property", "[PropNumber] = ?", {static_cast<long long>(imported)}), 0);
+    EXPECT_EQ(count(current, "UnitEvents", "[PropNumber] = ?", {static_cast<long long>(imported)}), 0);
+    EXPECT_EQ(count(current, "Units", "[PropNumber] = ?", {static_cast<long long>(imported)}), 0);
+    EXPECT_EQ(count(current, "Property", "[PropNumber] = ?", {static_cast<long long>(leftover)}), 1);
+    EXPECT_EQ(count(current, "UnitEvents", "[PropNumber] = ?", {static_cast<long long>(leftover)}), 1);
+    EXPECT_EQ(count(current, "Property"), 2);
+    EXPECT_EQ(setting("DBPath"), text(reports()));
+    EXPECT_EQ(setting("FileName"), "Ash");
+    EXPECT_EQ(setting("State"), "NV");
+    EXPECT_EQ(setting("FileName", "DBPathBUP.ini"), "Ash");
+    EXPECT_EQ(stagedRows(), 0);  // every staging table, member_ethnicities too
+    EXPECT_FALSE(gXMLReimport);
+    EXPECT_FALSE(gSetupCancelled);
+}
+
+TEST_F(CancelTest, CancelAfterProcessingIntoANewFileHandsTheFileToTheCallerToDelete) {
+    makeStagingDatabase();
+    auto dialog = openDialog("XMLNew");
+    ui->expectSaveFile(text(reports() / "Pine.raz"));
+    dialog->cmdSaveNewFile->click();
+    dialog->xml.XMLProcessed = true;
+    ui->expectMsgBox(ui::vbYes, "New File -> Pine", "Verify Cancel");
+    dialog->cmdOkCancel[1]->click();
+    EXPECT_EQ(gNewReportFile, text(reports() / "Pine.raz"));
+    EXPECT_EQ(setting("FileName"), "Ash");
+    EXPECT_EQ(stagedRows(), 0);
+}
+
+// A completed import names in the settings the file it wrote into: in "XMLNew" the new file, in
+// the folder where it was created.
+TEST_F(CancelTest, OkAfterAnImportIntoANewFileNamesItsFolder) {
+    makeStagingDatabase();
+    const std::filesystem::path elsewhere = reports() / "new";
+    std::filesystem::create_directory(elsewhere);
+    auto dialog = openDialog("XMLNew");
+    dialog->txtPropState->setText("tx");
+    ui->expectSaveFile(text(elsewhere / " Pine .raz"));
+    dialog->cmdSaveNewFile->click();
+    dialog->xml.XMLProcessed = true;
+    dialog->cmdOkCancel[0]->click();
+    EXPECT_TRUE(gSetupCancelled);
+    EXPECT_EQ(setting("DBPath"), text(elsewhere));
+    EXPECT_EQ(setting("FileName"), "Pine");
+    EXPECT_EQ(setting("State"), "TX");
+    EXPECT_EQ(gDBFullPath, text(elsewhere / "Pine.raz"));
+    EXPECT_EQ(stagedRows(), 0);
+}
+
+}  // namespace

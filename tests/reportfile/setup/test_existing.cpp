@@ -1,0 +1,206 @@
+// Choosing an existing report file of each kind: it is checked under the name it was chosen with;
+// only a file that passed is renamed and taken, and OK alone writes the settings.
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "common/dbversion.h"
+#include "common/globals.h"
+#include "platform/paths.h"
+#include "reportfile/frmAnnounce_register.h"
+#include "reportfile/frmSetupReport.h"
+#include "setup_fixture.h"
+
+namespace {
+
+QStringList listedNames(const frmSetupReport& dialog) {
+    QStringList names;
+    for (int row = 0; row < dialog.grdProperties->rowCount(); ++row) {
+        names << dialog.grdProperties->item(row, frmSetupReport::colPropName)->text();
+    }
+    return names;
+}
+
+class ExistingFileTest : public SetupReportTest {
+protected:
+    // The report file the settings name, "Ash" with one property, open in the dialog in mode "Curr".
+    ExistingFileTest() {
+        current = makeReportFile(reports() / "Ash.raz", {"Ash Grove"});
+        writeSettings(text(reports()), "Ash", "NV");
+        dialog = openDialog("Curr");
+        settingsBefore = settingsBytes();
+    }
+
+    // Chooses the file in the browse dialog; `prompts` queues what the choice is to show.
+    void browse(const std::filesystem::path& chosen, const std::function<void()>& prompts = {}) {
+        ui->expectOpenFile(text(chosen));
+        if (prompts) {
+            prompts();
+        }
+        dialog->cmdBrowse->click();
+    }
+
+    // The dialog still works with "Ash", and OK takes "Ash" up.
+    void expectAshStillTaken() {
+        EXPECT_EQ(settingsBytes(), settingsBefore);  // nothing written before OK
+        EXPECT_EQ(dialog->txtCurrentDatabase->text(), "Ash");
+        EXPECT_EQ(listedNames(*dialog), QStringList{"Ash Grove"});
+        dialog->cmdOkCancel[0]->click();
+        EXPECT_TRUE(gSetupCancelled);
+        EXPECT_EQ(setting("FileName"), "Ash");
+        EXPECT_EQ(gDBFullPath, text(current));
+    }
+
+    std::filesystem::path current;
+    std::unique_ptr<frmSetupReport> dialog;
+    QByteArray settingsBefore;
+};
+
+TEST_F(ExistingFileTest, TheLoadStepListsTheFileTheSettingsName) {
+    EXPECT_EQ(dialog->windowTitle(), "Status Report File Setup - OPEN an Existing Report File");
+    EXPECT_EQ(dialog->txtCurrentDatabase->text(), "Ash");
+    EXPECT_EQ(listedNames(*dialog), QStringList{"Ash Grove"});
+    EXPECT_TRUE(dialog->cmdNewProperty->isHidden());
+    EXPECT_EQ(dialog->txtPropState->text(), "NV");
+}
+
+TEST_F(ExistingFileTest, ACurrentFileIsRenamedOnlyAfterItsChecksAndTakenOnOk) {
+    const std::filesystem::path chosen =
+        makeReportFile(reports() / "Birch {Sent-2025-01-03} and others.mdb", {"Birch Terrace", "Alder Court"});
+    browse(chosen, [&] {
+        ui->expectMsgBox(ui::vbOK, "Birch {Sent-2025-01-03} and others", "File Name Maintenance");
+        ui->expectMsgBox(ui::vbOK, "Was shortened to:    Birch", "File Name Maintenance");
+    });
+
+    EXPECT_FALSE(std::filesystem::exists(chosen));
+    EXPECT_TRUE(std::filesystem::exists(reports() / "Birch.raz"));
+    EXPECT_EQ(dialog->txtCurrentDatabase->text(), "Birch");
+    EXPECT_EQ(listedNames(*dialog), (QStringList{"Alder Court", "Birch Terrace"}));
+    EXPECT_EQ(dialog->txtPropState->text(), "CA");
+    EXPECT_EQ(dialog->lblFileToWorkWith->text(), "Report File to Load");
+    EXPECT_EQ(settingsBytes(), settingsBefore);  // nothing written before OK
+    EXPECT_EQ(gFileName, "");
+
+    dialog->cmdOkCancel[0]->click();
+    EXPECT_TRUE(gSetupCancelled);
+    EXPECT_EQ(setting("FileName"), "Birch");
+    EXPECT_EQ(setting("FileName", "DBPathBUP.ini"), "Birch");
+    EXPECT_EQ(gDBFullPath, text(reports() / "Birch.raz"));
+}
+
+TEST_F(ExistingFileTest, AnExtensionInCapitalsIsTakenUnderTheInstallationsSpelling) {
+    const std::filesystem::path chosen = makeReportFile(reports() / "Cedar.RAZ", {"Cedar Point"});
+    browse(chosen);
+    EXPECT_TRUE(std::filesystem::exists(reports() / "Cedar.raz"));
+    EXPECT_EQ(dialog->txtCurrentDatabase->text(), "Cedar");
+    dialog->cmdOkCancel[0]->click();
+    EXPECT_EQ(gDBFullPath, text(reports() / "Cedar.raz"));
+    EXPECT_TRUE(std::filesystem::exists(paths::toPath(gDBFullPath)));
+}
+
+TEST_F(ExistingFileTest, ARenameWhoseTargetExistsRefusesAndTouchesNeitherFile) {
+    const std::filesystem::path chosen = makeReportFile(reports() / "Dogwood.mdb", {"Dogwood Old"});
+    const std::filesystem::path other = makeReportFile(reports() / "Dogwood.raz", {"Dogwood New"});
+    const QString before = listing(reports());
+    browse(chosen,
+           [&] { ui->expectMsgBox(ui::vbOK, "The report file 'Dogwood' already exists.", "File Already Exists"); });
+    EXPECT_EQ(listing(reports()), before);
+    EXPECT_EQ(count(chosen, "Property", "[PropName] = ?", {"Dogwood Old"}), 1);
+    EXPECT_EQ(count(other, "Property", "[PropName] = ?", {"Dogwood New"}), 1);
+    expectAshStillTaken();
+}
+
+TEST_F(ExistingFileTest, ARefusedOldGenerationIsNotTaken) {
+    makeVersion350(reports() / "Elm.raz");
+    browse(reports() / "Elm.raz", [&] { ui->expectMsgBox(ui::vbOK, "prior to 2012", "Invalid File"); });
+    expectAshStillTaken();
+}
+
+TEST_F(ExistingFileTest, AFileThatIsNoDatabaseIsNotTakenNorRenamed) {
+    makeTextFile(reports() / "Fir.mdb");
+    browse(reports() / "Fir.mdb", [&] {
+        ui->expectMsgBox(ui::vbOK, "is not a valid Veltrane RAZ Status Report database", "Invalid Database");
+    });
+    EXPECT_TRUE(std::filesystem::exists(reports() / "Fir.mdb"));
+    EXPECT_FALSE(std::filesystem::exists(reports() / "Fir.raz"));
+    expectAshStillTaken();
+}
+
+TEST_F(ExistingFileTest, AFileLockedByAnotherCopyIsNotTakenNorRenamed) {
+    const std::filesystem::path chosen = makeReportFile(reports() / "Gum.mdb", {"Gum Tree"});
+    {
+        ForeignLock lock(chosen);
+        browse(chosen, [&] { ui->expectMsgBox(ui::vbOK, "Gum.mdb", "Access Error"); });
+    }
+    EXPECT_TRUE(std::filesystem::exists(chosen));
+    EXPECT_FALSE(std::filesystem::exists(reports() / "Gum.raz"));
+    expectAshStillTaken();
+}
+
+TEST_F(ExistingFileTest, ADatabaseWithoutTheReportTablesIsRefusedAndCannotBeTaken) {
+    const std::filesystem::path chosen = makeReportFile(reports() / "Hazel.mdb", {"Hazel Row"});
+    {
+        db::Database db = db::Database::open(chosen);
+        db.execute("DROP TABLE [XMLVerify]");
+    }
+    browse(chosen,
+           [&] { ui->expectMsgBox(ui::vbOK, "Hazel.mdb' is not a valid Veltrane report file.", "Invalid Database"); });
+    EXPECT_TRUE(std::filesystem::exists(chosen));  // not renamed
+    EXPECT_EQ(dialog->txtCurrentDatabase->text(), "");
+    EXPECT_EQ(dialog->grdProperties->rowCount(), 0);
+    ui->expectMsgBox(ui::vbOK, "Please select a Status Report file to open.", "Missing Report File Name");
+    dialog->cmdOkCancel[0]->click();
+    EXPECT_FALSE(gSetupCancelled);
+    EXPECT_EQ(settingsBytes(), settingsBefore);
+}
+
+TEST_F(ExistingFileTest, AFileToUpgradeGoesToTheMaintenanceDialogBeforeAnyRename) {
+    registerReportFileForms();
+    const std::filesystem::path chosen = reports() / "Ivy.mdb";
+    makeVersion411(chosen);
+    bool upgraded = false;
+    const auto maintenanceDialog = ScriptedUi::shown([&](QDialog& maintenance) {
+        EXPECT_EQ(gAnnounceMode, "Update_DB");
+        EXPECT_EQ(gDBVersion, "4.1.1");
+        EXPECT_TRUE(std::filesystem::exists(chosen));  // examined under the name it was chosen with
+        QElapsedTimer guard;
+        guard.start();
+        while (maintenance.isVisible() && guard.elapsed() < 10000) {
+            QCoreApplication::processEvents();
+        }
+        db::Database db = db::Database::open(chosen);
+        upgraded = gProbeDBVersion(db) == "5.0.0";
+        if (!upgraded) {
+            ui->expectMsgBox(ui::vbOK, "Could not be updated from version 4.1.1", "Invalid File");
+        }
+    });
+    browse(chosen, [&] { ui->expectModal(maintenanceDialog); });
+    if (upgraded) {
+        EXPECT_EQ(dialog->txtCurrentDatabase->text(), "Ivy");
+        EXPECT_TRUE(std::filesystem::exists(reports() / "Ivy.raz"));
+    } else {
+        EXPECT_TRUE(std::filesystem::exists(chosen));
+        expectAshStillTaken();
+    }
+}
+
+TEST_F(ExistingFileTest, CancelInTheFileDialogChangesNothingAndTheNextBrowseStartsInTheSameFolder) {
+    ui->expectOpenFile("");
+    dialog->cmdBrowse->click();
+    EXPECT_EQ(ui->prompts().back().request.folder, text(reports()));
+    EXPECT_EQ(ui->prompts().back().request.title, "Select a Current Report File to Open");
+    const std::filesystem::path other = reports() / "sub";
+    std::filesystem::create_directory(other);
+    makeReportFile(other / "Juniper.raz", {"Juniper"});
+    browse(other / "Juniper.raz");
+    ui->expectOpenFile("");
+    dialog->cmdBrowse->click();
+    EXPECT_EQ(ui->prompts().back().request.folder, text(other));
+    EXPECT_EQ(dialog->txtCurrentDatabase->text(), "Juniper");
+}
+
+}  // namespace
