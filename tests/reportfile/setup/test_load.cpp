@@ -1,0 +1,117 @@
+// The load step's refusal of a report file it cannot open, and the Multi BIN switch.
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "common/globals.h"
+#include "reportfile/frmSetupReport.h"
+#include "setup_fixture.h"
+
+namespace {
+
+TEST_F(SetupReportTest, AReportFileTheLoadStepCannotOpenIsToldAndTheDialogIsNotUsed) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"damaged", [](const std::filesystem::path& f) { makeTextFile(f); }, "appears to be corrupted"},
+        {"in use", [&](const std::filesystem::path& f) { makeReportFile(f, {"Oak"}); },
+         "appears to be locked or otherwise unavailable"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path file = reports() / (QString(c.name).remove(' ') + ".raz").toStdString();
+        c.make(file);
+        writeSettings(text(reports()), QString(c.name).remove(' '));
+        std::unique_ptr<ForeignLock> lock;
+        if (QString(c.name) == "in use") {
+            lock = std::make_unique<ForeignLock>(file);
+        }
+        ui->expectMsgBox(ui::vbOK, c.message, "Access Error");
+        gSetupMode = "Curr";
+        frmSetupReport::showSetupReport(nullptr);  // told, and not shown
+
+        // A caller that shows it all the same sees it close by itself.
+        ui->expectMsgBox(ui::vbOK, c.message, "Access Error");
+        auto dialog = openDialog("Curr");
+        EXPECT_TRUE(dialog->unloaded());
+        ui->expectModal(ScriptedUi::shown([](QDialog& d) {
+            QElapsedTimer guard;
+            guard.start();
+            while (d.isVisible() && guard.elapsed() < 5000) {
+                QCoreApplication::processEvents();
+            }
+        }));
+        ui::showModal(*dialog);
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_FALSE(gSetupCancelled);
+    }
+}
+
+TEST_F(SetupReportTest, MultiBinModeIsSwitchedInItsHelpFrameForTheRestOfTheSession) {
+    auto dialog = openDialog("XMLNew");
+    EXPECT_FALSE(dialog->cmdMultiBINHelp[0]->isHidden());
+    EXPECT_FALSE(dialog->cmdOkCancel[0]->isEnabled());
+
+    dialog->cmdMultiBINHelp[0]->click();
+    EXPECT_TRUE(dialog->fraMultiBINHelp->isVisibleTo(dialog.get()));
+    EXPECT_FALSE(dialog->cmdOkCancel[0]->isEnabled());
+    EXPECT_FALSE(dialog->cmdOkCancel[1]->isEnabled());
+    dialog->chkMultiBINImport[0]->click();
+    EXPECT_EQ(gMultiBINImport, "True");
+    EXPECT_TRUE(dialog->xml.MultiBINSwitchedOn);
+    EXPECT_FALSE(dialog->lblMultiBINMode->isHidden());
+    EXPECT_FALSE(dialog->chkMultiBINImport[1]->isHidden());
+    dialog->cmdMultiBINHelp[1]->click();
+    EXPECT_FALSE(dialog->fraMultiBINHelp->isVisibleTo(dialog.get()));
+    EXPECT_TRUE(dialog->cmdOkCancel[0]->isEnabled());  // whatever it was before
+    EXPECT_TRUE(dialog->cmdOkCancel[1]->isEnabled());
+
+    // The next opening shows that the mode is on.
+    auto next = openDialog("XMLCurr");
+    EXPECT_FALSE(next->lblMultiBINMode->isHidden());
+    EXPECT_FALSE(next->chkMultiBINImport[0]->isChecked());
+
+    dialog->chkMultiBINImport[1]->click();
+    EXPECT_EQ(gMultiBINImport, "False");
+    EXPECT_FALSE(dialog->xml.MultiBINSwitchedOn);
+    EXPECT_FALSE(dialog->chkMultiBINImport[0]->isChecked());
+    EXPECT_TRUE(dialog->lblMultiBINMode->isHidden());
+    EXPECT_TRUE(dialog->chkMultiBINImport[1]->isHidden());
+}
+
+TEST_F(SetupReportTest, EachModeArrangesTheDialogAndTheHelpButtonOpensItsGuide) {
+    struct Case {
+        const char* mode;
+        const char* title;
+        bool newFrame;
+        const char* guide;  // "" when the help button is hidden
+    };
+    const Case cases[] = {
+        {"New", "CREATE a New Report File", true, "New Report File.pdf"},
+        {"Curr", "OPEN an Existing Report File", false, ""},
+        {"XMLNew", "IMPORT XML Into a New Report File", true, "XML into a New File.pdf"},
+        {"XMLCurr", "IMPORT XML Into an Existing Report File", false, "XML into an Existing File.pdf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        auto dialog = openDialog(c.mode);
+        EXPECT_TRUE(dialog->windowTitle().endsWith(c.title));
+        EXPECT_EQ(dialog->fraNewDatabase->isHidden(), !c.newFrame);
+        EXPECT_EQ(dialog->fraCurrDatabase->isHidden(), c.newFrame);
+        EXPECT_EQ(dialog->fraImportXML->isHidden(), !QString(c.mode).startsWith("XML"));
+        EXPECT_EQ(dialog->cmdHelp[1]->isHidden(), QString(c.guide).isEmpty());
+        if (!QString(c.guide).isEmpty()) {
+            dialog->cmdHelp[1]->click();
+            EXPECT_EQ(ui->shellOpened().last(), text(folder.file("Guide") / c.guide));
+        }
+    }
+}
+
+}  // namespace
