@@ -128,7 +128,10 @@ void HomePageTest::SetUp() {
     resetProgramState();
     std::filesystem::create_directories(reportsFolder());
     setting(QStringLiteral("ReportingYear"), QStringLiteral("ReportPeriod"), QStringLiteral("2024"));
-    setAnnounceHandler([this] { announced << gAnnounceMode; });
+    setAnnounceHandler([this] {
+        announced << gAnnounceMode;
+        announcedForAll << gHUDCheckRequested;
+    });
     frmMain::setProgramEnd([] {});
     frmMain::setInstanceName(instanceName());
 }

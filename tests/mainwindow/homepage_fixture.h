@@ -64,7 +64,8 @@ public:
 
     TempProgramFolder program;
     ScriptedUiScope ui;
-    QStringList announced;  // gAnnounceMode of each maintenance-dialog showing
+    QStringList announced;             // gAnnounceMode of each maintenance-dialog showing
+    QList<bool> announcedForAll;       // gHUDCheckRequested at each showing: every property
 
 private:
     std::unique_ptr<frmMain> window_;

@@ -1,0 +1,140 @@
+// Activating a report file on the home page: the yearly HUD verification decision, the HUD marks,
+// the year marker next to the version row, and the "Did not respond" codes.
+#include "homepage_fixture.h"
+
+#include "common/dbversion.h"
+#include "common/globals.h"
+#include "mainwindow/reportactivation.h"
+#include "platform/datagrid_qt.h"
+#include "platform/paths.h"
+
+namespace {
+
+struct HudCase {
+    std::string name;
+    bool caMode;
+    bool xmlImport;      // the file was just opened for an XML import
+    bool markerPresent;  // this year's marker row is there already
+    bool hasProperty;
+    bool bondRHTF;       // the (only) property is a Hawaii bond / trust-fund property
+    bool verifies;       // the maintenance dialog runs the whole-file verification
+};
+
+class HudDecision : public HomePageTest, public ::testing::WithParamInterface<HudCase> {};
+
+TEST_P(HudDecision, RunsTheWholeFileVerificationOnlyWhenDue) {
+    const HudCase& c = GetParam();
+    const auto file = reportFile();
+    {
+        ReportRows rows(file);
+        if (c.hasProperty) {
+            rows.property("Alder Court", "20/50", "HI", c.bondRHTF);
+        }
+        if (c.markerPresent) {
+            rows.set("INSERT INTO [DB_FileInfo] ([DB_Version], [isCA_DB]) VALUES ('2024HudRan', -1)");
+        }
+    }
+    settingsNameFile("Oak Court");
+    gCAMode = c.caMode;
+    if (c.xmlImport) {
+        // The import's file is opened through mFileOpen after the start.
+        setting("Parameters", "FileName", "NOTSET");
+        ui->expectMsgBox(ui::vbCancel, "first time");
+        start();
+        settingsNameFile("Oak Court");
+        expectWindow("frmSetupReport", [] { gSetupCancelled = true; });
+        window().mFileOpen("XMLCurr");
+    } else {
+        start();
+    }
+
+    EXPECT_EQ(announced.contains("HUDLocateMissing_ALL_Data"), c.verifies);
+    EXPECT_TRUE(gSetupMode.isEmpty() || !c.xmlImport) << "the import's mode is consumed";
+    ReportRows rows(file);
+    EXPECT_EQ(rows.count("SELECT COUNT(*) FROM [DB_FileInfo] WHERE [DB_Version] = '2024HudRan'"),
+              c.xmlImport && !c.markerPresent ? 0 : 1)
+        << "one marker per year, written on the yearly path";
+    if (c.verifies && !c.xmlImport) {
+        EXPECT_TRUE(announcedForAll.value(0)) << "the first activation of the year verifies every property";
+    }
+}
+
+const HudCase kHudCases[] = {
+    {"RazFirstOfYear", false, false, false, true, false, true},
+    {"RazMarkerThere", false, false, true, true, false, false},
+    {"RazEmptyFile", false, false, false, false, false, false},
+    {"RazBondProperty", false, false, false, true, true, false},
+    {"CaliforniaNeverShowsTheDialog", true, false, false, true, false, false},
+    {"RazAfterXMLImport", false, true, true, true, false, true},
+    {"RazAfterXMLImportBondProperty", false, true, true, true, true, false},
+    {"CaliforniaAfterXMLImport", true, true, true, true, false, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, HudDecision, ::testing::ValuesIn(kHudCases),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(HomePageTest, ActivationEmptiesHudMarksAndTheVersionStaysCurrentBesideMarkers) {
+    const auto file = reportFile();
+    {
+        ReportRows rows(file);
+        const int prop = rows.property("Alder Court", "20/50");
+        rows.building(prop, "TX-24-00001");
+        rows.unit(prop, "TX-24-00001", "101");
+        rows.set("UPDATE [Property] SET [HUDMissingData] = 'X'");
+        rows.set("UPDATE [Buildings] SET [HUDMissingData] = 'XX'");
+        rows.set("UPDATE [Units] SET [HUDMissingData] = 'X'");
+        rows.set("INSERT INTO [DB_FileInfo] ([DB_Version], [isCA_DB]) VALUES ('2023HudRan', -1)");
+    }
+    settingsNameFile("Oak Court");
+    start();
+    window().releaseReportFile();
+
+    ReportRows rows(file);
+    for (const char* table : {"Property", "Buildings", "Units"}) {
+        EXPECT_EQ(rows.count(QStringLiteral("SELECT COUNT(*) FROM [%1] WHERE [HUDMissingData] <> ''").arg(table)), 0)
+            << table;
+    }
+    EXPECT_EQ(rows.count("SELECT COUNT(*) FROM [DB_FileInfo] WHERE [DB_Version] LIKE '%HudRan'"), 2);
+    rows.close();
+
+    gUpgradeDBPath = paths::fromPath(reportsFolder());
+    gUpgradeFileName = "Oak Court.raz";
+    gDB_GetVersion();
+    EXPECT_FALSE(gDBRefused) << "marker rows are not the version row";
+    db::Database db = db::Database::open(file);
+    EXPECT_EQ(gProbeDBVersion(db), "5.0.0");
+}
+
+// ---- "Did not respond" codes -------------------------------------------------------------------------------
+
+class DidNotRespond : public HomePageTest {
+public:
+    long long rows(const char* type, const char* code) {
+        return ReportRows(file).count("SELECT COUNT(*) FROM [Lookups] WHERE [Type] = ? AND [Code] = ?", {type, code});
+    }
+    std::filesystem::path file;
+};
+
+TEST_F(DidNotRespond, EachMissingRowIsAddedOldCodesGoAndASecondRunChangesNothing) {
+    file = reportFile();
+    {
+        ReportRows r(file);
+        r.set("DELETE FROM [Lookups] WHERE [Code] = 'TDR' AND [Type] IN ('RACE', 'SPECIAL')");
+        r.set("INSERT INTO [Lookups] ([Type], [Code], [Display]) VALUES ('DISABLED', 'TDNR', 'old')");
+        r.set("INSERT INTO [Lookups] ([Type], [Code], [Display]) VALUES ('ETH', 'TDNR', 'old')");
+    }
+    for (int run = 0; run < 2; ++run) {
+        db::Database db = db::Database::open(file);
+        activation::maintainDidNotRespondCodes(db);
+        db.close();
+        for (const char* type : {"ETH", "RACE", "DISABLED", "SPECIAL"}) {
+            EXPECT_EQ(rows(type, "TDR"), 1) << type << " run " << run;
+        }
+        EXPECT_EQ(rows("DISABLED", "TDNR") + rows("ETH", "TDNR"), 0);
+    }
+    EXPECT_EQ(ReportRows(file).count("SELECT COUNT(*) FROM [Lookups] WHERE [Type] = 'RACE' AND [Code] = 'TDR' AND "
+                                     "[Display] = '8-Did not respond'"),
+              1);
+}
+
+}  // namespace

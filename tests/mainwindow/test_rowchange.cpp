@@ -1,0 +1,121 @@
+// The row-change cascade over three properties: one with two buildings and units, one with a
+// building without units, one without buildings.
+#include "homepage_fixture.h"
+
+#include "common/globals.h"
+#include "mainwindow/setaside.h"
+#include "platform/datagrid_qt.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+class RowChange : public HomePageTest {
+public:
+    void SetUp() override {
+        HomePageTest::SetUp();
+        const auto file = reportFile();
+        {
+            ReportRows rows(file);
+            const int alder = rows.property("Alder Court", "20/50");
+            rows.building(alder, "TX-24-00001");
+            rows.building(alder, "TX-24-00002");
+            rows.unit(alder, "TX-24-00001", "101");
+            rows.unit(alder, "TX-24-00001", "102");
+            rows.unit(alder, "TX-24-00002", "201");
+            const int birch = rows.property("Birch Row");
+            rows.building(birch, "TX-24-00003");
+            rows.property("Cedar Flats", "Average Income");
+        }
+        settingsNameFile("Oak Court");
+        start();
+    }
+
+    // The user moves the property grid to a row.
+    void chooseProperty(int row) {
+        window().datProperty.setCurrentRow(row);
+        window().grdProperty_RowColChange();
+    }
+    void chooseBuilding(int row) {
+        window().datBuildings.setCurrentRow(row);
+        window().grdBuildings_RowColChange();
+    }
+    QString caption(const char* name) { return window().findChild<QLabel*>(name)->text(); }
+};
+
+TEST_F(RowChange, TheFirstPropertyInNameOrderFillsTheLowerGrids) {
+    EXPECT_EQ(window().grdProperty->rows(), 3);
+    EXPECT_EQ(gPropertyName, "Alder Court");
+    EXPECT_EQ(window().grdBuildings->rows(), 2);
+    EXPECT_EQ(gBldgNumber, "TX-24-00001");
+    EXPECT_EQ(window().grdUnits->rows(), 2);
+    EXPECT_EQ(gUnitID, "101");
+    EXPECT_EQ(gMinSetAsideElection, 50);
+    EXPECT_EQ(caption("lblgrdPropCaption"), "(3) Properties");
+    EXPECT_EQ(caption("lblgrdUnitCaption"), "(2) Units");
+    EXPECT_TRUE(window().cmdUnit[3]->isEnabled());
+}
+
+TEST_F(RowChange, EachPropertyShowsOnlyItsOwnBuildingsAndUnits) {
+    chooseProperty(1);  // Birch Row: one building, no units
+    EXPECT_EQ(gPropertyName, "Birch Row");
+    EXPECT_EQ(window().grdBuildings->rows(), 1);
+    EXPECT_EQ(gBldgNumber, "TX-24-00003");
+    EXPECT_EQ(window().grdUnits->rows(), 0);
+    EXPECT_EQ(caption("lblgrdUnitCaption"), "(0) Units");
+    EXPECT_EQ(gMinSetAsideElection, 0) << "from Birch Row's own record, not Alder Court's 50";
+    EXPECT_FALSE(window().cmdUnit[3]->isEnabled());
+    EXPECT_TRUE(window().cmdUnit[0]->isEnabled());
+
+    chooseProperty(2);  // Cedar Flats: no buildings
+    EXPECT_EQ(window().grdBuildings->rows(), 0);
+    EXPECT_EQ(window().grdUnits->rows(), 0) << "an empty building grid lists no units at all";
+    EXPECT_EQ(caption("lblgrdBldgCaption"), "(0) Buildings");
+    EXPECT_EQ(gMinSetAsideElection, 99);
+    EXPECT_FALSE(window().cmdBuilding[1]->isEnabled());
+    EXPECT_FALSE(window().cmdUnit[0]->isEnabled());
+}
+
+TEST_F(RowChange, ABuildingChangeRefillsTheUnitsAndARefreshKeepsTheCurrentBuildingAndUnit) {
+    chooseBuilding(1);
+    EXPECT_EQ(gBldgNumber, "TX-24-00002");
+    EXPECT_EQ(gUnitID, "201");
+    EXPECT_EQ(window().grdUnits->rows(), 1);
+
+    window().mRowChangeProp();  // the same property again, as after an edit
+    EXPECT_EQ(gBldgNumber, "TX-24-00002");
+    EXPECT_EQ(window().datBuildings.currentRow(), 1);
+    EXPECT_EQ(gUnitID, "201");
+}
+
+TEST_F(RowChange, AfterTheArrowKeysTheFirstBuildingOfEachPropertyBecomesCurrent) {
+    chooseBuilding(1);
+    int down = 40;
+    window().grdProperty_KeyDown(down);
+    chooseProperty(0);
+    EXPECT_EQ(gBldgNumber, "TX-24-00001");
+}
+
+TEST_F(RowChange, TheHighlightedUnitIsTheCurrentUnit) {
+    window().datUnits.setCurrentRow(1);
+    window().grdUnits_RowColChange();
+    EXPECT_EQ(gUnitID, "102");
+    EXPECT_EQ(window().grdUnits->selectedRows(), std::vector<int>{1});
+}
+
+TEST(SetAside, CodesComeFromTheElectionAsStoredOrShown) {
+    const std::pair<db::Value, short> cases[] = {
+        {QString("20/50"), 50}, {QString("50"), 50},  {50, 50},
+        {QString("40/60"), 60}, {QString("60"), 60},  {QString("Average Income"), 99},
+        {QString("Inc Avg"), 99}, {99, 99},           {QString(""), 0},
+        {db::Value(), 0},       {QString("30/60"), 0}, {QString("Income Average"), 0},
+    };
+    for (const auto& [stored, code] : cases) {
+        EXPECT_EQ(setAsideElectionCode(stored), code) << stored.toString().toStdString();
+    }
+    EXPECT_TRUE(hasSetAsideElection(99));
+    EXPECT_FALSE(hasSetAsideElection(0));
+}
+
+}  // namespace
