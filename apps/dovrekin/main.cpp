@@ -1,18 +1,20 @@
 // Dovrekin: the end-of-year tenant-data report program.
 #include "common/globals.h"
+#include "common/settings.h"
 #include "errortrap/frmZIZEVEDI.h"
 #include "errortrap/modZizeVedi_state.h"
+#include "mainwindow/frmMain.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
 #include "platform/ui_qt.h"
 #include "reportfile/frmAnnounce_register.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dovrekin"));
+    QApplication::setApplicationVersion(QStringLiteral("5.0.0"));
     paths::setProgramFolder(paths::toPath(QCoreApplication::applicationDirPath()));
     ui::setAppTitle(QStringLiteral("Dovrekin"));
     ui::setBackend(ui::makeQtBackend());
@@ -21,9 +23,12 @@ int main(int argc, char* argv[]) {
     gInstallErrorDialog();
     registerReportFileForms();
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Dovrekin"));
-    window.resize(1024, 700);
-    window.show();
+    // The edition, as the settings name it.
+    gCAMode = readSetting(QStringLiteral("Parameters"), QStringLiteral("CA_MODE")) == QLatin1String("True");
+
+    frmMain window;
+    if (window.start() == frmMain::LoadResult::EndProgram) {
+        return 0;  // an earlier running copy has taken over
+    }
     return QApplication::exec();
 }

@@ -44,6 +44,8 @@ QString frmMain::versionText() const {
 
 void frmMain::applyEditionPresentation() {
     grdProperty->setColumnCaption(1, QStringLiteral("FMT"));
+    // The invalid-project-id column serves the California edition's reconciliation only.
+    grdProperty->setColumnVisible(2, gCAMode);
     grdUnits->setColumnVisible(unitgrid::colVacant, false);
     mnuFileHudWarning->setVisible(true);
     if (gCAMode) {

@@ -19,6 +19,7 @@
 #include "platform/db/database.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
+#include "xmlimport/xmlglobals.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -211,8 +212,10 @@ frmMain::LoadStep frmMain::openReportFileAtStart(bool& startupError) {
     const QString incAvg = parameter(QStringLiteral("IncAvgMsg"));
     if (incAvg == QLatin1String("ON")) {
         mnuFileIncomeAveragingOnOff->setText(QStringLiteral("Turn Average Income Message OFF"));
+        gIncAvgMsg = incAvg;
     } else if (incAvg == QLatin1String("OFF")) {
         mnuFileIncomeAveragingOnOff->setText(QStringLiteral("Turn Average Income Message ON"));
+        gIncAvgMsg = incAvg;
     }
     return LoadStep::Closing;
 }
