@@ -2,7 +2,11 @@
 // start that opens it into the home page (stage, compaction, version, activation, first row
 // change), and one property row change.
 
-#include "reportfile_generator.h"
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QTemporaryDir>
 
 #include "common/global_instance_qt.h"
 #include "common/globals.h"
@@ -12,11 +16,7 @@
 #include "platform/ini.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
-
-#include <QCoreApplication>
-#include <QDialog>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
+#include "reportfile_generator.h"
 
 namespace {
 
@@ -35,9 +35,7 @@ public:
     void setBusy(bool) override {}
 };
 
-QString instanceName() {
-    return QStringLiteral("dovrekin-bench-%1").arg(QCoreApplication::applicationPid());
-}
+QString instanceName() { return QStringLiteral("dovrekin-bench-%1").arg(QCoreApplication::applicationPid()); }
 
 struct Setup {
     GeneratedReportFile file;

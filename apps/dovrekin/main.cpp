@@ -1,4 +1,6 @@
 // Dovrekin: the end-of-year tenant-data report program.
+#include <QApplication>
+
 #include "common/globals.h"
 #include "common/settings.h"
 #include "errortrap/frmZIZEVEDI.h"
@@ -8,8 +10,6 @@
 #include "platform/ui.h"
 #include "platform/ui_qt.h"
 #include "reportfile/frmAnnounce_register.h"
-
-#include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -3,9 +3,7 @@
 #include <QShowEvent>
 #include <QTimer>
 
-frmBuildings::frmBuildings(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("frmBuildings"));
-}
+frmBuildings::frmBuildings(QWidget* parent) : QDialog(parent) { setObjectName(QStringLiteral("frmBuildings")); }
 
 void frmBuildings::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);

@@ -3,9 +3,7 @@
 #include <QShowEvent>
 #include <QTimer>
 
-frmBuildingsCA::frmBuildingsCA(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("frmBuildingsCA"));
-}
+frmBuildingsCA::frmBuildingsCA(QWidget* parent) : QDialog(parent) { setObjectName(QStringLiteral("frmBuildingsCA")); }
 
 void frmBuildingsCA::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);

@@ -3,9 +3,7 @@
 #include <QShowEvent>
 #include <QTimer>
 
-frmUnitsCAAdd::frmUnitsCAAdd(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("frmUnitsCAAdd"));
-}
+frmUnitsCAAdd::frmUnitsCAAdd(QWidget* parent) : QDialog(parent) { setObjectName(QStringLiteral("frmUnitsCAAdd")); }
 
 void frmUnitsCAAdd::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);

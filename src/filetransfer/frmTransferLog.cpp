@@ -3,9 +3,7 @@
 #include <QShowEvent>
 #include <QTimer>
 
-frmTransferLog::frmTransferLog(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("frmTransferLog"));
-}
+frmTransferLog::frmTransferLog(QWidget* parent) : QDialog(parent) { setObjectName(QStringLiteral("frmTransferLog")); }
 
 void frmTransferLog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);

@@ -6,9 +6,7 @@ void mDownloadRAZProps() {}
 
 void mDownloadRequestedCAProps() {}
 
-bool mProjectIDValidate() {
-    return true;
-}
+bool mProjectIDValidate() { return true; }
 
 void mTransferToVeltrane() {}
 

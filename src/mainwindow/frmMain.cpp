@@ -1,10 +1,5 @@
 #include "mainwindow/frmMain.h"
 
-#include "mainwindow/unitgrid.h"
-#include "platform/datagrid_qt.h"
-#include "platform/ui.h"
-#include "reportfile/reportfile_hooks.h"
-
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -14,6 +9,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+
+#include "mainwindow/unitgrid.h"
+#include "platform/datagrid_qt.h"
+#include "platform/ui.h"
+#include "reportfile/reportfile_hooks.h"
 
 namespace {
 
@@ -36,8 +36,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     buildMenus();
     connectHandlers();
     // The set-up dialog calls back into the home page while it runs.
-    setupreport::setMainWindowHooks({[this](const QString& mode) { mFileOpen(mode); },
-                                     [this] { showSetupDialog(false); }});
+    setupreport::setMainWindowHooks(
+        {[this](const QString& mode) { mFileOpen(mode); }, [this] { showSetupDialog(false); }});
 }
 
 frmMain::~frmMain() {
@@ -51,13 +51,9 @@ frmMain::~frmMain() {
     delete grdUnits;
 }
 
-frmMain* frmMain::instance() {
-    return currentInstance();
-}
+frmMain* frmMain::instance() { return currentInstance(); }
 
-void frmMain::setProgramEnd(std::function<void()> end) {
-    programEnd() = std::move(end);
-}
+void frmMain::setProgramEnd(std::function<void()> end) { programEnd() = std::move(end); }
 
 int frmMain::showModalWindow(QDialog& dialog, bool owned) {
     if (owned && dialog.parentWidget() != this) {

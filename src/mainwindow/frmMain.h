@@ -18,11 +18,11 @@
 // Modal windows are shown through showModalWindow(), which runs the window's activation step when
 // the modal window has closed, as the home page regaining the focus would.
 
-#include "platform/datacontrol.h"
-
 #include <QMainWindow>
 #include <array>
 #include <functional>
+
+#include "platform/datacontrol.h"
 
 class DataGrid;
 class FsTrap;

@@ -1,18 +1,17 @@
 // Activation, closing and the three timers of the main window.
-#include "mainwindow/frmMain.h"
-
-#include "common/globals.h"
-#include "common/settings.h"
-#include "errortrap/modZizeVedi.h"
-#include "mainwindow/homepagetexts.h"
-#include "mainwindow/unitgrid.h"
-#include "platform/datagrid_qt.h"
-#include "verification/hudverification.h"
-
 #include <QAction>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+
+#include "common/globals.h"
+#include "common/settings.h"
+#include "errortrap/modZizeVedi.h"
+#include "mainwindow/frmMain.h"
+#include "mainwindow/homepagetexts.h"
+#include "mainwindow/unitgrid.h"
+#include "platform/datagrid_qt.h"
+#include "verification/hudverification.h"
 
 namespace {
 

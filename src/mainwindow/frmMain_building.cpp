@@ -1,17 +1,16 @@
 // The building commands Add, Edit and Delete (cmdBuilding).
-#include "mainwindow/frmMain.h"
+#include <QPushButton>
 
 #include "buildingeditor/frmBuildings.h"
 #include "buildingeditor/frmBuildingsCA.h"
 #include "common/globals.h"
 #include "errortrap/modZizeVedi.h"
+#include "mainwindow/frmMain.h"
 #include "mainwindow/homepagetexts.h"
 #include "platform/datagrid_qt.h"
 #include "platform/db/database.h"
 #include "platform/ui.h"
 #include "verification/hudverification.h"
-
-#include <QPushButton>
 
 using hometext::kCRLF;
 

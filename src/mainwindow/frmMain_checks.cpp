@@ -1,17 +1,16 @@
 // The home page's checks and support links: the HUD verification button, the validation window,
 // the remote-support question and the notices.
-#include "mainwindow/frmMain.h"
+#include <QPointer>
+#include <filesystem>
 
 #include "common/globals.h"
 #include "errortrap/modZizeVedi.h"
 #include "filetransfer/statelists.h"
+#include "mainwindow/frmMain.h"
 #include "mainwindow/homepagetexts.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
 #include "verification/frmValidation.h"
-
-#include <QPointer>
-#include <filesystem>
 
 using hometext::kCRLF;
 
@@ -31,13 +30,9 @@ bool reportFileOpen() {
 
 }  // namespace
 
-void frmMain::cmdVerifyHUD_Click() {
-    runHudVerification(true);
-}
+void frmMain::cmdVerifyHUD_Click() { runHudVerification(true); }
 
-void frmMain::Frame1_DblClick() {
-    runHudVerification(false);
-}
+void frmMain::Frame1_DblClick() { runHudVerification(false); }
 
 // The maintenance dialog re-marks missing HUD data (every property while a whole-file check is
 // requested, else the current one). Without a report file there is nothing to verify, and no
@@ -75,11 +70,13 @@ void frmMain::cmdGetCAFiles_Click() {}
 
 void frmMain::askRemoteSupport(bool longForm) {
     QString text = QStringLiteral("This will allow Veltrane support to access your computer with your permission.") +
-                   kCRLF + kCRLF + QStringLiteral("A support technician must on the telephone with you for this to work.");
+                   kCRLF + kCRLF +
+                   QStringLiteral("A support technician must on the telephone with you for this to work.");
     if (longForm) {
         text += kCRLF + kCRLF +
-                QStringLiteral("If you select Yes to continue please respond to all the screen prompts in the "
-                               "affirmative (i.e. Yes, Ok, Allow, Unblock, etc.)");
+                QStringLiteral(
+                    "If you select Yes to continue please respond to all the screen prompts in the "
+                    "affirmative (i.e. Yes, Ok, Allow, Unblock, etc.)");
     }
     text += kCRLF + kCRLF + QStringLiteral("Do you want to continue?");
     if (ui::msgBox(text, ui::vbYesNo | ui::vbQuestion, QStringLiteral("Verify Access")) == ui::vbYes) {
@@ -87,13 +84,9 @@ void frmMain::askRemoteSupport(bool longForm) {
     }
 }
 
-void frmMain::Label3_Click() {
-    askRemoteSupport(false);
-}
+void frmMain::Label3_Click() { askRemoteSupport(false); }
 
-void frmMain::lblLogMeIn_Click() {
-    askRemoteSupport(true);
-}
+void frmMain::lblLogMeIn_Click() { askRemoteSupport(true); }
 
 void frmMain::lblLogMeIn_DblClick() {}
 
@@ -115,8 +108,6 @@ void frmMain::lblITSupport_Click() {
     ui::shellOpen(paths::fromPath(paths::programFolder() / "Guide" / "CA_Veltrane Install and Config Info (2024).pdf"));
 }
 
-void frmMain::lblGetDB_DblClick() {
-    mDownloadRequestedCAProps();
-}
+void frmMain::lblGetDB_DblClick() { mDownloadRequestedCAProps(); }
 
 void frmMain::lblGetRazFile_DblClick() {}

@@ -1,18 +1,17 @@
 // Which home-page commands are usable (mSetControls), the state without a report file, and the
 // small grid helpers the procedures share.
-#include "mainwindow/frmMain.h"
-
-#include "common/globals.h"
-#include "errortrap/modZizeVedi.h"
-#include "mainwindow/homepagetexts.h"
-#include "platform/datagrid_qt.h"
-
 #include <QAction>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+
+#include "common/globals.h"
+#include "errortrap/modZizeVedi.h"
+#include "mainwindow/frmMain.h"
+#include "mainwindow/homepagetexts.h"
+#include "platform/datagrid_qt.h"
 
 namespace {
 
@@ -98,6 +97,4 @@ void frmMain::setNoticeColour(unsigned rgb) {
     lblMissingHudPropData->setPalette(colours);
 }
 
-unsigned frmMain::noticeColour() const {
-    return lblMissingHudPropData->palette().color(QPalette::Window).rgba();
-}
+unsigned frmMain::noticeColour() const { return lblMissingHudPropData->palette().color(QPalette::Window).rgba(); }

@@ -1,24 +1,23 @@
 // Activating the open report file on the home page (mSetDatabase): HUD marks emptied, the
 // property list bound in its sort order, the yearly HUD verification decided, the "Did not
 // respond" codes kept current.
-#include "mainwindow/frmMain.h"
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTimer>
 
 #include "common/announce_hook.h"
 #include "common/globals.h"
 #include "errortrap/modZizeVedi.h"
 #include "filetransfer/statelists.h"
+#include "mainwindow/frmMain.h"
 #include "mainwindow/homepagetexts.h"
 #include "mainwindow/homesort.h"
 #include "mainwindow/reportactivation.h"
 #include "platform/datagrid_qt.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
-
-#include <QAction>
-#include <QFrame>
-#include <QLabel>
-#include <QRadioButton>
-#include <QTimer>
 
 using hometext::withAdvice;
 

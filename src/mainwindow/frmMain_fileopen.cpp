@@ -1,12 +1,18 @@
 // Opening and switching the report file: mFileOpen with the set-up dialog, and the File menu's
 // Open, New and Import XML commands.
-#include "mainwindow/frmMain.h"
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QStringList>
+#include <QTimer>
+#include <filesystem>
 
 #include "common/announce_hook.h"
 #include "common/global_qt.h"
 #include "common/globals.h"
 #include "common/settings.h"
 #include "errortrap/modZizeVedi.h"
+#include "mainwindow/frmMain.h"
 #include "mainwindow/homepagetexts.h"
 #include "mainwindow/reportfilestage.h"
 #include "mainwindow/setupanswers.h"
@@ -17,13 +23,6 @@
 #include "propertyeditor/frmPropertyCAGet.h"
 #include "reportfile/frmSetupReport.h"
 
-#include <QAction>
-#include <QLabel>
-#include <QPushButton>
-#include <QStringList>
-#include <QTimer>
-#include <filesystem>
-
 using hometext::withAdvice;
 
 namespace {
@@ -32,9 +31,7 @@ QString parameter(const QString& key) {
     return gReadIni(QStringLiteral("Parameters"), key, settingsPath(kSettingsIni));
 }
 
-void backupFolder(const QString& folder) {
-    reportfilestage::backupLocation(folder, QString());
-}
+void backupFolder(const QString& folder) { reportfilestage::backupLocation(folder, QString()); }
 
 // gDBFullPath, gFileName and gState from the location the settings name.
 void takeLocationFromSettings() {
@@ -86,7 +83,8 @@ void frmMain::mFileOpen(const QString& sMode) {
             if (folder.isEmpty()) {
                 gDBFullPath.clear();
             } else {
-                gDBFullPath = reportfilestage::reportFilePath(folder, parameter(QStringLiteral("FileName")), gIsMonitor);
+                gDBFullPath =
+                    reportfilestage::reportFilePath(folder, parameter(QStringLiteral("FileName")), gIsMonitor);
                 gState = parameter(QStringLiteral("State"));
             }
             showSetupDialog(gStartupSetup);
@@ -127,15 +125,17 @@ void frmMain::mFileOpen(const QString& sMode) {
     } catch (const AppError& e) {
         const QString path = QStringLiteral("'") + gDBFullPath;
         if (e.number == err::BadFileNameOrNumber) {
-            ui::msgBox(withAdvice(path + QStringLiteral("' appears to be an invalid file or an unavailable location. Try "
-                                                        "closing and re-starting the Veltrane software.(Error 3024)")),
-                       ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Access Error"));
+            ui::msgBox(
+                withAdvice(path + QStringLiteral("' appears to be an invalid file or an unavailable location. Try "
+                                                 "closing and re-starting the Veltrane software.(Error 3024)")),
+                ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Access Error"));
             fileOpenWindowSteps();
         } else if (e.number == err::TableNotFound) {
-            ui::msgBox(path + QStringLiteral("' is not a vaild Veltrane report file. Use the 'Open Report File' command "
-                                             "in the 'File' menu located at the top of the main to either create a "
-                                             "new report file or open a valid existing report file."),
-                       ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Invalid Report File"));
+            ui::msgBox(
+                path + QStringLiteral("' is not a vaild Veltrane report file. Use the 'Open Report File' command "
+                                      "in the 'File' menu located at the top of the main to either create a "
+                                      "new report file or open a valid existing report file."),
+                ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Invalid Report File"));
             enterNoReportFileState();
         } else {
             fsTrap.error(e);

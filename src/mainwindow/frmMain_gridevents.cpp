@@ -1,9 +1,10 @@
 // The three grids' events (row loaded, row change, click, double-click, keys, delete, the unit
 // grid's vacancy tick) and the sort options above them.
-#include "mainwindow/frmMain.h"
+#include <QRadioButton>
 
 #include "common/globals.h"
 #include "errortrap/modZizeVedi.h"
+#include "mainwindow/frmMain.h"
 #include "mainwindow/homelook.h"
 #include "mainwindow/homepagetexts.h"
 #include "mainwindow/homesort.h"
@@ -12,16 +13,12 @@
 #include "platform/ui.h"
 #include "verification/hudverification.h"
 
-#include <QRadioButton>
-
 namespace {
 
 constexpr int kKeyUp = 38;
 constexpr int kKeyDown = 40;
 
-homelook::Context lookContext() {
-    return homelook::Context{gCAMode, gVerifyHUD};
-}
+homelook::Context lookContext() { return homelook::Context{gCAMode, gVerifyHUD}; }
 
 }  // namespace
 
@@ -47,19 +44,13 @@ void frmMain::grdProperty_RowColChange() {
     mRowChangeProp();
 }
 
-void frmMain::grdProperty_RowLoaded(RowLoadedContext& row) {
-    homelook::formatPropertyRow(row, lookContext());
-}
+void frmMain::grdProperty_RowLoaded(RowLoadedContext& row) { homelook::formatPropertyRow(row, lookContext()); }
 
 // ---- building grid ------------------------------------------------------------------------------------
 
-void frmMain::grdBuildings_BeforeDelete(bool& /*cancel*/, bool& dispPromptMsg) {
-    dispPromptMsg = false;
-}
+void frmMain::grdBuildings_BeforeDelete(bool& /*cancel*/, bool& dispPromptMsg) { dispPromptMsg = false; }
 
-void frmMain::grdBuildings_Click() {
-    bBldgGridNav = true;
-}
+void frmMain::grdBuildings_Click() { bBldgGridNav = true; }
 
 void frmMain::grdBuildings_DblClick() {
     FS_TRAP("frmMain", "Sub grdBuildings_DblClick");
@@ -88,9 +79,7 @@ void frmMain::grdBuildings_RowLoaded(RowLoadedContext& row) {
 
 // ---- unit grid ----------------------------------------------------------------------------------------
 
-void frmMain::grdUnits_BeforeDelete(bool& /*cancel*/, bool& dispPromptMsg) {
-    dispPromptMsg = false;
-}
+void frmMain::grdUnits_BeforeDelete(bool& /*cancel*/, bool& dispPromptMsg) { dispPromptMsg = false; }
 
 // The vacancy tick: confirmed, it writes the unit's isVacant and stamps the property's saved date;
 // declined, the box goes back.
@@ -102,7 +91,8 @@ void frmMain::grdUnits_Change() {
             return;
         }
         const db::Value ticked = datUnits.value(row, QStringLiteral("isVacant"));
-        const unitgrid::UnitRef unit{gPropNumber, gBldgNumber, datUnits.value(row, QStringLiteral("UnitID")).toString()};
+        const unitgrid::UnitRef unit{gPropNumber, gBldgNumber,
+                                     datUnits.value(row, QStringLiteral("UnitID")).toString()};
         const unitgrid::VacancyOutcome outcome = unitgrid::applyVacancyTick(unit, ticked);
         selectCurrentRow(grdUnits);
         if (outcome == unitgrid::VacancyOutcome::Declined) {
@@ -173,11 +163,12 @@ void frmMain::optSortProperty_Click(int index) {
         mRowChangeProp();
     } catch (const AppError& e) {
         if (e.number == err::DbFileNotFound) {
-            ui::msgBox(hometext::withAdvice(QStringLiteral("'") + gDBFullPath +
-                                            QStringLiteral("' appears to be an invalid file or an unavailable location. "
-                                                           "Try closing and re-starting the Veltrane software.(Error "
-                                                           "3024)")),
-                       ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Access Error"));
+            ui::msgBox(
+                hometext::withAdvice(QStringLiteral("'") + gDBFullPath +
+                                     QStringLiteral("' appears to be an invalid file or an unavailable location. "
+                                                    "Try closing and re-starting the Veltrane software.(Error "
+                                                    "3024)")),
+                ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Access Error"));
             return;
         }
         fsTrap.error(e);

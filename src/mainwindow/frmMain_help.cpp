@@ -1,14 +1,11 @@
 // The home page's Close, help and technical-support buttons.
-#include "mainwindow/frmMain.h"
-
 #include "errortrap/modZizeVedi.h"
+#include "mainwindow/frmMain.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
 #include "support/frmTechSupport.h"
 
-void frmMain::cmdClose_Click() {
-    close();
-}
+void frmMain::cmdClose_Click() { close(); }
 
 void frmMain::cmdHelp_Click(int index) {
     FS_TRAP("frmMain", "Sub cmdHelp_Click");

@@ -1,11 +1,5 @@
 // The home page's controls as designed: the three grid frames with their sort options and record
 // buttons, the notices above them and the band of help and support links below them.
-#include "mainwindow/frmMain.h"
-
-#include "mainwindow/homesort.h"
-#include "mainwindow/unitgrid.h"
-#include "platform/datagrid_qt.h"
-
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -17,6 +11,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "mainwindow/frmMain.h"
+#include "mainwindow/homesort.h"
+#include "mainwindow/unitgrid.h"
+#include "platform/datagrid_qt.h"
+
 namespace {
 
 template <class W>
@@ -25,9 +24,7 @@ W* named(W* widget, const QString& name) {
     return widget;
 }
 
-QString indexed(const char* name, int index) {
-    return QStringLiteral("%1[%2]").arg(QLatin1String(name)).arg(index);
-}
+QString indexed(const char* name, int index) { return QStringLiteral("%1[%2]").arg(QLatin1String(name)).arg(index); }
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text) {
     return named(new QLabel(text, parent), name);
@@ -97,7 +94,8 @@ void frmMain::buildControls() {
     shpFileMenu->setFixedSize(12, 12);
     shpFileMenu->setStyleSheet(QStringLiteral("background-color: #FF8080;"));
     shpFileMenu->hide();
-    lblDisplay = label(central, QStringLiteral("lblDisplay"), QStringLiteral("Veltrane - LIHTC End of Year Status Report"));
+    lblDisplay =
+        label(central, QStringLiteral("lblDisplay"), QStringLiteral("Veltrane - LIHTC End of Year Status Report"));
     lblDisplay->setAlignment(Qt::AlignCenter);
     lblDisplay->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14pt;"));
     top->addWidget(shpFileMenu, 0, Qt::AlignTop);
@@ -147,8 +145,8 @@ void frmMain::buildPropertyFrame() {
     auto* row = new QHBoxLayout(Frame1);
     auto* left = new QVBoxLayout;
     lblgrdPropCaption = label(Frame1, QStringLiteral("lblgrdPropCaption"), QStringLiteral("(0) Properties"));
-    left->addLayout(sortStrip(Frame1, lblgrdPropCaption, optSortProperty, "optSortProperty",
-                              homesort::propertySortCaptions()));
+    left->addLayout(
+        sortStrip(Frame1, lblgrdPropCaption, optSortProperty, "optSortProperty", homesort::propertySortCaptions()));
     optSortProperty[homesort::PropIssues]->hide();
     grdProperty = named(new DataGrid(Frame1), QStringLiteral("grdProperty"));
     grdProperty->bind(datProperty, propertyColumns());
@@ -218,7 +216,8 @@ void frmMain::buildBuildingFrame() {
     const char* captions[] = {"Add", "Edit", "Delete"};
     const char* tips[] = {"ADD a NEW Building", "EDIT Selected Building", "DELETE Selected Building"};
     for (int i = 0; i < 3; ++i) {
-        cmdBuilding[i] = button(fraBuildings, indexed("cmdBuilding", i), QLatin1String(captions[i]), QLatin1String(tips[i]));
+        cmdBuilding[i] =
+            button(fraBuildings, indexed("cmdBuilding", i), QLatin1String(captions[i]), QLatin1String(tips[i]));
         cmdBuilding[i]->setEnabled(false);
         right->addWidget(cmdBuilding[i]);
     }
@@ -260,7 +259,8 @@ void frmMain::buildBottomBand() {
     cmdClose = button(central, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
     band->addWidget(cmdClose);
     cmdHelp[1] = button(central, indexed("cmdHelp", 1), QStringLiteral("?"), QStringLiteral("About This Screen"));
-    cmdHelp[2] = button(central, indexed("cmdHelp", 2), QStringLiteral("?"), QStringLiteral("About The Blue Highlights"));
+    cmdHelp[2] =
+        button(central, indexed("cmdHelp", 2), QStringLiteral("?"), QStringLiteral("About The Blue Highlights"));
     lblHelpBlueHighlights =
         label(central, QStringLiteral("lblHelpBlueHighlights"), QStringLiteral("   HELP for the Blue Highlights"));
     band->addWidget(cmdHelp[1]);

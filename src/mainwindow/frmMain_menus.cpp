@@ -1,20 +1,4 @@
 // The menu bar and the commands behind the items the main window handles itself.
-#include "mainwindow/frmMain.h"
-
-#include "common/global_paths.h"
-#include "common/globals.h"
-#include "common/settings.h"
-#include "errortrap/modZizeVedi.h"
-#include "filetransfer/frmTransferLog.h"
-#include "filetransfer/statelists.h"
-#include "platform/datagrid_qt.h"
-#include "platform/paths.h"
-#include "platform/ui.h"
-#include "propertyeditor/frmPropertyCAGet.h"
-#include "reports/frmPrintReport.h"
-#include "support/frmAbout.h"
-#include "support/frmVideos.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -23,6 +7,21 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+
+#include "common/global_paths.h"
+#include "common/globals.h"
+#include "common/settings.h"
+#include "errortrap/modZizeVedi.h"
+#include "filetransfer/frmTransferLog.h"
+#include "filetransfer/statelists.h"
+#include "mainwindow/frmMain.h"
+#include "platform/datagrid_qt.h"
+#include "platform/paths.h"
+#include "platform/ui.h"
+#include "propertyeditor/frmPropertyCAGet.h"
+#include "reports/frmPrintReport.h"
+#include "support/frmAbout.h"
+#include "support/frmVideos.h"
 
 namespace {
 
@@ -42,9 +41,7 @@ QAction* item(QWidget* owner, QMenu* menu, const char* name, const QString& capt
     return action;
 }
 
-void separator(QMenu* menu, const char* name) {
-    menu->addSeparator()->setObjectName(QLatin1String(name));
-}
+void separator(QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(QLatin1String(name)); }
 
 QString guideDocument(const QString& name) {
     return paths::fromPath(paths::programFolder() / paths::toPath(kGuideFolder) / paths::toPath(name));
@@ -68,13 +65,15 @@ void frmMain::buildMenus() {
     QMenuBar* bar = menuBar();
     mnuFile = bar->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuOpenExistingDB = item(this, mnuFile, "mnuOpenExistingDB", QStringLiteral("&Open...."), QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuOpenExistingDB =
+        item(this, mnuFile, "mnuOpenExistingDB", QStringLiteral("&Open...."), QKeySequence(Qt::CTRL | Qt::Key_O));
     mnuOpenNewDB = item(this, mnuFile, "mnuOpenNewDB", QStringLiteral("New...."));
-    mnuImportXML = item(this, mnuFile, "mnuImportXML", QStringLiteral("&Import XML...."), QKeySequence(Qt::CTRL | Qt::Key_I));
+    mnuImportXML =
+        item(this, mnuFile, "mnuImportXML", QStringLiteral("&Import XML...."), QKeySequence(Qt::CTRL | Qt::Key_I));
     separator(mnuFile, "mnuFileDivider_0");
-    mnuFileTransferToVeltrane = item(this, mnuFile, "mnuFileTransferToVeltrane",
-                                     QStringLiteral("&Transfer the RAZ Report File to Veltrane"),
-                                     QKeySequence(Qt::CTRL | Qt::Key_T));
+    mnuFileTransferToVeltrane =
+        item(this, mnuFile, "mnuFileTransferToVeltrane", QStringLiteral("&Transfer the RAZ Report File to Veltrane"),
+             QKeySequence(Qt::CTRL | Qt::Key_T));
     mnuFileTransferLog =
         item(this, mnuFile, "mnuFileTransferLog", QStringLiteral("&Transfer &Log"), QKeySequence(Qt::CTRL | Qt::Key_L));
     mnuFileTransferValidateProjectID =
@@ -111,7 +110,8 @@ void frmMain::buildMenus() {
     mnuHelpRAZReadMe = item(this, mnuHelp, "mnuHelpRAZReadMe", QStringLiteral("Latest Update Notice for 5.0"));
     mnuHelpRAZReadMe->setVisible(false);
     separator(mnuHelp, "mnuHelpSpacer_8");
-    mnuHelp_SlowSoftware = item(this, mnuHelp, "mnuHelp_SlowSoftware", QStringLiteral("If the software is running slow"));
+    mnuHelp_SlowSoftware =
+        item(this, mnuHelp, "mnuHelp_SlowSoftware", QStringLiteral("If the software is running slow"));
     separator(mnuHelp, "mnuHelpSpacer_9");
     mnuHelpContents = item(this, mnuHelp, "mnuHelpContents", QStringLiteral("Complete User &Guide"));
     mnuHelpVideos = item(this, mnuHelp, "mnuHelpVideos", QStringLiteral("User Help Guide (By Chapters)"));
@@ -134,9 +134,7 @@ void frmMain::buildMenus() {
     bar->addAction(mnuAppPath);
 }
 
-void frmMain::mnuFileTransferToVeltrane_Click() {
-    mTransferToVeltrane();
-}
+void frmMain::mnuFileTransferToVeltrane_Click() { mTransferToVeltrane(); }
 
 void frmMain::mnuFileTransferLog_Click() {
     gTransferLogMode = QStringLiteral("Transfer");
@@ -144,9 +142,7 @@ void frmMain::mnuFileTransferLog_Click() {
     showModalWindow(window);
 }
 
-void frmMain::mnuFileTransferValidateProjectID_Click() {
-    mValidateProjectIDs();
-}
+void frmMain::mnuFileTransferValidateProjectID_Click() { mValidateProjectIDs(); }
 
 void frmMain::mnuFileOpenVIZO_Click() {
     gShowMode = QStringLiteral("ShowVIZO");
@@ -266,13 +262,9 @@ void frmMain::mnuFormAbout_Click() {
     window->show();
 }
 
-void frmMain::mnuHelpSpacer_4_Click() {
-    ui::shellOpen(paths::fromPath(paths::programFolder() / "Uploaded"));
-}
+void frmMain::mnuHelpSpacer_4_Click() { ui::shellOpen(paths::fromPath(paths::programFolder() / "Uploaded")); }
 
-void frmMain::mnuHelpSpacer_5_Click() {
-    ui::shellOpen(paths::fromPath(paths::programFolder()));
-}
+void frmMain::mnuHelpSpacer_5_Click() { ui::shellOpen(paths::fromPath(paths::programFolder())); }
 
 void frmMain::mnuFileName_Click() {
     const QString folder = reportFileFolder();
@@ -282,10 +274,6 @@ void frmMain::mnuFileName_Click() {
     copyToClipboard(folder);
 }
 
-void frmMain::mnuReportFileNameCopy_Click() {
-    copyToClipboard(reportFileFolder());
-}
+void frmMain::mnuReportFileNameCopy_Click() { copyToClipboard(reportFileFolder()); }
 
-void frmMain::mnuAppPath_Click() {
-    copyToClipboard(paths::fromPath(paths::programFolder()));
-}
+void frmMain::mnuAppPath_Click() { copyToClipboard(paths::fromPath(paths::programFolder())); }

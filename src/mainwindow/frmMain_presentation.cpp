@@ -1,12 +1,5 @@
 // What the start-up sets on the window for display: captions and menus by edition, the HUD
 // auto-verify controls, grid captions and the named cell styles, file-name menus and geometry.
-#include "mainwindow/frmMain.h"
-
-#include "common/globals.h"
-#include "common/settings.h"
-#include "mainwindow/unitgrid.h"
-#include "platform/datagrid_qt.h"
-
 #include <QAction>
 #include <QCoreApplication>
 #include <QFrame>
@@ -15,13 +8,17 @@
 #include <QPushButton>
 #include <QStringList>
 
+#include "common/globals.h"
+#include "common/settings.h"
+#include "mainwindow/frmMain.h"
+#include "mainwindow/unitgrid.h"
+#include "platform/datagrid_qt.h"
+
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
 
-QColor fromRgb(RecordTableModel::Rgb rgb) {
-    return QColor::fromRgba(rgb);
-}
+QColor fromRgb(RecordTableModel::Rgb rgb) { return QColor::fromRgba(rgb); }
 
 // The program's version numbers; the build does not hand the window any other.
 QStringList versionParts() {
@@ -38,9 +35,7 @@ QStringList versionParts() {
 
 }  // namespace
 
-QString frmMain::versionText() const {
-    return versionParts().join(QLatin1Char('.'));
-}
+QString frmMain::versionText() const { return versionParts().join(QLatin1Char('.')); }
 
 void frmMain::applyEditionPresentation() {
     grdProperty->setColumnCaption(1, QStringLiteral("FMT"));
@@ -75,7 +70,8 @@ void frmMain::applyHudAutoVerifyPresentation() {
     }
     const bool on = verify == QLatin1String("True");
     gVerifyHUD = on ? QStringLiteral("ON") : QStringLiteral("OFF");
-    mnuFileHudVerify->setText(on ? QStringLiteral("Turn HUD Auto Verify OFF") : QStringLiteral("Turn HUD Auto Verify ON"));
+    mnuFileHudVerify->setText(on ? QStringLiteral("Turn HUD Auto Verify OFF")
+                                 : QStringLiteral("Turn HUD Auto Verify ON"));
     cmdVerifyHUD->setVisible(!on);
     Shape1->setVisible(!on);
     lblHUDAutoVerify->setVisible(on && mnuFileHudVerify->isVisible());

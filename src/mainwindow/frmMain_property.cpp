@@ -1,8 +1,9 @@
 // The property commands Add, Edit and Delete (cmdProperty).
-#include "mainwindow/frmMain.h"
+#include <QPushButton>
 
 #include "common/globals.h"
 #include "errortrap/modZizeVedi.h"
+#include "mainwindow/frmMain.h"
 #include "mainwindow/homepagetexts.h"
 #include "platform/datagrid_qt.h"
 #include "platform/db/database.h"
@@ -11,8 +12,6 @@
 #include "propertyeditor/frmProperty.h"
 #include "propertyeditor/frmPropertyCA.h"
 #include "propertyeditor/frmPropertyCAGet.h"
-
-#include <QPushButton>
 
 using hometext::kCRLF;
 
@@ -26,7 +25,8 @@ int highestPropNumber() {
 QString addPropertyQuestion() {
     return QStringLiteral("You can either add a property from the CTCAC Property database or manually enter one? ") +
            kCRLF + kCRLF + QStringLiteral("   YES - Add a property from the CTCAC database") + kCRLF +
-           QStringLiteral("   NO - Manually enter a property") + kCRLF + QStringLiteral("   CANCEL - Return to the Home Page");
+           QStringLiteral("   NO - Manually enter a property") + kCRLF +
+           QStringLiteral("   CANCEL - Return to the Home Page");
 }
 
 }  // namespace
@@ -58,10 +58,11 @@ void frmMain::cmdProperty_Click(int index) {
             return;
         }
         if (e.number == err::DiskError) {
-            ui::msgBox(hometext::withAdvice(QStringLiteral("'") + gDBFullPath +
-                                            QStringLiteral("' appears to be locked or otherwise unavailable. Try "
-                                                           "closing and re-starting the Veltrane software.(Error 3043)")),
-                       ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Access Error"));
+            ui::msgBox(
+                hometext::withAdvice(QStringLiteral("'") + gDBFullPath +
+                                     QStringLiteral("' appears to be locked or otherwise unavailable. Try "
+                                                    "closing and re-starting the Veltrane software.(Error 3043)")),
+                ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Access Error"));
             return;
         }
         fsTrap.error(e);

@@ -1,10 +1,17 @@
 // The row-change cascade: a new current property refills the building and unit grids, a new
 // current building refills the unit grid; the building and unit that were current stay current
 // when they are still listed and keep their place on the screen.
-#include "mainwindow/frmMain.h"
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 
 #include "common/globals.h"
 #include "errortrap/modZizeVedi.h"
+#include "mainwindow/frmMain.h"
 #include "mainwindow/homepagetexts.h"
 #include "mainwindow/homesort.h"
 #include "mainwindow/setaside.h"
@@ -14,14 +21,6 @@
 #include "platform/ui.h"
 #include "propertyeditor/frmProperty.h"
 #include "propertyeditor/frmPropertyCAGet.h"
-
-#include <QAction>
-#include <QFrame>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTimer>
 
 using hometext::kCRLF;
 using hometext::withAdvice;
@@ -41,15 +40,18 @@ int checkedOption(const std::array<QRadioButton*, N>& options) {
 const QString kSupportPhone = QStringLiteral("1-800-555-0142");
 
 QString designatedProjectQuestion() {
-    return QStringLiteral("The Project ID for the property does not match a designated HUD PROJECT ID in Veltrane's "
-                          "property database.") +
+    return QStringLiteral(
+               "The Project ID for the property does not match a designated HUD PROJECT ID in Veltrane's "
+               "property database.") +
            kCRLF + kCRLF + QStringLiteral("Project ID:\t") + gProjectID + kCRLF + QStringLiteral("Property:\t") +
            gPropertyName + kCRLF + kCRLF +
-           QStringLiteral("If you don't re-set the Project ID for the current property to the designated HUD Project ID "
-                          "you'll continue to be prompted until it's been set.") +
+           QStringLiteral(
+               "If you don't re-set the Project ID for the current property to the designated HUD Project ID "
+               "you'll continue to be prompted until it's been set.") +
            kCRLF + kCRLF +
-           QStringLiteral("If you have any question regarding the designated HUD Project ID please contact Veltrane "
-                          "support immediately at  ") +
+           QStringLiteral(
+               "If you have any question regarding the designated HUD Project ID please contact Veltrane "
+               "support immediately at  ") +
            kSupportPhone + QStringLiteral(".") + kCRLF + kCRLF +
            QStringLiteral("Do you want to select a designated ID from the Veltrane property list?") + kCRLF + kCRLF +
            QStringLiteral("    Yes - Select an ID from the property list") + kCRLF +
@@ -175,9 +177,9 @@ void frmMain::applyBondRHTFControls() {
     if (datProperty.field(QStringLiteral("HI_BOND_RHTF")).toBool()) {
         gHawaiiBondRHTF = true;
         gHUDWarningYes = false;
-        for (QWidget* control : {static_cast<QWidget*>(lblHUDAutoVerify), static_cast<QWidget*>(lblHUDReportYear),
-                                 static_cast<QWidget*>(txtHUDYear), static_cast<QWidget*>(cmdVerifyHUD),
-                                 static_cast<QWidget*>(Shape1)}) {
+        for (QWidget* control :
+             {static_cast<QWidget*>(lblHUDAutoVerify), static_cast<QWidget*>(lblHUDReportYear),
+              static_cast<QWidget*>(txtHUDYear), static_cast<QWidget*>(cmdVerifyHUD), static_cast<QWidget*>(Shape1)}) {
             control->hide();
         }
         Timer2->stop();
@@ -277,8 +279,9 @@ void frmMain::showRowChangeError(const AppError& e, FsTrap& trap) {
                    QStringLiteral("(Error 3078)");
             break;
         case err::ItemNotInCollection:
-            text = QStringLiteral("There appears to be a problem accessing the database (Error 3265 (Item not found in "
-                                  "this collection.))");
+            text = QStringLiteral(
+                "There appears to be a problem accessing the database (Error 3265 (Item not found in "
+                "this collection.))");
             break;
         case err::UnrecognizedFormat:
             ui::msgBox(QStringLiteral("The Report File ") + path +

@@ -1,7 +1,13 @@
 // The load sequence: the single running copy, the state list, the settings, the report file's
 // stage (which file, compacted and with a clean name), its version, the binding of the home page,
 // and the closing steps that every start runs, with or without a report file.
-#include "mainwindow/frmMain.h"
+#include <QAction>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 
 #include "common/dbversion.h"
 #include "common/global_instance_qt.h"
@@ -11,6 +17,7 @@
 #include "common/settings.h"
 #include "errortrap/modZizeVedi.h"
 #include "filetransfer/statelists.h"
+#include "mainwindow/frmMain.h"
 #include "mainwindow/homepagetexts.h"
 #include "mainwindow/homesort.h"
 #include "mainwindow/reportfilestage.h"
@@ -20,14 +27,6 @@
 #include "platform/paths.h"
 #include "platform/ui.h"
 #include "xmlimport/xmlglobals.h"
-
-#include <QAction>
-#include <QGuiApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QScreen>
-#include <QTimer>
 
 using hometext::kCRLF;
 using hometext::withAdvice;
@@ -40,7 +39,8 @@ QString parameter(const QString& key) {
 
 // The reporting year: four digits, the default (last year) for anything else.
 QString reportingYearSetting() {
-    const QString value = gReadIni(QStringLiteral("ReportingYear"), QStringLiteral("ReportPeriod"), settingsPath(kSettingsIni));
+    const QString value =
+        gReadIni(QStringLiteral("ReportingYear"), QStringLiteral("ReportPeriod"), settingsPath(kSettingsIni));
     bool ok = false;
     const int year = value.trimmed().toInt(&ok);
     if (ok && value.trimmed().size() == 4 && year > 1900) {
@@ -83,9 +83,7 @@ private:
 
 }  // namespace
 
-void frmMain::setInstanceName(const QString& name) {
-    instanceName() = name;
-}
+void frmMain::setInstanceName(const QString& name) { instanceName() = name; }
 
 frmMain::LoadResult frmMain::start() {
     if (MDIForm_Load() == LoadResult::EndProgram) {
@@ -143,7 +141,8 @@ void frmMain::readStartupSettings() {
     txtHUDYear->setText(gReportingYear);
     readFTPSettings();
     gDBPath = parameter(QStringLiteral("DBPath"));
-    gWriteIni(QStringLiteral("Parameters"), QStringLiteral("IncAvgMsg"), QStringLiteral("ON"), settingsPath(kSettingsIni));
+    gWriteIni(QStringLiteral("Parameters"), QStringLiteral("IncAvgMsg"), QStringLiteral("ON"),
+              settingsPath(kSettingsIni));
     const QString analysis = parameter(QStringLiteral("CalledFromRAZAnalysis"));
     if (analysis == QLatin1String("True") || analysis == QLatin1String("False")) {
         gCalledFromRAZAnalysis = analysis == QLatin1String("True");
@@ -177,7 +176,8 @@ frmMain::LoadStep frmMain::openReportFileAtStart(bool& startupError) {
     }
 
     gUpgradeDBPath = stage.folder;
-    gUpgradeFileName = stage.name + (gIsMonitor || gCalledFromRAZAnalysis ? QStringLiteral(".mdb") : QStringLiteral(".raz"));
+    gUpgradeFileName =
+        stage.name + (gIsMonitor || gCalledFromRAZAnalysis ? QStringLiteral(".mdb") : QStringLiteral(".raz"));
     gDB_GetVersion();
     if (gDBRefused) {
         mnuFileName->setText(hometext::kFileNameMenuEmpty);
@@ -234,7 +234,8 @@ void frmMain::loadClosingSteps(bool startupError) {
         lblHelpBlueHighlights->hide();
         cmdHelp[2]->hide();
     }
-    gWriteIni(QStringLiteral("Parameters"), QStringLiteral("CertTypeShow"), QStringLiteral("True"), settingsPath(kSettingsIni));
+    gWriteIni(QStringLiteral("Parameters"), QStringLiteral("CertTypeShow"), QStringLiteral("True"),
+              settingsPath(kSettingsIni));
     lblMinorVersion->setText(versionText().section(QLatin1Char('.'), 1, 1));
     applyWindowGeometry();
 
@@ -251,6 +252,7 @@ void frmMain::loadClosingSteps(bool startupError) {
 
     if (gCAMode) {
         if (gLoadCTCACProperty) {
+            gLoadCTCACProperty = false;
             gPropPicked = true;
             cmdProperty_Click(0);
         }
@@ -311,8 +313,9 @@ bool frmMain::handleLoadError(const AppError& e, bool& startupError) {
     const QString path = gDBFullPath;
     const QString name = parameter(QStringLiteral("FileName"));
     const QString unavailable = QStringLiteral("'") + path +
-                                QStringLiteral("' appears to be locked or otherwise unavailable. Try closing and "
-                                               "re-starting the Veltrane software.(Error %1)")
+                                QStringLiteral(
+                                    "' appears to be locked or otherwise unavailable. Try closing and "
+                                    "re-starting the Veltrane software.(Error %1)")
                                     .arg(e.number);
     const QString inUse = QStringLiteral("RAZ Report File Name:") + name + kCRLF + kCRLF + e.description +
                           QStringLiteral("' (error %1)").arg(e.number);

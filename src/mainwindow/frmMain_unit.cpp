@@ -1,10 +1,11 @@
 // The unit commands Add, Edit, Delete and TICs (cmdUnit), and the certification window.
-#include "mainwindow/frmMain.h"
+#include <QPushButton>
 
 #include "certification/frmUnitsCAAdd.h"
 #include "certification/frmUnitsCAEvent.h"
 #include "common/globals.h"
 #include "errortrap/modZizeVedi.h"
+#include "mainwindow/frmMain.h"
 #include "mainwindow/homepagetexts.h"
 #include "mainwindow/setaside.h"
 #include "platform/datagrid_qt.h"
@@ -13,8 +14,6 @@
 #include "platform/ui.h"
 #include "propertyeditor/frmProperty.h"
 #include "verification/hudverification.h"
-
-#include <QPushButton>
 
 using hometext::kCRLF;
 
@@ -80,16 +79,17 @@ void frmMain::unitAddEdit(bool add) {
 }
 
 bool frmMain::unitDelete() {
-    const QString text = QStringLiteral("Are you sure you want to DELETE . . .") + kCRLF + kCRLF + QStringLiteral("Unit: ") +
-                         gUnitID + kCRLF + kCRLF + QStringLiteral(". . . and all its related Tenant Certifications?");
+    const QString text = QStringLiteral("Are you sure you want to DELETE . . .") + kCRLF + kCRLF +
+                         QStringLiteral("Unit: ") + gUnitID + kCRLF + kCRLF +
+                         QStringLiteral(". . . and all its related Tenant Certifications?");
     if (ui::msgBox(text, ui::vbYesNo | ui::vbQuestion, QStringLiteral("Verify Unit Deletion")) != ui::vbYes) {
         return false;
     }
     selectCurrentRow(grdUnits);
     grdUnits->deleteSelectedRows([this](db::Database& db, int row) {
         db.execute(QStringLiteral("DELETE FROM [Units] WHERE [PropNumber] = ? AND [BldgNumber] = ? AND [UnitID] = ?"),
-                   {datUnits.value(row, QStringLiteral("PropNumber")), datUnits.value(row, QStringLiteral("BldgNumber")),
-                    datUnits.value(row, QStringLiteral("UnitID"))});
+                   {datUnits.value(row, QStringLiteral("PropNumber")),
+                    datUnits.value(row, QStringLiteral("BldgNumber")), datUnits.value(row, QStringLiteral("UnitID"))});
     });
     gUnitID = datUnits.isEmpty() ? QString() : datUnits.field(QStringLiteral("UnitID")).toString();
     lblgrdUnitCaption->setText(QStringLiteral("(%1) Units").arg(grdUnits->rows()));
@@ -140,8 +140,9 @@ void frmMain::unitClosingSteps(bool afterDelete) {
 }
 
 void frmMain::showUnitCommandError(const AppError& e, FsTrap& trap) {
-    const QString tic = QStringLiteral("There is a problem opening the TIC form. Try closing and re-starting the "
-                                       "Veltrane software.(Error %1)");
+    const QString tic = QStringLiteral(
+        "There is a problem opening the TIC form. Try closing and re-starting the "
+        "Veltrane software.(Error %1)");
     const QString path = QStringLiteral("'") + gDBFullPath;
     QString text;
     switch (e.number) {
@@ -153,15 +154,17 @@ void frmMain::showUnitCommandError(const AppError& e, FsTrap& trap) {
             break;
         case err::DbFileNotFound:
         case err::PathNotValid:
-            text = path + QStringLiteral("' appears to be an invalid file or an unavailable location. Try closing and "
-                                         "re-starting the Veltrane software.(Error 3024, cmdUnit)");
+            text = path + QStringLiteral(
+                              "' appears to be an invalid file or an unavailable location. Try closing and "
+                              "re-starting the Veltrane software.(Error 3024, cmdUnit)");
             break;
         case err::DiskError:
         case err::FileInUse:
         case err::CouldNotLock:
         case err::CannotOpenFile:
-            text = path + QStringLiteral("' appears unavailable because  of a disk or network error. Try closing and "
-                                         "re-starting the Veltrane software.(Error %1)")
+            text = path + QStringLiteral(
+                              "' appears unavailable because  of a disk or network error. Try closing and "
+                              "re-starting the Veltrane software.(Error %1)")
                               .arg(e.number);
             break;
         default:

@@ -4,10 +4,10 @@
 // properties, and the set-aside code shown as text. Only what the grid shows changes; the record
 // stays as stored, and program logic reads the record.
 
-#include "platform/datacontrol.h"
-
 #include <QString>
 #include <optional>
+
+#include "platform/datacontrol.h"
 
 namespace homelook {
 

@@ -32,8 +32,6 @@ inline constexpr unsigned kNoticeBlue = 0xFFC0FFFF;
 inline constexpr unsigned kNoticeRed = 0xFFFFC0C0;
 
 // "text" + two line breaks + the support advice.
-inline QString withAdvice(const QString& text) {
-    return text + kCRLF + kCRLF + kSupportAdvice;
-}
+inline QString withAdvice(const QString& text) { return text + kCRLF + kCRLF + kSupportAdvice; }
 
 }  // namespace hometext

@@ -30,13 +30,12 @@ void clearHudMarks(db::Database& db) {
     tx.commit();
 }
 
-QString yearMarker(const QString& reportingYear) {
-    return reportingYear + QStringLiteral("HudRan");
-}
+QString yearMarker(const QString& reportingYear) { return reportingYear + QStringLiteral("HudRan"); }
 
 bool ensureYearMarker(db::Database& db, const QString& reportingYear) {
     const QString marker = yearMarker(reportingYear);
-    const db::Value found = db.scalar(QStringLiteral("SELECT COUNT(*) FROM [DB_FileInfo] WHERE [DB_Version] = ?"), {marker});
+    const db::Value found =
+        db.scalar(QStringLiteral("SELECT COUNT(*) FROM [DB_FileInfo] WHERE [DB_Version] = ?"), {marker});
     if (found.toLongLong() > 0) {
         return false;
     }

@@ -4,9 +4,9 @@
 // "Did not respond" code rows are kept current. The window's part (binding, labels, the
 // maintenance dialog) stays in the window.
 
-#include "platform/db/database.h"
-
 #include <QString>
+
+#include "platform/db/database.h"
 
 namespace activation {
 
@@ -29,11 +29,11 @@ void maintainDidNotRespondCodes(db::Database& db);
 
 // Whether this activation runs the whole-file HUD verification through the maintenance dialog.
 struct HudInputs {
-    bool caMode = false;          // the California edition never shows the dialog
-    bool xmlImport = false;       // the file was just opened for an XML import
-    bool markerWritten = false;   // ensureYearMarker added the marker (yearly path only)
+    bool caMode = false;         // the California edition never shows the dialog
+    bool xmlImport = false;      // the file was just opened for an XML import
+    bool markerWritten = false;  // ensureYearMarker added the marker (yearly path only)
     bool hasProperties = false;
-    bool currentBondRHTF = false; // the current property is a Hawaii bond / trust-fund property
+    bool currentBondRHTF = false;  // the current property is a Hawaii bond / trust-fund property
 };
 bool verificationRuns(const HudInputs& in);
 

@@ -13,17 +13,11 @@ namespace {
 
 const QString kCRLF = QStringLiteral("\r\n");
 
-QString settingsFile() {
-    return settingsPath(kSettingsIni);
-}
+QString settingsFile() { return settingsPath(kSettingsIni); }
 
-QString backupFile() {
-    return settingsPath(kDBPathBackupIni);
-}
+QString backupFile() { return settingsPath(kDBPathBackupIni); }
 
-QString readParameter(const QString& key) {
-    return gReadIni(QStringLiteral("Parameters"), key, settingsFile());
-}
+QString readParameter(const QString& key) { return gReadIni(QStringLiteral("Parameters"), key, settingsFile()); }
 
 bool fileExists(const QString& path) {
     std::error_code ec;
@@ -38,25 +32,28 @@ QString firstUseQuestion() {
 }
 
 QString fileKindQuestion() {
-    return QStringLiteral("You can either create a new file to MANUALLY ENTER data or a new file to IMPORT XML data "
-                          "into.") +
+    return QStringLiteral(
+               "You can either create a new file to MANUALLY ENTER data or a new file to IMPORT XML data "
+               "into.") +
            kCRLF + kCRLF + QStringLiteral("Do you want to create a file to MANUALLY ENTER data?") + kCRLF + kCRLF +
            QStringLiteral("   YES - Create a file for MANUAL data entry") + kCRLF +
-           QStringLiteral("   NO - Create a file for XML IMPORT") + kCRLF + QStringLiteral("   CANCEL - Go to the Home Page.");
+           QStringLiteral("   NO - Create a file for XML IMPORT") + kCRLF +
+           QStringLiteral("   CANCEL - Go to the Home Page.");
 }
 
 QString missingFileQuestion(const QString& name) {
     return QStringLiteral("The report file '") + name + QStringLiteral("' cannot be found.") + kCRLF + kCRLF +
            QStringLiteral(" Do you want to locate and open an existing report file?") + kCRLF + kCRLF +
-           QStringLiteral("   YES - Locate an EXISTING Report file.") + kCRLF + QStringLiteral("   No - Create a NEW file") +
-           kCRLF + QStringLiteral("   CANCEL - Go to the Home Page.");
+           QStringLiteral("   YES - Locate an EXISTING Report file.") + kCRLF +
+           QStringLiteral("   No - Create a NEW file") + kCRLF + QStringLiteral("   CANCEL - Go to the Home Page.");
 }
 
 QString notSetMessage() {
     return QStringLiteral("Report file setup was not completed.") + kCRLF + kCRLF +
            QStringLiteral("To use an existing report file or to create a new") +
-           QStringLiteral(" report file use the 'Open...' command in the 'File' menu located at the top of the Home "
-                          "Page.") +
+           QStringLiteral(
+               " report file use the 'Open...' command in the 'File' menu located at the top of the Home "
+               "Page.") +
            kCRLF + kCRLF + QStringLiteral("OK - Move to the Home Page.");
 }
 
@@ -167,9 +164,7 @@ QString reportFilePath(const QString& folder, const QString& name, bool monitor)
     return base + name + (monitor ? QStringLiteral(".mdb") : QStringLiteral(".raz"));
 }
 
-bool isNotSet(const QString& fileName) {
-    return fileName.compare(QLatin1String("NOTSET"), Qt::CaseInsensitive) == 0;
-}
+bool isNotSet(const QString& fileName) { return fileName.compare(QLatin1String("NOTSET"), Qt::CaseInsensitive) == 0; }
 
 bool restoreLocationFromBackup() {
     const QString name = gReadIni(QStringLiteral("Parameters"), QStringLiteral("FileName"), backupFile());

@@ -1,4 +1,6 @@
 // The report-file stage's work on files: the compaction and the shortening of a submitted copy's name.
+#include <system_error>
+
 #include "common/globals.h"
 #include "common/settings.h"
 #include "mainwindow/reportfilestage.h"
@@ -6,8 +8,6 @@
 #include "platform/db/database.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
-
-#include <system_error>
 
 namespace fs = std::filesystem;
 
@@ -20,9 +20,7 @@ const QString kCRLF = QStringLiteral("\r\n");
 // Markers a submission leaves in a report file's name, in the order they are looked for.
 const QString kMarkers[] = {QStringLiteral("{["), QStringLiteral("and others"), QStringLiteral("{Sent-")};
 
-fs::path compactionFile() {
-    return paths::programFolder() / paths::toPath(kCompactionFileName);
-}
+fs::path compactionFile() { return paths::programFolder() / paths::toPath(kCompactionFileName); }
 
 bool fileExists(const fs::path& file) {
     std::error_code ec;
@@ -32,8 +30,9 @@ bool fileExists(const fs::path& file) {
 QString shortenedMessage(const QString& oldName, const QString& newName) {
     return QStringLiteral("The file you're loading appears to be a copy of a file that has already been submitted.") +
            kCRLF + kCRLF +
-           QStringLiteral("In order to remove the reference to submission information embedded in the file the name "
-                          "was changed.") +
+           QStringLiteral(
+               "In order to remove the reference to submission information embedded in the file the name "
+               "was changed.") +
            kCRLF + kCRLF + QStringLiteral("The old file name: ") + kCRLF + QStringLiteral("    ") + oldName + kCRLF +
            kCRLF + QStringLiteral("Was shortened to:") + kCRLF + QStringLiteral("    ") + newName + kCRLF + kCRLF;
 }

@@ -17,6 +17,4 @@ short setAsideElectionCode(const db::Value& minSetAsideElection) {
     return 0;
 }
 
-bool hasSetAsideElection(short code) {
-    return code == 50 || code == 60 || code == 99;
-}
+bool hasSetAsideElection(short code) { return code == 50 || code == 60 || code == 99; }

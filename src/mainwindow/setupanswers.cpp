@@ -7,10 +7,6 @@ void resetSetupAnswers() {
     gSetupCompleted = false;
 }
 
-bool setupAccepted() {
-    return gSetupCancelled;
-}
+bool setupAccepted() { return gSetupCancelled; }
 
-bool setupAbandonedNewFile() {
-    return gSetupCompleted && gAddNewProperty;
-}
+bool setupAbandonedNewFile() { return gSetupCompleted && gAddNewProperty; }

@@ -13,9 +13,7 @@ int& startTab() {
 
 }  // namespace
 
-void frmProperty::setStartTab(int index) {
-    startTab() = index;
-}
+void frmProperty::setStartTab(int index) { startTab() = index; }
 
 frmProperty::frmProperty(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmProperty"));

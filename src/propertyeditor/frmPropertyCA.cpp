@@ -3,9 +3,7 @@
 #include <QShowEvent>
 #include <QTimer>
 
-frmPropertyCA::frmPropertyCA(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("frmPropertyCA"));
-}
+frmPropertyCA::frmPropertyCA(QWidget* parent) : QDialog(parent) { setObjectName(QStringLiteral("frmPropertyCA")); }
 
 void frmPropertyCA::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);

@@ -3,9 +3,7 @@
 #include <QShowEvent>
 #include <QTimer>
 
-frmPrintReport::frmPrintReport(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("frmPrintReport"));
-}
+frmPrintReport::frmPrintReport(QWidget* parent) : QDialog(parent) { setObjectName(QStringLiteral("frmPrintReport")); }
 
 void frmPrintReport::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);

@@ -3,9 +3,7 @@
 #include <QShowEvent>
 #include <QTimer>
 
-frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("frmAbout"));
-}
+frmAbout::frmAbout(QWidget* parent) : QDialog(parent) { setObjectName(QStringLiteral("frmAbout")); }
 
 void frmAbout::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);

@@ -3,9 +3,7 @@
 #include <QShowEvent>
 #include <QTimer>
 
-frmTechSupport::frmTechSupport(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("frmTechSupport"));
-}
+frmTechSupport::frmTechSupport(QWidget* parent) : QDialog(parent) { setObjectName(QStringLiteral("frmTechSupport")); }
 
 void frmTechSupport::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);

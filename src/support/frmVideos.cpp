@@ -3,9 +3,7 @@
 #include <QShowEvent>
 #include <QTimer>
 
-frmVideos::frmVideos(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("frmVideos"));
-}
+frmVideos::frmVideos(QWidget* parent) : QDialog(parent) { setObjectName(QStringLiteral("frmVideos")); }
 
 void frmVideos::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);

@@ -3,9 +3,7 @@
 #include <QShowEvent>
 #include <QTimer>
 
-frmValidation::frmValidation(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("frmValidation"));
-}
+frmValidation::frmValidation(QWidget* parent) : QDialog(parent) { setObjectName(QStringLiteral("frmValidation")); }
 
 void frmValidation::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);

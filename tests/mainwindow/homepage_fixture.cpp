@@ -1,5 +1,9 @@
 #include "homepage_fixture.h"
 
+#include <QCoreApplication>
+#include <QDialog>
+#include <QTemporaryDir>
+
 #include "common/announce_hook.h"
 #include "common/global_instance_qt.h"
 #include "common/globals.h"
@@ -8,21 +12,13 @@
 #include "platform/paths.h"
 #include "test_config.h"
 
-#include <QCoreApplication>
-#include <QDialog>
-#include <QTemporaryDir>
-
 namespace {
 
 QTemporaryDir* masterDir = nullptr;
 
-std::filesystem::path masterFile() {
-    return paths::toPath(masterDir->path()) / "Master.raz";
-}
+std::filesystem::path masterFile() { return paths::toPath(masterDir->path()) / "Master.raz"; }
 
-QString instanceName() {
-    return QStringLiteral("dovrekin-mainwindow-test-%1").arg(QCoreApplication::applicationPid());
-}
+QString instanceName() { return QStringLiteral("dovrekin-mainwindow-test-%1").arg(QCoreApplication::applicationPid()); }
 
 }  // namespace
 
@@ -45,21 +41,21 @@ void ReportRows::building(int prop, const QString& bin, const QString& address) 
 }
 
 void ReportRows::unit(int prop, const QString& bin, const QString& unitID) {
-    db_.execute(QStringLiteral("INSERT INTO [Units] ([PropNumber], [BldgNumber], [BldgState], [UnitID], [NumOfBedrooms], "
-                               "[SquareFootage]) VALUES (?, ?, 'TX', ?, 2, 800)"),
-                {prop, bin, unitID});
+    db_.execute(
+        QStringLiteral("INSERT INTO [Units] ([PropNumber], [BldgNumber], [BldgState], [UnitID], [NumOfBedrooms], "
+                       "[SquareFootage]) VALUES (?, ?, 'TX', ?, 2, 800)"),
+        {prop, bin, unitID});
 }
 
 void ReportRows::certification(int prop, const QString& bin, const QString& unitID, const QString& date, int number,
                                const QString& unitType) {
-    db_.execute(QStringLiteral("INSERT INTO [UnitEvents] ([PropNumber], [BldgNumber], [BldgState], [UnitID], [EventDate], "
-                               "[EventType], [EventNumber], [UnitType]) VALUES (?, ?, 'TX', ?, ?, 'MI', ?, ?)"),
-                {prop, bin, unitID, date, number, unitType});
+    db_.execute(
+        QStringLiteral("INSERT INTO [UnitEvents] ([PropNumber], [BldgNumber], [BldgState], [UnitID], [EventDate], "
+                       "[EventType], [EventNumber], [UnitType]) VALUES (?, ?, 'TX', ?, ?, 'MI', ?, ?)"),
+        {prop, bin, unitID, date, number, unitType});
 }
 
-void ReportRows::set(const QString& sql, const db::Params& params) {
-    db_.execute(sql, params);
-}
+void ReportRows::set(const QString& sql, const db::Params& params) { db_.execute(sql, params); }
 
 long long ReportRows::count(const QString& sql, const db::Params& params) {
     return db_.scalar(sql, params).toLongLong();
@@ -144,9 +140,7 @@ void HomePageTest::TearDown() {
     resetProgramState();
 }
 
-std::filesystem::path HomePageTest::reportsFolder() const {
-    return program.path() / "Reports";
-}
+std::filesystem::path HomePageTest::reportsFolder() const { return program.path() / "Reports"; }
 
 std::filesystem::path HomePageTest::reportFile(const QString& name) {
     const auto file = reportsFolder() / paths::toPath(name + QStringLiteral(".raz"));

@@ -3,17 +3,17 @@
 // one made by createReportFile, a small builder for their rows, scripted message boxes and modal
 // windows, and a record of the maintenance dialog's tasks.
 
-#include "mainwindow/frmMain.h"
-#include "platform/db/database.h"
-#include "support/scripted_ui.h"
-#include "support/temp_program_folder.h"
-
 #include <gtest/gtest.h>
 
 #include <QStringList>
 #include <filesystem>
 #include <functional>
 #include <memory>
+
+#include "mainwindow/frmMain.h"
+#include "platform/db/database.h"
+#include "support/scripted_ui.h"
+#include "support/temp_program_folder.h"
 
 class QDialog;
 
@@ -50,7 +50,8 @@ public:
     // Writes [Parameters] DBPath and FileName (and any other key) of Quarnelis.ini.
     void setting(const QString& section, const QString& key, const QString& value);
     void settingsNameFile(const QString& name, const QString& folder = {});
-    QString readSetting(const QString& section, const QString& key, const QString& file = QStringLiteral("Quarnelis.ini"));
+    QString readSetting(const QString& section, const QString& key,
+                        const QString& file = QStringLiteral("Quarnelis.ini"));
 
     // A main window after its load, shown offscreen and activated, as the program starts it.
     frmMain& start();
@@ -64,8 +65,8 @@ public:
 
     TempProgramFolder program;
     ScriptedUiScope ui;
-    QStringList announced;             // gAnnounceMode of each maintenance-dialog showing
-    QList<bool> announcedForAll;       // gHUDCheckRequested at each showing: every property
+    QStringList announced;        // gAnnounceMode of each maintenance-dialog showing
+    QList<bool> announcedForAll;  // gHUDCheckRequested at each showing: every property
 
 private:
     std::unique_ptr<frmMain> window_;

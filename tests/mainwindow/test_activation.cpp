@@ -1,9 +1,8 @@
 // Activating a report file on the home page: the yearly HUD verification decision, the HUD marks,
 // the year marker next to the version row, and the "Did not respond" codes.
-#include "homepage_fixture.h"
-
 #include "common/dbversion.h"
 #include "common/globals.h"
+#include "homepage_fixture.h"
 #include "mainwindow/reportactivation.h"
 #include "platform/datagrid_qt.h"
 #include "platform/paths.h"
@@ -16,8 +15,8 @@ struct HudCase {
     bool xmlImport;      // the file was just opened for an XML import
     bool markerPresent;  // this year's marker row is there already
     bool hasProperty;
-    bool bondRHTF;       // the (only) property is a Hawaii bond / trust-fund property
-    bool verifies;       // the maintenance dialog runs the whole-file verification
+    bool bondRHTF;  // the (only) property is a Hawaii bond / trust-fund property
+    bool verifies;  // the maintenance dialog runs the whole-file verification
 };
 
 class HudDecision : public HomePageTest, public ::testing::WithParamInterface<HudCase> {};

@@ -1,13 +1,12 @@
 // The record commands: deletions with their questions and cascades, the TICs command and its
 // set-aside guard, and the California Add that the editor abandons.
-#include "homepage_fixture.h"
-
-#include "common/globals.h"
-#include "platform/datagrid_qt.h"
-
 #include <QDialog>
 #include <QPushButton>
 #include <QTabWidget>
+
+#include "common/globals.h"
+#include "homepage_fixture.h"
+#include "platform/datagrid_qt.h"
 
 namespace {
 

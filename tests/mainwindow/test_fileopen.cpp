@@ -1,16 +1,15 @@
 // Opening and switching the report file, the location backup, a file that cannot be activated,
 // and the HUD check button.
-#include "homepage_fixture.h"
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
 
 #include "common/globals.h"
+#include "homepage_fixture.h"
 #include "mainwindow/reportfilestage.h"
 #include "platform/datagrid_qt.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
-
-#include <QAction>
-#include <QLabel>
-#include <QPushButton>
 
 namespace {
 

@@ -1,12 +1,11 @@
 // The property and building rows' look per row state, and the sort options above the grids.
-#include "homepage_fixture.h"
+#include <QRadioButton>
 
 #include "common/globals.h"
+#include "homepage_fixture.h"
 #include "mainwindow/homelook.h"
 #include "mainwindow/unitgrid.h"
 #include "platform/datagrid_qt.h"
-
-#include <QRadioButton>
 
 namespace {
 
@@ -30,9 +29,10 @@ public:
         ReportRows rows(file);
         rows.set("DELETE FROM [Property]");
         const int prop = rows.property("Alder Court", setAside, "TX", bond);
-        rows.set("UPDATE [Property] SET [HUDMissingData] = ?, [PINFormatStatus] = ?, [HasIssues] = ? WHERE "
-                 "[PropNumber] = ?",
-                 {hud, fmt, issues, prop});
+        rows.set(
+            "UPDATE [Property] SET [HUDMissingData] = ?, [PINFormatStatus] = ?, [HasIssues] = ? WHERE "
+            "[PropNumber] = ?",
+            {hud, fmt, issues, prop});
         rows.close();
         DataControl data;
         data.setDatabaseName(QString::fromStdString(file.string()));
@@ -102,22 +102,26 @@ TEST_F(GridLook, BuildingRowsPerStateAndTheHighlightVerdict) {
         const int prop = rows.property("Alder Court", "50");
         rows.building(prop, "TX-24-00001");
         rows.building(prop, "TX-24-00002", "");
-        rows.set("UPDATE [Buildings] SET [BINFormatStatus] = 'X', [HUDMissingData] = 'X' WHERE [BldgNumber] = "
-                 "'TX-24-00001'");
+        rows.set(
+            "UPDATE [Buildings] SET [BINFormatStatus] = 'X', [HUDMissingData] = 'X' WHERE [BldgNumber] = "
+            "'TX-24-00001'");
     }
     DataControl data;
     data.setDatabaseName(QString::fromStdString(file.string()));
     data.setRecordSource("SELECT * FROM [Buildings] ORDER BY [BldgNumber]");
     RecordTableModel model(data);
-    model.setColumns({{"HUDMissingData", "HUD"}, {"BINFormatStatus", "FMT"}, {"BldgNumber", "BIN"},
-                      {"BldgStreetAddress", "Address"}, {"BldgCity", "City"}, {"BldgZip", "Zip"},
+    model.setColumns({{"HUDMissingData", "HUD"},
+                      {"BINFormatStatus", "FMT"},
+                      {"BldgNumber", "BIN"},
+                      {"BldgStreetAddress", "Address"},
+                      {"BldgCity", "City"},
+                      {"BldgZip", "Zip"},
                       {"BldgCounty", "County"}});
     std::vector<std::optional<bool>> verdicts;
     Context context{true, "ON"};
     bool bond = false;
-    model.setRowLoaded([&](RowLoadedContext& row) {
-        verdicts.push_back(homelook::formatBuildingRow(row, context, bond));
-    });
+    model.setRowLoaded(
+        [&](RowLoadedContext& row) { verdicts.push_back(homelook::formatBuildingRow(row, context, bond)); });
     data.refresh();
     EXPECT_EQ(model.cellStyle(0, 0), "Blue");
     EXPECT_EQ(model.cellStyle(0, 1), "Yellow") << "a bad BIN is yellow in the California edition";

@@ -1,13 +1,12 @@
 // The row-change cascade over three properties: one with two buildings and units, one with a
 // building without units, one without buildings.
-#include "homepage_fixture.h"
-
-#include "common/globals.h"
-#include "mainwindow/setaside.h"
-#include "platform/datagrid_qt.h"
-
 #include <QLabel>
 #include <QPushButton>
+
+#include "common/globals.h"
+#include "homepage_fixture.h"
+#include "mainwindow/setaside.h"
+#include "platform/datagrid_qt.h"
 
 namespace {
 
@@ -106,10 +105,18 @@ TEST_F(RowChange, TheHighlightedUnitIsTheCurrentUnit) {
 
 TEST(SetAside, CodesComeFromTheElectionAsStoredOrShown) {
     const std::pair<db::Value, short> cases[] = {
-        {QString("20/50"), 50}, {QString("50"), 50},  {50, 50},
-        {QString("40/60"), 60}, {QString("60"), 60},  {QString("Average Income"), 99},
-        {QString("Inc Avg"), 99}, {99, 99},           {QString(""), 0},
-        {db::Value(), 0},       {QString("30/60"), 0}, {QString("Income Average"), 0},
+        {QString("20/50"), 50},
+        {QString("50"), 50},
+        {50, 50},
+        {QString("40/60"), 60},
+        {QString("60"), 60},
+        {QString("Average Income"), 99},
+        {QString("Inc Avg"), 99},
+        {99, 99},
+        {QString(""), 0},
+        {db::Value(), 0},
+        {QString("30/60"), 0},
+        {QString("Income Average"), 0},
     };
     for (const auto& [stored, code] : cases) {
         EXPECT_EQ(setAsideElectionCode(stored), code) << stored.toString().toStdString();

@@ -1,19 +1,18 @@
 // The start-up's report-file stage: which file opens, what is asked, what happens to the files.
-#include "homepage_fixture.h"
-
-#include "common/globals.h"
-#include "mainwindow/homepagetexts.h"
-#include "platform/datagrid_qt.h"
-#include "platform/db/compact.h"
-#include "platform/ini.h"
-#include "platform/paths.h"
+#include <sys/file.h>
 
 #include <QAction>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 
-#include <sys/file.h>
+#include "common/globals.h"
+#include "homepage_fixture.h"
+#include "mainwindow/homepagetexts.h"
+#include "platform/datagrid_qt.h"
+#include "platform/db/compact.h"
+#include "platform/ini.h"
+#include "platform/paths.h"
 
 namespace {
 
@@ -36,13 +35,13 @@ QString openedFileName(frmMain& window) {
 
 struct StageCase {
     std::string name;
-    QString settingsName;    // FileName of Quarnelis.ini
-    QString backupName;      // FileName of DBPathBUP.ini ("" none)
-    QStringList files;       // report files in the reports folder before the start
+    QString settingsName;                       // FileName of Quarnelis.ini
+    QString backupName;                         // FileName of DBPathBUP.ini ("" none)
+    QStringList files;                          // report files in the reports folder before the start
     std::function<void(HomePageTest&)> script;  // the answers, in order
-    QString opened;          // the file the home page is bound to afterwards ("" none)
-    QStringList filesAfter;  // report files in the folder afterwards
-    QStringList titles;      // titles of the message boxes shown
+    QString opened;                             // the file the home page is bound to afterwards ("" none)
+    QStringList filesAfter;                     // report files in the folder afterwards
+    QStringList titles;                         // titles of the message boxes shown
 };
 
 void none(HomePageTest&) {}
@@ -89,62 +88,122 @@ TEST_P(ReportFileStage, OpensTheRightFileAndKeepsEveryFile) {
 const StageCase kStageCases[] = {
     {"NotSetWithBackup", "NOTSET", "Oak Court", {"Oak Court.raz"}, none, "Oak Court.raz", {"Oak Court.raz"}, {}},
     {"NotSetAnyCase", "notset", "Oak Court", {"Oak Court.raz"}, none, "Oak Court.raz", {"Oak Court.raz"}, {}},
-    {"FirstUseCancel", "NOTSET", "", {},
-     [](HomePageTest& t) { t.ui->expectMsgBox(ui::vbCancel, "first time"); }, "", {}, {"New Report File Options"}},
-    {"FirstUseNewThenCancel", "NOTSET", "", {},
-     [](HomePageTest& t) {
-         t.ui->expectMsgBox(ui::vbYes, "first time").expectMsgBox(ui::vbCancel, "MANUALLY ENTER");
-     },
-     "", {}, {"New Report File Options", "Select File Options"}},
-    {"FirstUseNewFileAbandoned", "NOTSET", "", {},
+    {"FirstUseCancel",
+     "NOTSET",
+     "",
+     {},
+     [](HomePageTest& t) { t.ui->expectMsgBox(ui::vbCancel, "first time"); },
+     "",
+     {},
+     {"New Report File Options"}},
+    {"FirstUseNewThenCancel",
+     "NOTSET",
+     "",
+     {},
+     [](HomePageTest& t) { t.ui->expectMsgBox(ui::vbYes, "first time").expectMsgBox(ui::vbCancel, "MANUALLY ENTER"); },
+     "",
+     {},
+     {"New Report File Options", "Select File Options"}},
+    {"FirstUseNewFileAbandoned",
+     "NOTSET",
+     "",
+     {},
      [](HomePageTest& t) {
          t.ui->expectMsgBox(ui::vbYes).expectMsgBox(ui::vbYes);
          t.expectWindow("frmSetupReport", [] { gSetupCompleted = true; });
      },
-     "", {}, {"New Report File Options", "Select File Options"}},
-    {"FirstUseNewFileCreated", "NOTSET", "", {"New Place.raz"},
+     "",
+     {},
+     {"New Report File Options", "Select File Options"}},
+    {"FirstUseNewFileCreated",
+     "NOTSET",
+     "",
+     {"New Place.raz"},
      [](HomePageTest& t) {
          t.ui->expectMsgBox(ui::vbYes).expectMsgBox(ui::vbYes);
          t.expectWindow("frmSetupReport", setupChooses(t, "New Place"));
      },
-     "New Place.raz", {"New Place.raz"}, {"New Report File Options", "Select File Options"}},
-    {"FirstUseForXMLImportLeavesTheLoad", "NOTSET", "", {},
+     "New Place.raz",
+     {"New Place.raz"},
+     {"New Report File Options", "Select File Options"}},
+    {"FirstUseForXMLImportLeavesTheLoad",
+     "NOTSET",
+     "",
+     {},
      [](HomePageTest& t) {
          t.ui->expectMsgBox(ui::vbYes).expectMsgBox(ui::vbNo);
          t.expectWindow("frmSetupReport");
      },
-     "", {}, {"New Report File Options", "Select File Options"}},
-    {"FirstUseOpenExisting", "NOTSET", "", {"Oak Court.raz"},
+     "",
+     {},
+     {"New Report File Options", "Select File Options"}},
+    {"FirstUseOpenExisting",
+     "NOTSET",
+     "",
+     {"Oak Court.raz"},
      [](HomePageTest& t) {
          t.ui->expectMsgBox(ui::vbNo);
          t.expectWindow("frmSetupReport", setupChooses(t, "Oak Court"));
      },
-     "Oak Court.raz", {"Oak Court.raz"}, {"New Report File Options"}},
+     "Oak Court.raz",
+     {"Oak Court.raz"},
+     {"New Report File Options"}},
     {"MdbOnlyBecomesRaz", "Oak Court", "", {"Oak Court.mdb"}, none, "Oak Court.raz", {"Oak Court.raz"}, {}},
-    {"MissingFileCancel", "Gone", "", {},
-     [](HomePageTest& t) { t.ui->expectMsgBox(ui::vbCancel, "The report file 'Gone' cannot be found."); }, "", {},
+    {"MissingFileCancel",
+     "Gone",
+     "",
+     {},
+     [](HomePageTest& t) { t.ui->expectMsgBox(ui::vbCancel, "The report file 'Gone' cannot be found."); },
+     "",
+     {},
      {"Report File Not Found"}},
-    {"MissingFileNotLocated", "Gone", "", {},
+    {"MissingFileNotLocated",
+     "Gone",
+     "",
+     {},
      [](HomePageTest& t) {
          t.ui->expectMsgBox(ui::vbYes);
          t.expectWindow("frmSetupReport");
          t.ui->expectMsgBox(ui::vbOK, "Report file setup was not completed.");
      },
-     "", {}, {"Report File Not Found", "Report File Not Set"}},
-    {"MissingFileLocated", "Gone", "", {"Oak Court.raz"},
+     "",
+     {},
+     {"Report File Not Found", "Report File Not Set"}},
+    {"MissingFileLocated",
+     "Gone",
+     "",
+     {"Oak Court.raz"},
      [](HomePageTest& t) {
          t.ui->expectMsgBox(ui::vbYes);
          t.expectWindow("frmSetupReport", setupChooses(t, "Oak Court"));
      },
-     "Oak Court.raz", {"Oak Court.raz"}, {"Report File Not Found"}},
-    {"SubmittedCopyShortened", "Oak Court {[2024-10-01]}", "", {"Oak Court {[2024-10-01]}.raz"},
-     [](HomePageTest& t) { t.ui->expectMsgBox(ui::vbOK, "    Oak Court {[2024-10-01]}"); }, "Oak Court.raz",
-     {"Oak Court.raz"}, {"File Name Maintenance"}},
-    {"ShortenedNameTakenKeepsBoth", "Oak Court and others", "", {"Oak Court and others.raz", "Oak Court.raz"},
+     "Oak Court.raz",
+     {"Oak Court.raz"},
+     {"Report File Not Found"}},
+    {"SubmittedCopyShortened",
+     "Oak Court {[2024-10-01]}",
+     "",
+     {"Oak Court {[2024-10-01]}.raz"},
+     [](HomePageTest& t) { t.ui->expectMsgBox(ui::vbOK, "    Oak Court {[2024-10-01]}"); },
+     "Oak Court.raz",
+     {"Oak Court.raz"},
+     {"File Name Maintenance"}},
+    {"ShortenedNameTakenKeepsBoth",
+     "Oak Court and others",
+     "",
+     {"Oak Court and others.raz", "Oak Court.raz"},
      [](HomePageTest& t) { t.ui->expectMsgBox(ui::vbOK, "The report file 'Oak Court' already exists."); },
-     "Oak Court and others.raz", {"Oak Court and others.raz", "Oak Court.raz"}, {"File Already Exists"}},
-    {"NothingBeforeTheMarkerKeepsTheName", "{Sent-0312}", "", {"{Sent-0312}.raz"}, none, "{Sent-0312}.raz",
-     {"{Sent-0312}.raz"}, {}},
+     "Oak Court and others.raz",
+     {"Oak Court and others.raz", "Oak Court.raz"},
+     {"File Already Exists"}},
+    {"NothingBeforeTheMarkerKeepsTheName",
+     "{Sent-0312}",
+     "",
+     {"{Sent-0312}.raz"},
+     none,
+     "{Sent-0312}.raz",
+     {"{Sent-0312}.raz"},
+     {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReportFileStage, ::testing::ValuesIn(kStageCases),
