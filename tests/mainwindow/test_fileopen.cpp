@@ -2,7 +2,9 @@
 // and the HUD check button.
 #include <QAction>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
+#include <QTimer>
 
 #include "common/globals.h"
 #include "homepage_fixture.h"
@@ -120,6 +122,24 @@ TEST_F(FileOpen, ClosingTheWindowEndsTheProgramAfterItsClosingStep) {
     window().cmdClose_Click();
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(readSetting("ReportingYear", "ReportingYearVerifiedByUser"), "False");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HomePageTest, WithoutAReportFileTheNoticeBlinksAndAddIsDisabled) {
+    setting("Parameters", "FileName", "NOTSET");
+    ui->expectMsgBox(ui::vbCancel, {}, "New Report File Options");
+    start();
+    EXPECT_TRUE(window().Timer1->isActive());
+    EXPECT_EQ(window().lblMissingHudPropData->text().left(24), "NO  REPORT  FILE  LOADED");
+    EXPECT_FALSE(window().cmdProperty[0]->isEnabled());
+    const bool markerShown = !window().shpFileMenu->isHidden();
+    const QRgb before = window().lblMissingHudPropData->palette().color(QPalette::Window).rgba();
+    window().Timer1_Timer();
+    EXPECT_NE(window().lblMissingHudPropData->palette().color(QPalette::Window).rgba(), before);
+    EXPECT_NE(!window().shpFileMenu->isHidden(), markerShown);
 }
 
 }  // namespace
