@@ -22,10 +22,11 @@ std::filesystem::path fileFor(const QString& name) { return paths::toPath(settin
 
 QString parameter(const QString& key) { return gReadIni(kParameters, key, settingsPath(kSettingsIni)); }
 
+// The backup is what restores a lost location, so an empty value never overwrites it.
 void backupLocation(const QString& folder, const QString& name) {
     const QString backup = settingsPath(kDBPathBackupIni);
-    gWriteIni(kParameters, kDBPath, folder, backup);
-    gWriteIni(kParameters, kFileName, name, backup);
+    if (!folder.trimmed().isEmpty()) gWriteIni(kParameters, kDBPath, folder, backup);
+    if (!name.trimmed().isEmpty()) gWriteIni(kParameters, kFileName, name, backup);
 }
 
 bool recordReportFile(const QString& folder, const QString& name, const QString& state) {
@@ -33,8 +34,8 @@ bool recordReportFile(const QString& folder, const QString& name, const QString&
     const QString backup = settingsPath(kDBPathBackupIni);
     bool written = gWriteIni(kParameters, kDBPath, folder, settings) != 0;
     written = gWriteIni(kParameters, kFileName, name, settings) != 0 && written;
-    written = gWriteIni(kParameters, kDBPath, folder, backup) != 0 && written;
-    written = gWriteIni(kParameters, kFileName, name, backup) != 0 && written;
+    if (!folder.trimmed().isEmpty()) written = gWriteIni(kParameters, kDBPath, folder, backup) != 0 && written;
+    if (!name.trimmed().isEmpty()) written = gWriteIni(kParameters, kFileName, name, backup) != 0 && written;
     written = gWriteIni(kParameters, kState, state, settings) != 0 && written;
     return written;
 }
