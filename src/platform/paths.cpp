@@ -57,7 +57,10 @@ int fileErrorFor(int errnoValue) {
 class TempFile {
 public:
     explicit TempFile(const std::filesystem::path& besides) {
-        std::string pattern = (besides.parent_path() / ("." + besides.filename().string() + ".XXXXXX")).string();
+        std::string name = ".";
+        name += besides.filename().string();
+        name += ".XXXXXX";
+        std::string pattern = (besides.parent_path() / name).string();
         fd_ = ::mkstemp(pattern.data());
         if (fd_ >= 0) {
             path_ = pattern;
@@ -303,7 +306,10 @@ void writeFileAtomic(const std::filesystem::path& file, const QByteArray& conten
     }
     if (existed) {
         // Root rewriting a user's file must not take it over.
-        (void)::fchown(temp.fd(), old.st_uid, old.st_gid);
+        // Best effort: an ordinary user cannot give a file away, and then keeps it as their own.
+        if (::fchown(temp.fd(), old.st_uid, old.st_gid) != 0) {
+            errno = 0;
+        }
     }
     ::fchmod(temp.fd(), existed ? (old.st_mode & 07777) : newFileMode());
     int e = writeAll(temp.fd(), contents.constData(), static_cast<std::size_t>(contents.size()));
