@@ -1,5 +1,6 @@
 // The error dialog's controls and layout.
 #include "errortrap/frmZIZEVEDI.h"
+#include "platform/formbuild_qt.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -21,7 +22,7 @@
 namespace {
 
 // The dialog's design is in twips, 15 to a pixel.
-constexpr int px(int twips) { return twips / 15; }
+using formbuild::px;
 
 template <class Widget>
 Widget* named(Widget* widget, const char* name) {

@@ -16,6 +16,7 @@
 #include "mainwindow/homesort.h"
 #include "mainwindow/reportactivation.h"
 #include "platform/datagrid_qt.h"
+#include "platform/formbuild_qt.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
 
@@ -25,12 +26,7 @@ namespace {
 
 template <std::size_t N>
 int checkedOption(const std::array<QRadioButton*, N>& options) {
-    for (std::size_t i = 0; i < N; ++i) {
-        if (options[i]->isChecked()) {
-            return static_cast<int>(i);
-        }
-    }
-    return 1;
+    return formbuild::checkedIndex(options, 1);
 }
 
 bool anyMarked(db::Database& db, const char* field) {

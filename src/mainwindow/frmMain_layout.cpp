@@ -15,16 +15,12 @@
 #include "mainwindow/homesort.h"
 #include "mainwindow/unitgrid.h"
 #include "platform/datagrid_qt.h"
+#include "platform/formbuild_qt.h"
 
 namespace {
 
-template <class W>
-W* named(W* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
-
-QString indexed(const char* name, int index) { return QStringLiteral("%1[%2]").arg(QLatin1String(name)).arg(index); }
+using formbuild::indexed;
+using formbuild::named;
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text) {
     return named(new QLabel(text, parent), name);

@@ -17,6 +17,7 @@
 #include "mainwindow/setaside.h"
 #include "platform/datagrid_qt.h"
 #include "platform/db/database.h"
+#include "platform/formbuild_qt.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
 #include "propertyeditor/frmProperty.h"
@@ -29,12 +30,7 @@ namespace {
 
 template <std::size_t N>
 int checkedOption(const std::array<QRadioButton*, N>& options) {
-    for (std::size_t i = 0; i < N; ++i) {
-        if (options[i]->isChecked()) {
-            return static_cast<int>(i);
-        }
-    }
-    return 1;
+    return formbuild::checkedIndex(options, 1);
 }
 
 const QString kSupportPhone = QStringLiteral("1-800-555-0142");

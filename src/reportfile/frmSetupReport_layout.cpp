@@ -15,22 +15,17 @@
 #include <QVBoxLayout>
 
 #include "common/globals.h"
+#include "platform/formbuild_qt.h"
 #include "reportfile/frmSetupReport.h"
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int kDialogWidth = 8775;
 
-int px(int twips) { return twips / kTwipsPerPixel; }
+using formbuild::px;
 
-template <class W>
-W* named(W* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
-
-QString indexed(const char* name, int index) { return QStringLiteral("%1[%2]").arg(QLatin1String(name)).arg(index); }
+using formbuild::indexed;
+using formbuild::named;
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text) {
     auto* l = named(new QLabel(text, parent), name);
