@@ -80,6 +80,11 @@ void frmAnnounce::Form_Activate() {
         m_Busy = true;
         mDoWhichDBUpgrade();
         m_Busy = false;
+    } else {
+        // The HUD verification, HUD-warning and XML-import tasks are not built yet: the window
+        // closes at once so that its caller goes on, rather than leaving the user before a
+        // window that never finishes.
+        unloadDialog();
     }
     ui::resetCursor();
 }

@@ -62,6 +62,19 @@ TEST_F(MaintenanceDialog, UpgradeTaskRunsAndClosesItself) {
     EXPECT_EQ(size, QSize(385, 165));
 }
 
+// The tasks that have no work yet must never hold the program at the dialog.
+TEST_F(MaintenanceDialog, TasksNotYetBuiltCloseByThemselves) {
+    registerReportFileForms();
+    for (const char* mode : {"HUDLocateMissing_ALL_Data", "HUDWarning", "XMLImport"}) {
+        SCOPED_TRACE(mode);
+        gAnnounceMode = mode;
+        QSize size;
+        ui->expectModal(waitUntilClosed(&size));
+        gShowAnnounce();
+        ui->verifyAllUsed();
+    }
+}
+
 TEST_F(MaintenanceDialog, RefusesToCloseWhileBusy) {
     gAnnounceMode = "HUDWarning";
     frmAnnounce dialog;
