@@ -4,6 +4,29 @@ set(DOVREKIN_PCH_CORE <QString> <QStringList> <QDate> <QDateTime> <QVariant> <fi
     <functional> <optional>)
 set(DOVREKIN_PCH_WIDGETS ${DOVREKIN_PCH_CORE} <QWidget> <QDialog> <QLabel> <QPushButton> <QLineEdit> <QLayout>)
 
+# One precompiled header per kind of target, shared by every target of that kind: a header with
+# debug information and sanitizers weighs ~200 MB, so one per target would fill a CI disk as the
+# folders grow. GCC refuses a header built with a -D that the user lacks, so each host links the
+# fewest Qt modules of its kind; targets with more modules use it, as the QT_*_LIB macros they add
+# appear in none of its headers.
+function(dovrekin_use_pch target kind)
+    set(host dovrekin_pch_${kind})
+    if(NOT TARGET ${host})
+        add_library(${host} OBJECT ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+        if(kind STREQUAL "core")
+            target_link_libraries(${host} PRIVATE Qt6::Core)
+            target_precompile_headers(${host} PRIVATE ${DOVREKIN_PCH_CORE})
+        elseif(kind STREQUAL "widgets")
+            target_link_libraries(${host} PRIVATE Qt6::Widgets)
+            target_precompile_headers(${host} PRIVATE ${DOVREKIN_PCH_WIDGETS})
+        else()
+            target_link_libraries(${host} PRIVATE Qt6::Widgets GTest::gtest)
+            target_precompile_headers(${host} PRIVATE ${DOVREKIN_PCH_WIDGETS} <gtest/gtest.h>)
+        endif()
+    endif()
+    target_precompile_headers(${target} REUSE_FROM ${host})
+endfunction()
+
 # dovrekin_library(<name> [FORMS] SOURCES ... LIBS ...)
 #   A folder library. FORMS marks one that may link Qt Widgets; every other one never does.
 function(dovrekin_library name)
@@ -13,10 +36,10 @@ function(dovrekin_library name)
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
     if(ARG_FORMS)
         target_link_libraries(${name} PUBLIC Qt6::Widgets)
-        target_precompile_headers(${name} PRIVATE ${DOVREKIN_PCH_WIDGETS})
+        dovrekin_use_pch(${name} widgets)
     else()
         target_link_libraries(${name} PUBLIC Qt6::Core)
-        target_precompile_headers(${name} PRIVATE ${DOVREKIN_PCH_CORE})
+        dovrekin_use_pch(${name} core)
     endif()
 endfunction()
 
@@ -27,7 +50,7 @@ function(dovrekin_test name)
     add_executable(${name} ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_link_libraries(${name} PRIVATE testsupport ${ARG_LIBS})
-    target_precompile_headers(${name} PRIVATE ${DOVREKIN_PCH_WIDGETS} <gtest/gtest.h>)
+    dovrekin_use_pch(${name} test)
     # One CTest entry per executable: starting a process per test case costs more than the cases.
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
