@@ -141,6 +141,13 @@ void frmMain::readStartupSettings() {
     txtHUDYear->setText(gReportingYear);
     readFTPSettings();
     gDBPath = parameter(QStringLiteral("DBPath"));
+    // No settings file at all is the program's first run: nothing names a report file yet, so the
+    // report-file stage asks the first-use question rather than looking for a file named ''.
+    std::error_code ec;
+    if (!std::filesystem::exists(paths::toPath(settingsPath(kSettingsIni)), ec)) {
+        gWriteIni(QStringLiteral("Parameters"), QStringLiteral("FileName"), QStringLiteral("NOTSET"),
+                  settingsPath(kSettingsIni));
+    }
     gWriteIni(QStringLiteral("Parameters"), QStringLiteral("IncAvgMsg"), QStringLiteral("ON"),
               settingsPath(kSettingsIni));
     const QString analysis = parameter(QStringLiteral("CalledFromRAZAnalysis"));

@@ -21,6 +21,7 @@ public:
         qputenv("HOME", home.path().toUtf8());
         std::filesystem::copy_file(reportFile(QStringLiteral("template")), program.file("Quarnelis.dat"));
         std::filesystem::remove(reportsFolder() / "template.raz");
+        std::filesystem::remove(program.file("Quarnelis.ini"));  // a first run has no settings at all
     }
     void TearDown() override {
         qputenv("HOME", savedHome);
@@ -34,8 +35,9 @@ public:
 
 TEST_F(FirstStart, ANewReportFileIsCreatedAndOpenedThenAnotherIsChosen) {
     const auto created = reportsFolder() / "Oak Court.raz";
-    // No settings file yet: the file the settings name cannot be found, and No creates a new one.
-    ui->expectMsgBox(ui::vbNo, "Create a NEW file");
+    // No settings file yet is a first run: the first-use questions lead to a new file for manual entry.
+    ui->expectMsgBox(ui::vbYes, "This is the first time");
+    ui->expectMsgBox(ui::vbYes, "MANUALLY ENTER");
     ui->expectModal(ScriptedUi::shown([&](QDialog& d) {
         auto& dialog = static_cast<frmSetupReport&>(d);
         ui->expectSaveFile(paths::fromPath(created));
