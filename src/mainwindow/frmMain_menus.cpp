@@ -14,6 +14,7 @@
 #include "errortrap/modZizeVedi.h"
 #include "filetransfer/frmTransferLog.h"
 #include "filetransfer/statelists.h"
+#include "mainwindow/homepagetexts.h"
 #include "mainwindow/frmMain.h"
 #include "platform/datagrid_qt.h"
 #include "platform/paths.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-const QString kCRLF = QStringLiteral("\r\n");
+using hometext::kCRLF;
 const QString kGuideFolder = QStringLiteral("Guide");
 const QString kHudHelpMailbox = QStringLiteral("hudhelp@dovrekin.com");
 const QString kRazHelpMailbox = QStringLiteral("razhelp@dovrekin.com");

@@ -1,3 +1,4 @@
+#include "mainwindow/homepagetexts.h"
 #include "mainwindow/reportfilestage.h"
 
 #include "common/globals.h"
@@ -11,7 +12,7 @@ namespace reportfilestage {
 
 namespace {
 
-const QString kCRLF = QStringLiteral("\r\n");
+using hometext::kCRLF;
 
 QString settingsFile() { return settingsPath(kSettingsIni); }
 

@@ -3,6 +3,7 @@
 
 #include "common/globals.h"
 #include "common/settings.h"
+#include "mainwindow/homepagetexts.h"
 #include "mainwindow/reportfilestage.h"
 #include "platform/apperror.h"
 #include "platform/db/database.h"
@@ -15,7 +16,7 @@ namespace reportfilestage {
 
 namespace {
 
-const QString kCRLF = QStringLiteral("\r\n");
+using hometext::kCRLF;
 
 // Markers a submission leaves in a report file's name, in the order they are looked for.
 const QString kMarkers[] = {QStringLiteral("{["), QStringLiteral("and others"), QStringLiteral("{Sent-")};

@@ -26,7 +26,6 @@
 
 namespace {
 
-const QString kModule = QStringLiteral("frmSetupReport.frm");
 const QString kNotSet = QStringLiteral("NOTSET");
 const QColor kRequiredYellow(0xFF, 0xFF, 0xC0);
 

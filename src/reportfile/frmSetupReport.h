@@ -48,6 +48,9 @@ struct PropertyRow;
 
 class frmSetupReport : public QDialog {
 public:
+    // The module name its procedures give the error trap.
+    static inline const QString kModule = QStringLiteral("frmSetupReport.frm");
+
     explicit frmSetupReport(QWidget* parent = nullptr);
     ~frmSetupReport() override;
 

@@ -21,7 +21,6 @@
 
 namespace {
 
-const QString kModule = QStringLiteral("frmSetupReport.frm");
 constexpr int kOkExclamation = ui::vbOKOnly | ui::vbExclamation;
 
 bool isOpenReportFile(const std::filesystem::path& file) {

@@ -16,7 +16,6 @@
 
 namespace {
 
-const QString kModule = QStringLiteral("frmSetupReport.frm");
 
 }  // namespace
 

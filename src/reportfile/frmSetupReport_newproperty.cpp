@@ -15,7 +15,6 @@
 
 namespace {
 
-const QString kModule = QStringLiteral("frmSetupReport.frm");
 const QString kPlaceholderProjectID = QStringLiteral("TempID");
 
 }  // namespace

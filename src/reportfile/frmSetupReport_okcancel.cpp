@@ -21,7 +21,6 @@
 
 namespace {
 
-const QString kModule = QStringLiteral("frmSetupReport.frm");
 constexpr int kOkExclamation = ui::vbOKOnly | ui::vbExclamation;
 constexpr int kYesNoExclamation = ui::vbYesNo | ui::vbExclamation;
 

@@ -18,7 +18,6 @@
 
 namespace {
 
-const QString kModule = QStringLiteral("frmSetupReport.frm");
 
 QString cellText(const QTableWidget& grid, int row, int column) {
     const QTableWidgetItem* item = row < 0 ? nullptr : grid.item(row, column);

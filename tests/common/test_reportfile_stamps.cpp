@@ -6,6 +6,7 @@
 #include "platform/db/database.h"
 #include "platform/paths.h"
 #include "support/scripted_ui.h"
+#include "support/fixed_clock.h"
 #include "support/temp_program_folder.h"
 
 #include <gtest/gtest.h>
@@ -75,13 +76,6 @@ TEST(NextEventNumber, HighestActivePlusOneWithoutTakingAnInactiveCertificationsK
 }
 
 namespace {
-
-struct FixedClock {
-    explicit FixedClock(const QDateTime& at) {
-        appclock::setNow([at] { return at; });
-    }
-    ~FixedClock() { appclock::setNow({}); }
-};
 
 db::Database propertyFile(const TempProgramFolder& folder) {
     db::Database file = db::Database::create(folder.file("Stamp.raz"));

@@ -3,20 +3,10 @@
 #include "common/settings.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
+#include "support/fixed_clock.h"
 #include "support/temp_program_folder.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-struct FixedClock {
-    explicit FixedClock(const QDateTime& at) {
-        appclock::setNow([at] { return at; });
-    }
-    ~FixedClock() { appclock::setNow({}); }
-};
-
-}  // namespace
 
 TEST(Settings, FirstStartWithoutAFileReadsEveryKeyEmptyAndTakesItsDefault) {
     const TempProgramFolder folder;

@@ -9,8 +9,6 @@ namespace db {
 
 namespace {
 
-[[noreturn]] void fail(int number) { raise(number, {}, kRecordsetSource); }
-
 // FindFirst's comparison: text without case, numbers by value, Null only with Null.
 bool matches(const Value& field, const Value& wanted) {
     if (wanted.isNull() || field.isNull()) return wanted.isNull() && field.isNull();
@@ -47,9 +45,9 @@ long Recordset::State::prevLive(long from) const {
 }
 
 Recordset::State::Row& Recordset::State::currentRow() {
-    if (!atRow()) fail(err::NoCurrentRecord);
+    if (!atRow()) recordsetFail(err::NoCurrentRecord);
     Row& row = rows[static_cast<size_t>(pos)];
-    if (row.deleted) fail(err::RecordDeleted);
+    if (row.deleted) recordsetFail(err::RecordDeleted);
     return row;
 }
 
@@ -60,13 +58,6 @@ void Recordset::State::dropEdit() {
 }
 
 // --- Recordset -------------------------------------------------------------------------------
-
-namespace {
-Recordset::State& stateOf(const std::shared_ptr<Recordset::State>& s) {
-    if (!s) raise(err::ObjectNotSet, {}, kRecordsetSource);
-    return *s;
-}
-}  // namespace
 
 bool Recordset::eof() const {
     auto& s = stateOf(state_);
@@ -94,26 +85,26 @@ Recordset::EditMode Recordset::editMode() const { return stateOf(state_).mode; }
 void Recordset::moveFirst() {
     auto& s = stateOf(state_);
     s.dropEdit();
-    if (s.liveCount() == 0) fail(err::NoCurrentRecord);
+    if (s.liveCount() == 0) recordsetFail(err::NoCurrentRecord);
     s.pos = s.nextLive(-1);
 }
 
 void Recordset::moveLast() {
     auto& s = stateOf(state_);
     s.dropEdit();
-    if (s.liveCount() == 0) fail(err::NoCurrentRecord);
+    if (s.liveCount() == 0) recordsetFail(err::NoCurrentRecord);
     s.pos = s.prevLive(s.size());
 }
 
 void Recordset::moveNext() {
-    if (eof()) fail(err::NoCurrentRecord);
+    if (eof()) recordsetFail(err::NoCurrentRecord);
     auto& s = *state_;
     s.dropEdit();
     s.pos = s.nextLive(s.pos);
 }
 
 void Recordset::movePrevious() {
-    if (bof()) fail(err::NoCurrentRecord);
+    if (bof()) recordsetFail(err::NoCurrentRecord);
     auto& s = *state_;
     s.dropEdit();
     s.pos = s.prevLive(s.pos);
@@ -123,7 +114,7 @@ Value Recordset::field(const QString& name) const { return field(stateOf(state_)
 
 Value Recordset::field(int index) const {
     auto& s = stateOf(state_);
-    if (index < 0 || index >= static_cast<int>(s.columns.size())) fail(err::ItemNotInCollection);
+    if (index < 0 || index >= static_cast<int>(s.columns.size())) recordsetFail(err::ItemNotInCollection);
     if (s.mode != EditMode::None) return s.buffer[static_cast<size_t>(index)];
     return s.currentRow().values[static_cast<size_t>(index)];
 }
@@ -166,15 +157,15 @@ Recordset::Bookmark Recordset::bookmark() const {
 
 void Recordset::setBookmark(Bookmark mark) {
     auto& s = stateOf(state_);
-    if (mark < 0 || mark >= s.size()) fail(err::InvalidBookmark);
-    if (s.rows[static_cast<size_t>(mark)].deleted) fail(err::RecordDeleted);
+    if (mark < 0 || mark >= s.size()) recordsetFail(err::InvalidBookmark);
+    if (s.rows[static_cast<size_t>(mark)].deleted) recordsetFail(err::RecordDeleted);
     s.dropEdit();
     s.pos = mark;
 }
 
 Recordset::Bookmark Recordset::lastModified() const {
     auto& s = stateOf(state_);
-    if (s.lastModified < 0) fail(err::NoCurrentRecord);
+    if (s.lastModified < 0) recordsetFail(err::NoCurrentRecord);
     return s.lastModified;
 }
 

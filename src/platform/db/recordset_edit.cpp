@@ -11,16 +11,9 @@ namespace db {
 
 namespace {
 
-[[noreturn]] void fail(int number, const QString& name = {}) { raise(number, name, kRecordsetSource); }
-
-Recordset::State& stateOf(const std::shared_ptr<Recordset::State>& s) {
-    if (!s) fail(err::ObjectNotSet);
-    return *s;
-}
-
 Recordset::State& editable(const std::shared_ptr<Recordset::State>& s) {
     auto& st = stateOf(s);
-    if (st.table.isEmpty()) fail(err::ReadOnlyObject);
+    if (st.table.isEmpty()) recordsetFail(err::ReadOnlyObject);
     return st;
 }
 
@@ -46,11 +39,11 @@ Value forColumn(const Value& v, const QString& declType) {
     if (v.isNull() || (text && v.toString().trimmed().isEmpty())) return {};
     if (date) {
         QDateTime dt = v.toDateTime();
-        if (!dt.isValid()) fail(err::DataTypeConversion, v.toString());
+        if (!dt.isValid()) recordsetFail(err::DataTypeConversion, v.toString());
         return Value(dt);
     }
     std::optional<double> n = text ? numberIn(v.toString()) : std::optional<double>(v.toDouble());
-    if (!n) fail(err::DataTypeConversion, v.toString());
+    if (!n) recordsetFail(err::DataTypeConversion, v.toString());
     return integer ? Value(static_cast<long long>(Value(*n).toLongLong())) : Value(*n);
 }
 
@@ -132,7 +125,7 @@ void Recordset::State::writeEdit() {
             QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(quoteName(table), sets.join(QStringLiteral(", "))));
         st.bind(params);
         st.run();
-        if (sqlite3_changes(conn->handle()) == 0) fail(err::RecordDeleted);
+        if (sqlite3_changes(conn->handle()) == 0) recordsetFail(err::RecordDeleted);
     }
     row.rowid = newRowid;
     reloadRow(row);
@@ -192,16 +185,16 @@ void Recordset::addNew() {
 void Recordset::set(const QString& name, const Value& value) {
     auto& s = stateOf(state_);
     int index = s.columnIndex(name);
-    if (s.mode == EditMode::None) fail(err::UpdateWithoutEdit);
+    if (s.mode == EditMode::None) recordsetFail(err::UpdateWithoutEdit);
     const auto& column = s.columns[static_cast<size_t>(index)];
-    if (!column.updatable) fail(err::FieldNotUpdatable, column.name);
+    if (!column.updatable) recordsetFail(err::FieldNotUpdatable, column.name);
     s.buffer[static_cast<size_t>(index)] = forColumn(value, column.declType);
     s.changed[static_cast<size_t>(index)] = true;
 }
 
 void Recordset::update() {
     auto& s = stateOf(state_);
-    if (s.mode == EditMode::None) fail(err::UpdateWithoutEdit);
+    if (s.mode == EditMode::None) recordsetFail(err::UpdateWithoutEdit);
     if (s.mode == EditMode::Edit)
         s.writeEdit();
     else
@@ -211,7 +204,7 @@ void Recordset::update() {
 
 void Recordset::cancelUpdate() {
     auto& s = stateOf(state_);
-    if (s.mode == EditMode::None) fail(err::UpdateWithoutEdit);
+    if (s.mode == EditMode::None) recordsetFail(err::UpdateWithoutEdit);
     s.dropEdit();
 }
 
@@ -223,7 +216,7 @@ void Recordset::remove() {
     st.bind({static_cast<long long>(row.rowid)});
     st.run();
     row.deleted = true;
-    if (sqlite3_changes(s.conn->handle()) == 0) fail(err::RecordDeleted);
+    if (sqlite3_changes(s.conn->handle()) == 0) recordsetFail(err::RecordDeleted);
 }
 
 }  // namespace db

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/db/database.h"
+#include "platform/db/errors.h"
 #include "platform/db/recordset.h"
 
 namespace db {
@@ -57,5 +58,14 @@ struct Recordset::State {
     void reloadRow(Row& row);
     std::vector<Value> newRowBuffer();
 };
+
+// A record set's errors name DAO's record set as their source.
+[[noreturn]] inline void recordsetFail(int number, const QString& name = {}) { raise(number, name, kRecordsetSource); }
+
+// The inside of a record set that was never opened is Jet's "object not set".
+inline Recordset::State& stateOf(const std::shared_ptr<Recordset::State>& s) {
+    if (!s) recordsetFail(err::ObjectNotSet);
+    return *s;
+}
 
 }  // namespace db

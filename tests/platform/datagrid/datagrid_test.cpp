@@ -10,8 +10,6 @@
 
 namespace {
 
-enum { colID, colName, colFlag, colNote };
-
 class DataGridTest : public GridFixture {
 protected:
     void SetUp() override

@@ -7,6 +7,9 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+// The columns of [Items] as the grids show them; the model tests add an unbound one last.
+enum ItemColumn { colID, colName, colFlag, colNote, colComputed };
+
 class GridFixture : public ::testing::Test {
 protected:
     void SetUp() override

@@ -4,8 +4,6 @@
 
 namespace {
 
-enum { colID, colName, colFlag, colNote, colComputed };
-
 std::vector<GridColumn> itemColumns()
 {
     return {
