@@ -23,13 +23,27 @@ bool isUpgradable(const QString& version) {
     return upgradable.contains(version, Qt::CaseSensitive);
 }
 
-// Reads the file's generation and, for a current file, stamps its version row. The file is closed
-// again before the caller acts on the answer (a refused file is renamed, an old one upgraded).
+bool hasCurrentGenerationField(const db::Database& db) {
+    return db.fieldNames(QStringLiteral("UnitEvents")).contains(kCurrentGenerationField, Qt::CaseSensitive);
+}
+
+bool hasVersionRecord(const db::Database& db) {
+    return db.tableNames().contains(QStringLiteral("DB_FileInfo"), Qt::CaseSensitive);
+}
+
+// Reads the file's generation and, for a file with the current generation's field, stamps its
+// version row. Such a file without DB_FileInfo gives "" (refused): the yearly markers that the
+// main window keeps there would fail on every opening. The file is closed again before the caller
+// acts on the answer (a refused file is renamed, an old one upgraded).
 QString readVersion() {
     db::Database db = db::Database::open(upgradeFile());
-    const QString version = gProbeDBVersion(db);
-    if (version == kCurrent) {
-        gStampCurrentDBVersion(db);
+    QString version = gProbeDBVersion(db);
+    if (hasCurrentGenerationField(db)) {
+        if (hasVersionRecord(db)) {
+            gStampCurrentDBVersion(db);
+        } else {
+            version.clear();
+        }
     }
     db.close();
     return version;

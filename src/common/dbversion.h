@@ -11,7 +11,8 @@ class Database;
 
 // Examines the report file gUpgradeDBPath/gUpgradeFileName. Sets gDBRefused to true when the file
 // must not be used: refused for its generation, a failed upgrade, an unknown version, or a file
-// that cannot be read as a report file (each with its message). For a file to upgrade it sets
+// that cannot be read as a report file, such as a current file without its version record (each
+// with its message). For a file to upgrade it sets
 // gDBVersion and gAnnounceMode ("Update_DB"), shows the maintenance dialog and checks the file
 // again when the dialog has closed. On a refusal for its generation gUpgradeFileName loses its
 // extension and the file is renamed to "<name> 2_0_0<ext>" / "<name> 3_5_0<ext>".
@@ -26,6 +27,9 @@ QString gProbeDBVersion(db::Database& db);
 // Stamps the version row of a current file: DB_Version "5.0.0", isCA_DB False. A file without a
 // version row is left as it is.
 void gStampCurrentDBVersion(db::Database& db);
+
+// The UnitEvents field that only files of the current generation carry.
+inline const QString kCurrentGenerationField = QStringLiteral("HouseholdIncomeAtMostRecentQualificationDate");
 
 // A yearly marker row of DB_FileInfo ("2024HudRan"), as opposed to the version row.
 bool gIsHudRanMarker(const QString& dbVersion);

@@ -7,7 +7,6 @@
 
 namespace {
 
-const QString kCurrentField = QStringLiteral("HouseholdIncomeAtMostRecentQualificationDate");
 const std::array<QString, 5> kHudQualificationFields = {
     QStringLiteral("HUDLihtcQualificationDate"), QStringLiteral("HUDLihtcDateOfLihtcCert"),
     QStringLiteral("HUDLihtcHHSizeAtCert"),      QStringLiteral("HUDLihtcIncomeAtQualDate"),
@@ -66,7 +65,7 @@ QString gProbeDBVersion(db::Database& db) {
         throw AppError(err::ItemNotInCollection, {}, QStringLiteral("DAO.TableDefs"));
     }
     const QStringList fields = db.fieldNames(QStringLiteral("UnitEvents"));
-    const bool current = fields.contains(kCurrentField, Qt::CaseSensitive);
+    const bool current = fields.contains(kCurrentGenerationField, Qt::CaseSensitive);
     const QString verdict = countVerdict(hudFieldCount(fields));
 
     QString version =

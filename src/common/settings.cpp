@@ -35,7 +35,7 @@ std::vector<IniKey> settingsKeys() {
         {"Parameters", "CalledFromRAZAnalysis", "False"},
         {"Parameters", "VerifyHUD", "True"},
         {"Parameters", "VerifyHUDMenu", "False"},
-        {"Parameters", "IncAvgMsg", "ON"},
+        {"Parameters", "IncAvgMsg", ""},  // its readers act on "ON" and "OFF" only
         {"Parameters", "Errors", "False"},
         {"Parameters", "ClearDBFilePathName", "False"},
         {"Parameters", "CertTypeShow", "True"},

@@ -29,6 +29,7 @@ TEST(Settings, FirstStartWithoutAFileReadsEveryKeyEmptyAndTakesItsDefault) {
         {"ReportingYear", "ReportPeriod", "2025"}, {"FTPConfig", "Port", "21"},
         {"FTPConfig", "Mode", "1"},                {"Messaging", "CASplashNotice", "Display"},
         {"Messaging", "RAZSplashNotice", "Display"}, {"Update", "AutoUpdate", "ON"},
+        {"Parameters", "IncAvgMsg", ""},  // neither "ON" nor "OFF": its readers do nothing
     };
     for (const Expected& expected : defaults) {
         EXPECT_EQ(settingDefault(expected.section, expected.key), QString::fromUtf8(expected.value)) << expected.key;

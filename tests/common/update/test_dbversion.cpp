@@ -80,6 +80,11 @@ const std::vector<VersionCase>& versionCases() {
          true, "Invalid Database", "version record is missing", ""},
         {"a current file without a version row passes", Generation::V5_0_0,
          [](LegacyLayout& l) { l.versionRow.clear(); }, "", false, "", "", ""},
+        {"a current file without DB_FileInfo is refused", Generation::V5_0_0Early,
+         [](LegacyLayout& l) { l.fileInfoTable = false; }, "", true, "Invalid Database", "version record is missing",
+         ""},
+        {"a version row 5.0.0 alone passes", Generation::V4_1_1, [](LegacyLayout& l) { l.versionRow = "5.0.0"; }, "",
+         false, "", "", ""},
     };
     return cases;
 }
@@ -141,6 +146,21 @@ TEST_F(VersionDetection, CurrentFileStampsOnlyTheVersionRow) {
         rows << rs["DB_Version"].toString() + "/" + rs["isCA_DB"].toString();
     }
     EXPECT_EQ(rows, (QStringList{"2023HudRan/-1", "5.0.0/0", "2024HudRan/-1"}));
+}
+
+// Only the current generation's field earns the stamp; a version row that merely says "5.0.0" is
+// read, not rewritten.
+TEST_F(VersionDetection, AVersionRowAloneIsNotStamped) {
+    LegacyLayout layout = legacyLayout(Generation::V4_1_1);
+    layout.versionRow = "5.0.0";
+    const auto file = build("Lanai.raz", layout);
+    gUpgradeFileName = "Lanai.raz";
+
+    gDB_GetVersion();
+
+    EXPECT_FALSE(gDBRefused);
+    db::Database db = db::Database::open(file);
+    EXPECT_EQ(db.scalar("SELECT [isCA_DB] FROM [DB_FileInfo] WHERE [DB_Version] = '5.0.0'").toInt(), -1);
 }
 
 TEST_F(VersionDetection, RefusedMonitoringFileKeepsItsExtension) {
