@@ -1,0 +1,271 @@
+// The menu bar: every item in its place with its caption and shortcut, shown per edition, and what
+// each command reaches when it is chosen.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "common/globals.h"
+#include "homepage_fixture.h"
+#include "platform/paths.h"
+
+namespace {
+
+class Menus : public HomePageTest {
+public:
+    void SetUp() override {
+        HomePageTest::SetUp();
+        ReportRows(reportFile("Oak Court")).property("Alder Court", "20/50");
+        settingsNameFile("Oak Court");
+    }
+
+    QAction* action(const char* name) {
+        auto* found = window().findChild<QAction*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    // The object names of a menu's items, separators included, in order.
+    static QStringList itemNames(const QList<QAction*>& actions) {
+        QStringList names;
+        for (const QAction* item : actions) {
+            names << (item->menu() != nullptr ? item->menu()->objectName() : item->objectName());
+        }
+        return names;
+    }
+
+    QString programPath(const QString& relative = {}) {
+        const auto path = relative.isEmpty() ? program.path() : program.path() / paths::toPath(relative);
+        return paths::fromPath(path);
+    }
+};
+
+TEST_F(Menus, EveryItemIsInItsPlace) {
+    start();
+    EXPECT_EQ(itemNames(window().menuBar()->actions()),
+              (QStringList{"mnuFile", "mnuValidate", "mnuPrintReports", "mnuHelp", "mnuFormAbout", "mnuHelpSpacer_4",
+                           "mnuHelpSpacer_5", "mnuFileName", "mnuReportFileNameCopy", "mnuAppPath"}));
+    EXPECT_EQ(itemNames(window().mnuFile->actions()),
+              (QStringList{"mnuOpenExistingDB", "mnuOpenNewDB", "mnuImportXML", "mnuFileDivider_0",
+                           "mnuFileTransferToVeltrane", "mnuFileTransferLog", "mnuFileTransferValidateProjectID",
+                           "mnuFileDivider_2", "mnuFileOpenVIZO", "mnuFileGetCAProps", "mnuFileHudWarning",
+                           "mnuFileHudVerify", "mnuFileIncomeAveragingOnOff", "mnuFileNameUsed", "mnuFileDivider_3",
+                           "mnuFileExit"}));
+    EXPECT_EQ(itemNames(window().mnuHelp->actions()),
+              (QStringList{"mnuHelpCAReadMe", "mnuHelpRAZReadMe", "mnuHelpSpacer_8", "mnuHelp_SlowSoftware",
+                           "mnuHelpSpacer_9", "mnuHelpContents", "mnuHelpVideos", "mnuHelpSpacer_3", "mnuHelpAbout",
+                           "mnuHelpVIZO"}));
+    EXPECT_EQ(window().mnuFile->title(), "&File");
+    EXPECT_EQ(window().mnuHelp->title(), "&Help");
+}
+
+struct ItemLook {
+    const char* name;
+    QString caption;
+    QKeySequence shortcut;
+};
+
+TEST_F(Menus, CaptionsAndShortcuts) {
+    start();
+    const ItemLook items[] = {
+        {"mnuOpenExistingDB", "&Open....", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {"mnuOpenNewDB", "New....", {}},
+        {"mnuImportXML", "&Import XML....", QKeySequence(Qt::CTRL | Qt::Key_I)},
+        {"mnuFileTransferToVeltrane", "&Transfer the RAZ Report File to Veltrane", QKeySequence(Qt::CTRL | Qt::Key_T)},
+        {"mnuFileTransferLog", "&Transfer &Log", QKeySequence(Qt::CTRL | Qt::Key_L)},
+        {"mnuFileTransferValidateProjectID", "Validate CTCAC IDs", {}},
+        {"mnuFileOpenVIZO", "View State &Property Database", {}},
+        {"mnuFileGetCAProps", "Get CAProps", {}},
+        {"mnuFileHudWarning", "Turn HUD TIC Warning OFF", {}},
+        {"mnuFileExit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_F4)},
+        {"mnuValidate", "&Validate...", {}},
+        {"mnuPrintReports", "&Reports...", {}},
+        {"mnuHelpCAReadMe", "Latest Update Notice for 5.0", {}},
+        {"mnuHelpRAZReadMe", "Latest Update Notice for 5.0", {}},
+        {"mnuHelp_SlowSoftware", "If the software is running slow", {}},
+        {"mnuHelpContents", "Complete User &Guide", {}},
+        {"mnuHelpVideos", "User Help Guide (By Chapters)", {}},
+        {"mnuHelpAbout", "&About (Contact Veltrane Support)", {}},
+        {"mnuHelpVIZO", "&VIZO Contact Information", {}},
+        {"mnuFormAbout", "", {}},
+        {"mnuHelpSpacer_4", "", {}},
+        {"mnuHelpSpacer_5", "", {}},
+        {"mnuFileName", "RAZ Report File Name:  Oak Court", {}},
+        {"mnuReportFileNameCopy", "`", {}},
+        {"mnuAppPath", "`", {}},
+    };
+    for (const ItemLook& item : items) {
+        QAction* found = action(item.name);
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->text(), item.caption) << item.name;
+        EXPECT_EQ(found->shortcut(), item.shortcut) << item.name;
+    }
+}
+
+struct EditionCase {
+    std::string name;
+    bool caMode;
+    QString state;       // State of the settings and of the property
+    QStringList shown;   // items and controls shown after the start
+    QStringList hidden;  // ... hidden
+    QString titleBand;
+};
+
+class MenusPerEdition : public Menus, public ::testing::WithParamInterface<EditionCase> {};
+
+TEST_P(MenusPerEdition, ShownAndHiddenAfterTheStart) {
+    const EditionCase& c = GetParam();
+    gCAMode = c.caMode;
+    setting("Parameters", "State", c.state);
+    ReportRows(reportsFolder() / "Oak Court.raz").set("UPDATE [Property] SET [PropSiteState] = ?", {c.state});
+    start();
+    for (const QString& name : c.shown) {
+        const QAction* item = window().findChild<QAction*>(name);
+        ASSERT_NE(item, nullptr) << name.toStdString();
+        EXPECT_TRUE(item->isVisible()) << name.toStdString();
+    }
+    for (const QString& name : c.hidden) {
+        const QAction* item = window().findChild<QAction*>(name);
+        ASSERT_NE(item, nullptr) << name.toStdString();
+        EXPECT_FALSE(item->isVisible()) << name.toStdString();
+    }
+    EXPECT_EQ(window().lblDisplay->text(), c.titleBand);
+    EXPECT_EQ(window().cmdTechSupport->isHidden(), !c.caMode);
+}
+
+const EditionCase kEditionCases[] = {
+    {"California",
+     true,
+     "CA",
+     {"mnuHelpCAReadMe", "mnuFileTransferValidateProjectID", "mnuFileOpenVIZO", "mnuFileGetCAProps", "mnuHelpVIZO"},
+     {"mnuValidate", "mnuHelpRAZReadMe", "mnuFileIncomeAveragingOnOff", "mnuFileNameUsed"},
+     "Veltrane - CTCAC Tenant Demographic Report"},
+    {"RAZ",
+     false,
+     "TX",
+     {"mnuValidate", "mnuHelpRAZReadMe", "mnuFileHudWarning"},
+     {"mnuHelpCAReadMe", "mnuHelpVIZO", "mnuFileTransferValidateProjectID", "mnuFileOpenVIZO", "mnuFileGetCAProps",
+      "mnuFileIncomeAveragingOnOff", "mnuFileNameUsed"},
+     "Veltrane - LIHTC End of Year Status Report"},
+    {"RAZHawaii",
+     false,
+     "HI",
+     {"mnuValidate", "mnuFileOpenVIZO", "mnuFileGetCAProps"},
+     {"mnuHelpVIZO", "mnuFileTransferValidateProjectID"},
+     "Veltrane - LIHTC End of Year Status Report"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, MenusPerEdition, ::testing::ValuesIn(kEditionCases),
+                         [](const auto& info) { return info.param.name; });
+
+// What each command reaches: a window (with the mode it was given), a message, a document or
+// folder handed to the shell, or the clipboard.
+struct Reach {
+    const char* item;
+    QString window;      // objectName of the modal window shown ("" none)
+    QString modeSeen;    // the mode global as the window saw it
+    QString shellOpens;  // path relative to the program folder handed to the shell ("" none)
+};
+
+TEST_F(Menus, EachCommandReachesItsWindowOrDocument) {
+    start();
+    const Reach reaches[] = {
+        {"mnuFileTransferLog", "frmTransferLog", "Transfer", {}},
+        {"mnuFileOpenVIZO", "frmPropertyCAGet", "ShowVIZO", {}},
+        {"mnuPrintReports", "frmPrintReport", "General", {}},
+        {"mnuHelpVideos", "frmVideos", {}, {}},
+        {"mnuHelpAbout", "frmAbout", "About", {}},
+        {"mnuHelpVIZO", "frmAbout", "VIZOInfo", {}},
+        {"mnuHelpCAReadMe", {}, {}, "Guide/14. Identifying Missing Data 5.0 SHORT.pdf"},
+        {"mnuHelpRAZReadMe", {}, {}, "Guide/14. Identifying Missing Data 5.0 SHORT.pdf"},
+        {"mnuHelpContents", {}, {}, "Guide/CTCAC_Help.pdf"},
+        {"mnuHelpSpacer_4", {}, {}, "Uploaded"},
+        {"mnuHelpSpacer_5", {}, {}, "."},
+        // Commands of windows or procedures that return at once: nothing is shown.
+        {"mnuFileTransferToVeltrane", {}, {}, {}},
+        {"mnuFileTransferValidateProjectID", {}, {}, {}},
+        {"mnuFileGetCAProps", {}, {}, {}},
+        {"mnuFormAbout", {}, {}, {}},
+    };
+    for (const Reach& reach : reaches) {
+        SCOPED_TRACE(reach.item);
+        QString modeSeen;
+        if (!reach.window.isEmpty()) {
+            expectWindow(reach.window, [&modeSeen] {
+                for (const QString* mode : {&gTransferLogMode, &gShowMode, &gPrintReportMode}) {
+                    if (!mode->isEmpty()) {
+                        modeSeen = *mode;
+                    }
+                }
+            });
+        }
+        gTransferLogMode.clear();
+        gShowMode.clear();
+        gPrintReportMode.clear();
+        const qsizetype opened = ui->shellOpened().size();
+        action(reach.item)->trigger();
+        EXPECT_EQ(modeSeen, reach.modeSeen);
+        if (reach.shellOpens.isEmpty()) {
+            EXPECT_EQ(ui->shellOpened().size(), opened);
+        } else {
+            ASSERT_EQ(ui->shellOpened().size(), opened + 1);
+            const QString expected =
+                reach.shellOpens == QLatin1String(".") ? programPath() : programPath(reach.shellOpens);
+            EXPECT_EQ(paths::toPath(ui->shellOpened().last()).lexically_normal(),
+                      paths::toPath(expected).lexically_normal());
+        }
+    }
+    EXPECT_TRUE(messageTitles().isEmpty());
+}
+
+TEST_F(Menus, ValidateOpensTheMissingInformationWindow) {
+    start();
+    gValidationRun = false;
+    gValidationOpen = false;
+    window().mnuValidate->trigger();
+    EXPECT_TRUE(gValidationRun);
+    EXPECT_TRUE(gValidationOpen);
+}
+
+TEST_F(Menus, FolderCommandsOpenAndCopyTheReportFileFolder) {
+    start();
+    const QString folder = paths::fromPath(reportsFolder());
+    window().mnuFileName->trigger();
+    ASSERT_FALSE(ui->shellOpened().isEmpty());
+    EXPECT_EQ(ui->shellOpened().last(), folder);
+    EXPECT_EQ(QApplication::clipboard()->text(), folder);
+
+    QApplication::clipboard()->clear();
+    window().mnuReportFileNameCopy->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), folder);
+
+    window().mnuAppPath->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), programPath());
+}
+
+TEST_F(Menus, ReportsInTheCaliforniaEditionNeedTheReportingPeriod) {
+    gCAMode = true;
+    start();
+    gReportPeriodTo.clear();
+    ui->expectMsgBox(ui::vbOK, "Reporting dates have not been set", "Missing Dates");
+    window().mnuPrintReports->trigger();  // no report window: an unexpected one would fail the test
+    EXPECT_EQ(gPrintReportMode, "CA");
+}
+
+TEST_F(Menus, NewAndExitReachTheSetUpDialogAndTheClosingStep) {
+    start();
+    expectWindow("frmSetupReport", [] { EXPECT_EQ(gSetupMode, "New"); });
+    window().mnuOpenNewDB->trigger();
+    EXPECT_EQ(gPropertyName, "Alder Court") << "a cancelled New keeps the open report file";
+
+    int ended = 0;
+    frmMain::setProgramEnd([&ended] { ++ended; });
+    window().mnuFileExit->trigger();
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(readSetting("ReportingYear", "ReportingYearVerifiedByUser"), "False");
+}
+
+}  // namespace
