@@ -23,7 +23,7 @@
 #include <QDialog>
 #include <QString>
 #include <array>
-#include <optional>
+#include <map>
 #include <vector>
 
 #include "reportfile/setupsettings.h"
@@ -198,7 +198,7 @@ private:
     void cancelNew();
     void cancelXML();
     bool confirmCancelBeforeProcessing();
-    bool undoImportIntoExistingFile();
+    void undoImportIntoExistingFiles();
     void cleanUpStaging();
     bool handleOkCancelError(const AppError& e);
 
@@ -213,6 +213,7 @@ private:
     bool handleBrowseError(const AppError& e, const Examined& file);
 
     // frmSetupReport_newproperty.cpp
+    bool reportFileSet() const;
     bool newPropertyWithoutReportFile();
     bool refusedAsDuplicate(const QString& name, const QString& projectId, bool* again);
 
@@ -222,9 +223,9 @@ private:
 
     bool unloaded_ = false;  // the load step failed, or the closing steps ran
     int listTopRow_ = -1;    // the property list's top row once it is shown; -1: as it is
-    // The PropNumbers the report file held before this dialog's first XML processing run.
-    std::optional<std::vector<qint64>> propertiesBeforeImport_;
-    QString snapshotFile_;  // the report file that snapshot was taken of
+    // Per report file a processing run of this dialog went into: the PropNumbers it held before
+    // the first such run.
+    std::map<QString, std::vector<qint64>> propertiesBeforeImport_;
     // The report-file settings as the load step left them, put back when an import is abandoned.
     setupsettings::Snapshot settingsAtLoad_;
     QStackedWidget* pages_ = nullptr;  // the frames, or the Multi BIN help over them

@@ -144,6 +144,10 @@ void frmSetupReport::takeChosenFile(const Examined& file) {
         selectPropertyRow(0);
     }
     Loading = false;
+    // A property named for the import was a row of the list just replaced: it is gone with it.
+    xml.NewPropertyAdded = false;
+    xml.NewPropertyProjectID.clear();
+    xml.NewPropertyName.clear();
     xml.LoadedFolder = file.folder;
 }
 

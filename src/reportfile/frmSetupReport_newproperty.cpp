@@ -24,7 +24,7 @@ void frmSetupReport::cmdNewProperty_Click() {
     try {
         for (bool again = true; again;) {
             again = false;
-            if (ReportName == QLatin1String("NOTSET")) {
+            if (!reportFileSet()) {
                 newPropertyWithoutReportFile();
                 return;
             }
@@ -54,6 +54,16 @@ void frmSetupReport::cmdNewProperty_Click() {
     } catch (...) {
         fsTrap.error();
     }
+}
+
+// The settings name a report file ("NOTSET" or an empty name mean none, as for the main window)
+// and it is there to be checked against.
+bool frmSetupReport::reportFileSet() const {
+    if (ReportName.trimmed().isEmpty() || ReportName.compare(QLatin1String("NOTSET"), Qt::CaseInsensitive) == 0) {
+        return false;
+    }
+    std::error_code ec;
+    return std::filesystem::is_regular_file(paths::toPath(reportFilePathOf(ReportFolder, ReportName)), ec);
 }
 
 // No report file is set: the user creates one for the import (the dialog starts afresh in

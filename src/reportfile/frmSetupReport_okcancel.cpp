@@ -191,6 +191,9 @@ void frmSetupReport::okCurr() {
 void frmSetupReport::okXML() {
     if (!xml.XMLProcessed) {
         if (askYes(setupmsg::verifyCancelXmlText(), QStringLiteral("Verify Cancel XML Process"))) {
+            if (gSetupMode == QLatin1String("XMLCurr")) {
+                undoImportIntoExistingFiles();  // what a processing run that stopped part way wrote
+            }
             cleanUpStaging();
             gNewFileCreated = true;
             gSetupCancelled = false;
@@ -203,11 +206,11 @@ void frmSetupReport::okXML() {
         ui::msgBox(setupmsg::processErrorText(), kOkExclamation, QStringLiteral("Process Error"));
         return;
     }
-    // The settings name the file the import wrote into: in "XMLNew" the new file in the folder
-    // where it was created.
+    // The settings name the file the import wrote into, in the folder where it lies: in "XMLNew"
+    // the new file, wherever it was created.
     QString folder = ReportFolder;
     QString name = txtCurrentDatabase->text().trimmed();
-    if (gSetupMode == QLatin1String("XMLNew")) {
+    if (!xml.ReportFilePath.isEmpty()) {
         const QFileInfo written(xml.ReportFilePath);
         folder = written.path();
         name = written.completeBaseName().trimmed();
@@ -255,6 +258,9 @@ void frmSetupReport::cancelXML() {
         if (!confirmCancelBeforeProcessing()) {
             return;
         }
+        if (gSetupMode == QLatin1String("XMLCurr")) {
+            undoImportIntoExistingFiles();  // what a processing run that stopped part way wrote
+        }
         gNewFileCreated = true;
         if (gSetupMode == QLatin1String("XMLNew") && gAddNewProperty) {
             gSetupCompleted = true;
@@ -272,7 +278,7 @@ void frmSetupReport::cancelXML() {
         if (!askYes(setupmsg::cancelImportText(), QStringLiteral("Verify Cancel"))) {
             return;
         }
-        undoImportIntoExistingFile();
+        undoImportIntoExistingFiles();
     }
     gXMLReimport = false;
     settingsAtLoad_.restore();
@@ -290,14 +296,16 @@ bool frmSetupReport::confirmCancelBeforeProcessing() {
     return !workDone || askYes(setupmsg::verifyCancelXmlText(), QStringLiteral("Verify Cancel XML Process"));
 }
 
-// The properties this dialog's import created go; those the file held before it stay, even when
+// The properties this dialog's imports created go; those a file held before them stay, even when
 // an earlier, interrupted import left them marked as new.
-bool frmSetupReport::undoImportIntoExistingFile() {
-    if (!propertiesBeforeImport_ || snapshotFile_ != xml.ReportFilePath) {
-        return false;
+void frmSetupReport::undoImportIntoExistingFiles() {
+    for (const auto& [file, before] : propertiesBeforeImport_) {
+        std::error_code ec;
+        const std::filesystem::path path = paths::toPath(file);
+        if (std::filesystem::is_regular_file(path, ec)) {
+            xmlimportcancel::removeImportedProperties(path, before);
+        }
     }
-    xmlimportcancel::removeImportedProperties(paths::toPath(xml.ReportFilePath), *propertiesBeforeImport_);
-    return true;
 }
 
 void frmSetupReport::cleanUpStaging() {

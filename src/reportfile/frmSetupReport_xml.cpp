@@ -109,15 +109,14 @@ void frmSetupReport::fillSessionFromList() {
     xml.IsNewProperty = cellText(*grdProperties, row, colIsNewProperty);
 }
 
-// The properties the report file holds before this dialog's first processing run into it, so that
-// Cancel removes only what the import created.
+// The properties a report file holds before this dialog's first processing run into it, so that
+// Cancel removes only what the import created, in every file the dialog imported into.
 void frmSetupReport::takePropertySnapshot() {
-    if (propertiesBeforeImport_ && snapshotFile_ == xml.ReportFilePath) {
+    if (xml.ReportFilePath.isEmpty() || propertiesBeforeImport_.count(xml.ReportFilePath) != 0) {
         return;
     }
     std::error_code ec;
     const std::filesystem::path file = paths::toPath(xml.ReportFilePath);
-    propertiesBeforeImport_ =
+    propertiesBeforeImport_[xml.ReportFilePath] =
         std::filesystem::is_regular_file(file, ec) ? xmlimportcancel::propertiesBefore(file) : std::vector<qint64>{};
-    snapshotFile_ = xml.ReportFilePath;
 }

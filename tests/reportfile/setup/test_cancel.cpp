@@ -156,6 +156,92 @@ TEST_F(CancelTest, CancelAfterProcessingRemovesExactlyTheImportsProperties) {
     EXPECT_FALSE(gSetupCancelled);
 }
 
+// Every file this dialog processed into loses what the import created there, also when the user
+// chose another file in between, and also when the processing stopped part way (it may have
+// written its property before it stopped).
+TEST_F(CancelTest, AnAbandonedImportIsUndoneInEveryFileItWroteInto) {
+    struct Case {
+        const char* name;
+        int button;
+        bool processed;
+        const char* question;
+    };
+    const Case cases[] = {
+        {"Cancel after processing", 1, true, "without updating the report file"},
+        {"Cancel after a stopped run", 1, false, "has not completed"},
+        {"OK after a stopped run", 0, false, "has not completed"},
+    };
+    makeStagingDatabase();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(reports() / "other");
+        std::filesystem::create_directory(reports() / "other");
+        const std::filesystem::path birch = makeReportFile(reports() / "other" / "Birch.raz", {"Birch Terrace"});
+        auto dialog = openDialog("XMLCurr");
+        dialog->txtXMLFileName->setText("/data/vendor.xml");
+        dialog->cmdProccessXML->setEnabled(true);
+        dialog->cmdProccessXML->click();  // into Ash
+        const qint64 intoAsh = addProperty(current, "Imported Oaks", "ID-Imp", true);
+        addChildren(current, intoAsh);
+
+        ui->expectOpenFile(text(birch));
+        dialog->cmdBrowse->click();
+        dialog->cmdProccessXML->click();  // into Birch
+        const qint64 intoBirch = addProperty(birch, "Imported Pines", "ID-Pine", true);
+
+        dialog->xml.XMLProcessed = c.processed;
+        ui->expectMsgBox(ui::vbYes, c.question);
+        dialog->cmdOkCancel[c.button]->click();
+        EXPECT_TRUE(dialog->unloaded());
+        EXPECT_FALSE(gSetupCancelled);
+        EXPECT_EQ(count(current, "Property", "[PropNumber] = ?", {static_cast<long long>(intoAsh)}), 0);
+        EXPECT_EQ(count(current, "Units", "[PropNumber] = ?", {static_cast<long long>(intoAsh)}), 0);
+        EXPECT_EQ(count(birch, "Property", "[PropNumber] = ?", {static_cast<long long>(intoBirch)}), 0);
+        EXPECT_EQ(count(current, "Property"), 1);  // "Ash Grove"
+        EXPECT_EQ(count(birch, "Property"), 1);    // "Birch Terrace"
+        EXPECT_EQ(setting("FileName"), "Ash");
+    }
+}
+
+// A completed import into an existing file names in the settings the file it wrote into, as it is
+// called once taken: never a name with its extension twice, never an emptied name box.
+TEST_F(CancelTest, OkAfterAnImportIntoAnExistingFileNamesTheFileWrittenInto) {
+    makeStagingDatabase();
+    const std::filesystem::path marked = makeReportFile(reports() / "Birch {Sent-2025-01-03}.mdb", {"Birch Row"});
+    const std::filesystem::path notReport = makeReportFile(reports() / "Cedar.raz", {"Cedar Point"});
+    {
+        db::Database db = db::Database::open(notReport);
+        db.execute("DROP TABLE [XMLVerify]");
+    }
+    struct Case {
+        const char* name;
+        std::filesystem::path chosen;
+        const char* message;
+        const char* fileName;
+    };
+    const Case cases[] = {
+        {"a copy of a submitted file", marked, "File Name Maintenance", "Birch"},
+        {"a file refused after the processing", notReport, "Invalid Database", "Ash"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeSettings(text(reports()), "Ash", "NV");
+        auto dialog = openDialog("XMLCurr");
+        if (QString(c.fileName) == "Ash") {
+            dialog->xml.XMLProcessed = true;  // processed into Ash before the other file was chosen
+        }
+        ui->expectOpenFile(text(c.chosen));
+        ui->expectMsgBox(ui::vbOK, {}, c.message);
+        dialog->cmdBrowse->click();
+        dialog->xml.XMLProcessed = true;
+        dialog->cmdOkCancel[0]->click();
+        EXPECT_TRUE(gSetupCancelled);
+        EXPECT_EQ(setting("FileName"), c.fileName);
+        EXPECT_EQ(setting("DBPath"), text(reports()));
+        EXPECT_EQ(gDBFullPath, text(reports() / (QString(c.fileName) + ".raz").toStdString()));
+    }
+}
+
 TEST_F(CancelTest, CancelAfterProcessingIntoANewFileHandsTheFileToTheCallerToDelete) {
     makeStagingDatabase();
     auto dialog = openDialog("XMLNew");

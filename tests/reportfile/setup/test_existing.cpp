@@ -188,6 +188,12 @@ TEST_F(ExistingFileTest, AFileToUpgradeGoesToTheMaintenanceDialogBeforeAnyRename
     }
 }
 
+TEST_F(ExistingFileTest, AFileGoneBeforeItsChecksIsNotTaken) {
+    browse(reports() / "Gone.raz", [&] { ui->expectMsgBox(ui::vbOK, "Gone.raz", "Access Error"); });
+    EXPECT_FALSE(std::filesystem::exists(reports() / "Gone.raz"));
+    expectAshStillTaken();
+}
+
 TEST_F(ExistingFileTest, CancelInTheFileDialogChangesNothingAndTheNextBrowseStartsInTheSameFolder) {
     ui->expectOpenFile("");
     dialog->cmdBrowse->click();

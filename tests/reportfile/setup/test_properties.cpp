@@ -118,6 +118,43 @@ TEST_F(SetupReportTest, ANewPropertyMustDifferInNameAndProjectIdButThePlaceholde
     EXPECT_EQ(count(file, "Property"), 2);
 }
 
+// Whatever way the settings name no usable report file, adding a property asks for one first
+// instead of failing on a file that is not there.
+TEST_F(SetupReportTest, WithoutAUsableReportFileANewPropertyAsksForOne) {
+    for (const char* name : {"NOTSET", "notset", "", "Missing"}) {
+        SCOPED_TRACE(name);
+        writeSettings(text(reports()), name);
+        auto dialog = openDialog("XMLCurr");
+        ui->expectMsgBox(ui::vbNo, "has not been set", "Report File Not Loaded");
+        ui->expectOpenFile("");  // No: browse for an existing one, here cancelled
+        dialog->cmdNewProperty->click();
+        EXPECT_FALSE(dialog->unloaded());
+        EXPECT_EQ(dialog->grdProperties->rowCount(), 0);
+        EXPECT_FALSE(dialog->xml.NewPropertyAdded);
+        ASSERT_EQ(ui->pending(), 0u);
+    }
+}
+
+// A property named for the import belongs to the list it was added to: choosing another report
+// file drops it.
+TEST_F(SetupReportTest, ChoosingAnotherFileDropsAPropertyNamedForTheImport) {
+    makeReportFile(reports() / "Ash.raz", {"Oak Court"});
+    const auto birch = makeReportFile(reports() / "Birch.raz", {"Birch Row"});
+    writeSettings(text(reports()), "Ash");
+    auto dialog = openDialog("XMLCurr");
+    answerInput(*ui, "Property Name", "Elm Row");
+    answerInput(*ui, "Enter the Project ID (CTCAC#)", "E-1");
+    dialog->cmdNewProperty->click();
+    ASSERT_TRUE(dialog->xml.NewPropertyAdded);
+
+    ui->expectOpenFile(text(birch));
+    dialog->cmdBrowse->click();
+    EXPECT_EQ(dialog->grdProperties->rowCount(), 1);
+    EXPECT_FALSE(dialog->xml.NewPropertyAdded);
+    EXPECT_EQ(dialog->xml.NewPropertyName, "");
+    EXPECT_EQ(dialog->xml.NewPropertyProjectID, "");
+}
+
 TEST_F(SetupReportTest, WithoutAReportFileANewPropertyStartsANewFileForTheImport) {
     writeSettings(text(reports()), "NOTSET");
     auto dialog = openDialog("XMLCurr");
