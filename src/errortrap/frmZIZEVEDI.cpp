@@ -32,6 +32,8 @@ Widget* named(Widget* widget, const char* name) {
 
 QLabel* borderedLabel(const char* name, QWidget* parent) {
     QLabel* label = named(new QLabel(parent), name);
+    // Names and descriptions come from components and file names: never read them as markup.
+    label->setTextFormat(Qt::PlainText);
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
     return label;
@@ -100,6 +102,7 @@ void frmZIZEVEDI::buildLayout() {
     buildTracePane();
     buildSystemPane();
     Label1 = named(new QLabel(fraDetails), "Label1");
+    Label1->setTextFormat(Qt::PlainText);
     lblErrorLogPath = borderedLabel("lblErrorLogPath", fraDetails);
     lblErrorLogPath->setTextInteractionFlags(Qt::TextSelectableByMouse);
     details->addWidget(Label1);

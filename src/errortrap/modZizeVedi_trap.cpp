@@ -1,5 +1,8 @@
 // fsERROR: fills the error record, writes the error's trace line, shows the dialog and writes
 // the logs that the settings ask for.
+#include <array>
+#include <utility>
+
 #include "errortrap/modZizeVedi.h"
 #include "errortrap/modZizeVedi_log.h"
 #include "errortrap/modZizeVedi_messages.h"
@@ -108,14 +111,41 @@ void skipOnFailure(Step&& step) {
     }
 }
 
+// What the logs write about one error. Window events keep running while the dialog is up, and a
+// trapped error that one of them raises fills the record anew once this dialog is answered; the
+// logs written after the dialog must still be about this error.
+struct ErrorRecord {
+    std::array<ErrorLevel, MaxLevels + 1> levels;
+    int levelCount = 0;
+    QStringList trailSnapshot;
+};
+
+ErrorRecord savedRecord() {
+    const State& st = state();
+    return {st.fsErr, st.fsErrLevelCount, st.fsTrailSnapshot};
+}
+
+void restoreRecord(ErrorRecord record) {
+    State& st = state();
+    st.fsErr = std::move(record.levels);
+    st.fsErrLevelCount = record.levelCount;
+    st.fsTrailSnapshot = std::move(record.trailSnapshot);
+}
+
 void reportError() {
     State& st = state();
     skipOnFailure([] { gWriteTraceLine(errorTraceLine()); });
     skipOnFailure(takeTrailSnapshot);
     if (st.settings.fsSilentRun != -1 && ui::hasBackend()) {
         skipOnFailure([&st] {
-            ui::resetCursor();
-            st.fsDialogAnswer = showDialog();
+            ErrorRecord mine = savedRecord();
+            std::optional<int> answer;
+            skipOnFailure([&answer] {
+                ui::resetCursor();
+                answer = showDialog();
+            });
+            restoreRecord(std::move(mine));
+            st.fsDialogAnswer = answer;
         });
     }
     const bool mail = !st.settings.fsMailAddress.isEmpty();

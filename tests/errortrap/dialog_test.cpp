@@ -197,6 +197,15 @@ TEST_F(Dialog, NamesTheLogFileActuallyWritten) {
     });
 }
 
+TEST_F(Dialog, NamesFromComponentsAreShownAsTheyAreNotAsMarkup) {
+    trapWithDialog(raised(1001, 30, "1<i>Comp</i>!<b>mod</b>!<img src=x>!10!5!"), [](frmZIZEVEDI& d) {
+        EXPECT_EQ(d.ErrModule->text(), QStringLiteral("<b>mod</b> "));
+        for (const QLabel* label : {d.ErrModule, d.ErrProcedure, d.ErrLine, d.ErrNo, d.Label1, d.lblErrorLogPath}) {
+            EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+        }
+    });
+}
+
 TEST_F(Dialog, F1OpensTheHelpDocument) {
     trapWithDialog(raised(err::FileNotFound, 120), [](frmZIZEVEDI& d) { d.Form_KeyDown(Qt::Key_F1); });
     EXPECT_EQ(ui->shellOpened(), QStringList({paths::fromPath(folder.file(QStringLiteral("Guide/CTCAC_Help.pdf")))}));

@@ -113,6 +113,33 @@ TEST_F(ErrorLog, ChainedErrorListsEveryLevelAndStoresTheLastInTheRow) {
     EXPECT_EQ(row[8].toString(), QStringLiteral("5"));
 }
 
+TEST_F(ErrorLog, ErrorOfAWindowEventDuringTheDialogKeepsTheFirstErrorInTheLog) {
+    config("[log file]\nWrite To Disk=1\n");
+    // A timer fires while the first dialog is up and its procedure fails too: its own dialog and
+    // logs follow once the first dialog is answered, before the first error's logs are written.
+    bool timerRan = false;
+    modZizeVedi::setErrorDialog([&timerRan]() -> std::optional<int> {
+        if (!timerRan) {
+            timerRan = true;
+            fsTrapped("frmMain", "Sub tmrBlink_Timer", [] { throw AppError(err::PermissionDenied); });
+        }
+        return 0;
+    });
+    trappedError(err::FileNotFound, 120);
+    const QString log = QString::fromUtf8(folder.readFile(QStringLiteral("error.log")));
+    const QStringList blocks = log.split(QString(65, QLatin1Char('=')), Qt::SkipEmptyParts);
+    ASSERT_EQ(blocks.size(), 3) << log.toStdString();  // two blocks and the empty line after the last
+    EXPECT_TRUE(blocks[0].contains(detail(" Procedure:", "Sub tmrBlink_Timer")));
+    EXPECT_TRUE(blocks[0].contains(detail("Error No: ", "70")));
+    EXPECT_TRUE(blocks[1].contains(detail(" Procedure:", "Sub mFileOpen") + detail("Line Number:", "120") +
+                                   detail("Error No: ", "53")));
+    const auto logged = rows(modZizeVedi::errorLogPath());
+    ASSERT_EQ(logged.size(), 2u);
+    EXPECT_EQ(logged[0][8].toString(), QStringLiteral("70"));
+    EXPECT_EQ(logged[1][8].toString(), QStringLiteral("53"));
+    EXPECT_EQ(logged[1][7].toString(), QStringLiteral("120"));
+}
+
 TEST_F(ErrorLog, MailAndDiskTogetherWriteOneRowPerDatabase) {
     config("[preferences]\nSilent Run=1\n[log file]\nWrite To Disk=1\n[email]\nAddress=help@example.com\n");
     trappedError();

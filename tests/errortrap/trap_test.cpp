@@ -86,7 +86,7 @@ TEST_F(Trap, RemoteChainFillsTheLevelsDeepestLast) {
     EXPECT_EQ(level(1).number, 9);
     EXPECT_EQ(level(1).category, QStringLiteral("General run-time"));
     EXPECT_EQ(level(0).number, 440);
-    EXPECT_EQ(level(0).description, QStringLiteral("Remote ") + standardMessage(440));
+    EXPECT_EQ(level(0).description, QStringLiteral("Remote Automation error"));
     EXPECT_EQ(level(0).source, QStringLiteral("Dovrekin (local) << CompB (remote) << CompA (remote)"));
     EXPECT_EQ(level(0).module, QStringLiteral("frmMain << modB << modA"));
     EXPECT_EQ(level(0).procedure, QStringLiteral("Sub mFileOpen << procB << procA"));

@@ -28,7 +28,6 @@ protected:
     void TearDown() override { db::detail::setCompactStepHook({}); }
 };
 
-}  // namespace
 
 TEST_F(DbCompact, CompactionKeepsTheDataAndShrinksTheFile) {
     auto before = std::filesystem::file_size(path);
@@ -82,3 +81,5 @@ TEST_F(DbCompact, AFileThatIsOpenOrMissingIsNotCompacted) {
     EXPECT_EQ(errorOf([&] { Database::compact(file("text.raz")); }), err::UnrecognizedFormat);
     EXPECT_EQ(readFile(file("text.raz")), "not a database");
 }
+
+}  // namespace

@@ -53,7 +53,6 @@ protected:
     Database d;
     void SetUp() override { d = dbtest::familyDatabase(file("defs.raz")); }
 };
-}  // namespace
 
 TEST_F(DbDefinitions, ProbesCompareNamesExactly) {
     EXPECT_TRUE(d.tableExists("Property"));
@@ -86,3 +85,5 @@ TEST_F(DbDefinitions, IndexesArePerTableAsInJet) {
         errorOf([&] { d.execute("INSERT INTO [Units] ([PropNumber], [BIN], [UnitID]) VALUES (1, 'B2', '101')"); }),
         err::DuplicateKey);
 }
+
+}  // namespace

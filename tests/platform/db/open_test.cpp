@@ -28,7 +28,6 @@ QByteArray damagedDatabase(const std::filesystem::path& path) {
     return bytes;
 }
 
-}  // namespace
 
 TEST_F(DbOpen, RefusesWhatIsNotAnOpenableDatabase) {
     writeFile("notes.txt", "name,rent\nElm,100\n");
@@ -148,3 +147,5 @@ TEST_F(DbOpen, OpenOrCreateBuildsOnceAndCleansUpAFailedBuild) {
     EXPECT_FALSE(std::filesystem::exists(file("broken.dat")));
     EXPECT_FALSE(std::filesystem::exists(file("broken.dat.ldb")));
 }
+
+}  // namespace

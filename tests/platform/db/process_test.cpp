@@ -62,7 +62,6 @@ protected:
     }
 };
 
-}  // namespace
 
 TEST(DbOtherCopy, DISABLED_Act) {
     const std::filesystem::path path = qgetenv(kFileVar).toStdString();
@@ -125,3 +124,5 @@ TEST_F(DbSecondCopy, ACopyThatDiedLeavesNoLock) {
     Database d = Database::open(path);
     EXPECT_EQ(d.scalar("SELECT count(*) FROM [Units]").toInt(), 3);
 }
+
+}  // namespace

@@ -16,7 +16,6 @@ protected:
     void SetUp() override { d = dbtest::familyDatabase(file("rs.raz")); }
 };
 
-}  // namespace
 
 TEST_F(DbRecordset, AnEmptySetIsAtBothEnds) {
     auto rs = d.openRecordset("SELECT * FROM [Units] WHERE [UnitID] = ?", {"none"});
@@ -253,3 +252,5 @@ TEST_F(DbRecordset, RequeryShowsOtherWritesAndStartsOver) {
     rs.set("Bedrooms", 2);
     EXPECT_EQ(errorOf([&] { rs.update(); }), err::RecordDeleted);
 }
+
+}  // namespace

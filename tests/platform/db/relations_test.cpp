@@ -15,7 +15,6 @@ protected:
     int count(const char* table) { return d.scalar(QStringLiteral("SELECT count(*) FROM [%1]").arg(table)).toInt(); }
 };
 
-}  // namespace
 
 TEST_F(DbRelations, DeletingAParentDeletesChildrenAndGrandchildren) {
     d.execute("DELETE FROM [Property] WHERE [PropNumber] = ?", {1});
@@ -87,3 +86,5 @@ TEST_F(DbRelations, AParentTableCannotBeDropped) {
     d.dropTable("Buildings");
     EXPECT_EQ(count("Property"), 1);
 }
+
+}  // namespace

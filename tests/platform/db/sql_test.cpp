@@ -26,7 +26,6 @@ const QString kHostile[] = {
     "",
 };
 
-}  // namespace
 
 TEST_F(DbSql, HostileTextsRoundTripAsData) {
     for (const auto& text : kHostile) {
@@ -156,3 +155,5 @@ TEST_F(DbSql, ExecuteCountsChangedRowsAndTrailingSemicolonIsFine) {
     EXPECT_EQ(d.lastInsertId(), 3);
     EXPECT_EQ(d.execute("UPDATE [Property] SET [Units] = 4 WHERE [PropertyName] <> ?", {"B"}), 2);
 }
+
+}  // namespace

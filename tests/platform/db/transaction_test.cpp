@@ -20,7 +20,6 @@ protected:
     }
 };
 
-}  // namespace
 
 TEST_F(DbTransaction, AnExceptionLeavingTheJobRollsItBack) {
     EXPECT_THROW(
@@ -98,3 +97,5 @@ TEST_F(DbTransaction, RollbackWorksAfterTheHandleWasClosed) {
     d = Database::open(file("tx.raz"));
     EXPECT_EQ(units(), 3);
 }
+
+}  // namespace
