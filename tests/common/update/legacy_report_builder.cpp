@@ -1,7 +1,9 @@
 #include "legacy_report_builder.h"
 
 #include <QDate>
+#include <QFile>
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include "common/reportschema.h"
@@ -337,4 +339,15 @@ QString dumpReportFile(const std::filesystem::path& file) {
     }
     db.close();
     return out.join("\n");
+}
+
+void damageReportFile(const std::filesystem::path& file) {
+    buildReportFile(file, legacyLayout(Generation::V5_0_0));
+    QFile raw(QString::fromStdString(file.string()));
+    const qint64 pageSize = 4096;
+    if (!raw.open(QIODevice::ReadWrite) || raw.size() <= 2 * pageSize) {
+        throw std::runtime_error("damageReportFile: " + file.string() + " is too small to damage");
+    }
+    raw.seek(pageSize);
+    raw.write(QByteArray(raw.size() - pageSize, '\x5a'));
 }

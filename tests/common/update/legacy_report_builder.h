@@ -50,3 +50,7 @@ void buildReportFile(const std::filesystem::path& file, const LegacyLayout& layo
 // Every table's definition and every row, sorted, as text: two files with the same dump hold the
 // same layout and data.
 QString dumpReportFile(const std::filesystem::path& file);
+
+// Builds a current report file and overwrites every page after the first, as a failing disk
+// leaves one: the file still opens, but its tables cannot be read.
+void damageReportFile(const std::filesystem::path& file);

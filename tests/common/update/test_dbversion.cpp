@@ -248,6 +248,8 @@ TEST_F(VersionDetection, FilesThatCannotBeReadAreRefused) {
              persists},
         {"a text file", [](TempProgramFolder& f) { f.writeFile("Bad.raz", "not a database at all"); },
          "Invalid Database", "' is not a valid Veltrane RAZ Status Report database and cannot be loaded." + persists},
+        {"a damaged report file", [](TempProgramFolder& f) { damageReportFile(f.file("Bad.raz")); },
+         "Invalid Database", "' is not a valid Veltrane RAZ Status Report database and cannot be loaded." + persists},
         {"a database without UnitEvents",
          [](TempProgramFolder& f) {
              db::Database db = db::Database::create(f.file("Bad.raz"));

@@ -241,6 +241,13 @@ TEST_F(InPlaceUpdate, FilesThatAreNoReportFilesAreLeftAlone) {
     gUpdateDB();
     EXPECT_EQ(folder.readFile("Text.raz"), QByteArray("just text"));
 
+    const auto damaged = folder.file("Damaged.raz");
+    damageReportFile(damaged);
+    const QByteArray before = folder.readFile("Damaged.raz");
+    gUpdateDBFullPath = paths::fromPath(damaged);
+    gUpdateDB();
+    EXPECT_EQ(folder.readFile("Damaged.raz"), before);
+
     EXPECT_TRUE(ui->prompts().empty());
 }
 
