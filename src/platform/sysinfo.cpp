@@ -97,6 +97,19 @@ bool isVirtualFileSystem(const QString& type) {
     return virtualTypes.contains(type);
 }
 
+// File systems served over the network: asking one for its free space can hang for as long as its
+// server does not answer, and the report is built while the user waits.
+bool isNetworkFileSystem(const QString& type) {
+    static const QSet<QString> networkTypes = {
+        QStringLiteral("nfs"),        QStringLiteral("nfs4"),       QStringLiteral("cifs"),
+        QStringLiteral("smb3"),       QStringLiteral("smbfs"),      QStringLiteral("ncpfs"),
+        QStringLiteral("afs"),        QStringLiteral("9p"),         QStringLiteral("ceph"),
+        QStringLiteral("glusterfs"),  QStringLiteral("fuse.sshfs"), QStringLiteral("fuse.glusterfs"),
+        QStringLiteral("fuse.s3fs"),  QStringLiteral("davfs"),      QStringLiteral("fuse.rclone"),
+    };
+    return networkTypes.contains(type);
+}
+
 QString sizeText(std::uint64_t bytes) {
     return QLocale().formattedDataSize(static_cast<qint64>(bytes), 1, QLocale::DataSizeTraditionalFormat);
 }
@@ -177,18 +190,27 @@ QStringList runningProcesses() {
     return names;
 }
 
-QStringList mountedFileSystems() {
+QStringList mountedFileSystems() { return describeMounts(fileLines(QStringLiteral("/proc/mounts"))); }
+
+QStringList describeMounts(const QStringList& mountLines) {
     QStringList result;
     QSet<QString> seen;
-    for (const QString& line : fileLines(QStringLiteral("/proc/mounts"))) {
+    for (const QString& line : mountLines) {
         const QStringList fields = line.split(QLatin1Char(' '));
         if (fields.size() < 3 || isVirtualFileSystem(fields[2])) {
             continue;
         }
         const QString mountPoint = unescapeMount(fields[1]);
+        if (seen.contains(mountPoint)) {
+            continue;
+        }
+        if (isNetworkFileSystem(fields[2])) {
+            seen.insert(mountPoint);
+            result << QStringLiteral("%1 (%2): Network").arg(mountPoint, fields[2]);
+            continue;
+        }
         struct statvfs fs {};
-        if (seen.contains(mountPoint) || ::statvfs(QFile::encodeName(mountPoint).constData(), &fs) != 0 ||
-            fs.f_blocks == 0) {
+        if (::statvfs(QFile::encodeName(mountPoint).constData(), &fs) != 0 || fs.f_blocks == 0) {
             continue;
         }
         seen.insert(mountPoint);

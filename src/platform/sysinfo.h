@@ -18,6 +18,8 @@ std::uint64_t totalPhysicalMemory();
 std::uint64_t freePhysicalMemory();
 QChar decimalSeparator();         // the locale's
 QStringList runningProcesses();   // names from /proc
-QStringList mountedFileSystems(); // "mount point (type): free of total"
+QStringList mountedFileSystems(); // "mount point (type): free of total"; network ones "(type): Network"
+// The same for the lines of a mounts table (/proc/mounts format).
+QStringList describeMounts(const QStringList& mountLines);
 
 }  // namespace sysinfo

@@ -33,6 +33,23 @@ TEST(SysInfo, ListsThisProcessAndTheRootFileSystem) {
         std::any_of(mounts.begin(), mounts.end(), [](const QString& m) { return m.startsWith("/ ("); });
     EXPECT_TRUE(hasRoot) << mounts.join(" | ").toStdString();
     for (const QString& m : mounts) {
-        EXPECT_TRUE(m.contains(" free of ")) << m.toStdString();
+        EXPECT_TRUE(m.contains(" free of ") || m.endsWith(": Network")) << m.toStdString();
     }
+}
+
+// A network share is named without asking its server anything (an unreachable server would hang
+// the report); kernel file systems are left out; a local one carries its free space.
+TEST(SysInfo, NetworkSharesAreListedWithoutAskingTheirServer) {
+    const QStringList described = sysinfo::describeMounts({
+        QStringLiteral("server:/export /mnt/no\\040such/share nfs4 rw 0 0"),
+        QStringLiteral("//host/data /mnt/nowhere cifs rw 0 0"),
+        QStringLiteral("proc /proc proc rw 0 0"),
+        QStringLiteral("/dev/root / ext4 rw 0 0"),
+        QStringLiteral("server:/export /mnt/no\\040such/share nfs4 rw 0 0"),
+    });
+    ASSERT_EQ(described.size(), 3) << described.join(" | ").toStdString();
+    EXPECT_EQ(described[0], QStringLiteral("/mnt/no such/share (nfs4): Network"));
+    EXPECT_EQ(described[1], QStringLiteral("/mnt/nowhere (cifs): Network"));
+    EXPECT_TRUE(described[2].startsWith(QStringLiteral("/ (ext4): "))) << described[2].toStdString();
+    EXPECT_TRUE(described[2].contains(QStringLiteral(" free of ")));
 }
