@@ -22,12 +22,15 @@ const UpdateRegisterRow& registerRow(const QString& migration) {
 
 }  // namespace
 
+// Names are matched without letter case: the database takes "hasissues" and "HasIssues" for one
+// column, so adding a field or table that an older file holds in other letters would only fail,
+// and the update would stop at that step on every start.
 bool hasTable(const db::Database& db, const QString& table) {
-    return db.tableNames().contains(table, Qt::CaseSensitive);
+    return db.tableNames().contains(table, Qt::CaseInsensitive);
 }
 
 bool hasField(const db::Database& db, const QString& table, const QString& field) {
-    return db.fieldNames(table).contains(field, Qt::CaseSensitive);
+    return db.fieldNames(table).contains(field, Qt::CaseInsensitive);
 }
 
 QStringList addMissingFields(db::Database& db, const QString& table, const QStringList& fields) {

@@ -135,6 +135,23 @@ TEST_F(InPlaceUpdate, HalfDoneGroupsAreCompleted) {
     EXPECT_TRUE(fieldNames(file, "UnitEvents").contains("FederalIncomeAveragingDesignation"));
 }
 
+// A field that an older file holds in other letters is the same column to the database: it is
+// kept, and the update goes on to its end instead of failing to add it again.
+TEST_F(InPlaceUpdate, AFieldInOtherLettersCountsAsPresent) {
+    LegacyLayout layout = legacyLayout(Generation::V5_0_0Early);
+    layout.extraFields["Property"] << "hasissues";
+    const auto file = buildAndSelect("Case.raz", layout);
+
+    gUpdateDB();
+
+    EXPECT_TRUE(ui->prompts().empty());
+    const QStringList fields = fieldNames(file, "Property");
+    EXPECT_TRUE(fields.contains("hasissues"));
+    EXPECT_FALSE(fields.contains("HasIssues"));
+    EXPECT_TRUE(fields.contains("InvalidProjectID"));
+    EXPECT_EQ(fieldNames(file, "Ethnicities"), currentFieldNames("Ethnicities")) << "the later steps ran too";
+}
+
 // An error inside a step undoes that step only; the steps before it stay done, the ones after it
 // wait, and the next run finishes the file exactly as an undisturbed run would have.
 TEST_F(InPlaceUpdate, FailedStepIsRolledBackAndFinishedByTheNextRun) {
