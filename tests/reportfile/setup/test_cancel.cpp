@@ -77,15 +77,29 @@ TEST_F(CancelTest, CancelAfterBrowsingWritesNoSettingsAndEscapeIsCancel) {
 }
 
 TEST_F(CancelTest, WhileAPropertyIsBeingAddedCancelAsksFirst) {
+    struct Case {
+        const char* mode;
+        const char* question;
+        bool completed;
+    };
+    const Case cases[] = {
+        {"New", "created.\n\nDo you want to cancel without creating the report file ''?", true},
+        {"Curr", "accessed.\n\nDo you want to cancel without accessing the report file 'Ash'?", false},
+    };
     gAddNewProperty = true;
-    auto dialog = openDialog("New");
-    ui->expectMsgBox(ui::vbNo, "before a report file can be created.", "Verify Cancel");
-    dialog->cmdOkCancel[1]->click();
-    EXPECT_FALSE(dialog->unloaded());
-    ui->expectMsgBox(ui::vbYes, "Do you want to cancel without creating the report file ''?", "Verify Cancel");
-    dialog->cmdOkCancel[1]->click();
-    EXPECT_TRUE(dialog->unloaded());
-    EXPECT_TRUE(gSetupCompleted);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        gSetupCompleted = false;
+        auto dialog = openDialog(c.mode);
+        ui->expectMsgBox(ui::vbNo, "Setup information must be complete before a report file can be ", "Verify Cancel");
+        dialog->cmdOkCancel[1]->click();
+        EXPECT_FALSE(dialog->unloaded());
+        ui->expectMsgBox(ui::vbYes, c.question, "Verify Cancel");
+        dialog->cmdOkCancel[1]->click();
+        EXPECT_TRUE(dialog->unloaded());
+        EXPECT_FALSE(gSetupCancelled);
+        EXPECT_EQ(gSetupCompleted, c.completed);
+    }
 }
 
 TEST_F(CancelTest, AnXmlFileChosenButNotProcessedIsDroppedOnlyAfterTheUserAgrees) {

@@ -7,9 +7,14 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <QFocusEvent>
+#include <QLineEdit>
+
 #include "common/globals.h"
+#include "platform/ini.h"
 #include "reportfile/frmSetupReport.h"
 #include "setup_fixture.h"
+#include "xmlimport/xmlglobals.h"
 
 namespace {
 
@@ -51,6 +56,54 @@ TEST_F(SetupReportTest, AReportFileTheLoadStepCannotOpenIsToldAndTheDialogIsNotU
         ui::showModal(*dialog);
         EXPECT_FALSE(dialog->isVisible());
         EXPECT_FALSE(gSetupCancelled);
+    }
+}
+
+TEST_F(SetupReportTest, TheLoadStepReadsTheSettingsAndBacksUpTheLocation) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ON", "ON"}, {"OFF", "OFF"}, {"on", "kept"}, {"", "kept"}, {"YES", "kept"},
+    };
+    for (const auto& [value, expected] : cases) {
+        SCOPED_TRACE(value);
+        gIncAvgMsg = "kept";
+        writeSettings("/srv/reports", "Oak", "nv");
+        ini::write("Parameters", "IncAvgMsg", value, folder.file("Quarnelis.ini"));
+        ini::write("Parameters", "DBPath", "/old", folder.file("DBPathBUP.ini"));
+        auto dialog = openDialog("New");
+        EXPECT_EQ(gIncAvgMsg, expected);
+        EXPECT_EQ(dialog->txtPropState->text(), "nv");
+        EXPECT_EQ(setting("DBPath", "DBPathBUP.ini"), "/srv/reports");
+        EXPECT_EQ(setting("FileName", "DBPathBUP.ini"), "Oak");
+    }
+    // The state box shows a typed code in capitals once it loses the focus.
+    auto dialog = openDialog("New");
+    dialog->txtPropState->setText("ca");
+    QFocusEvent focusOut(QEvent::FocusOut);
+    QCoreApplication::sendEvent(dialog->txtPropState, &focusOut);
+    EXPECT_EQ(dialog->txtPropState->text(), "CA");
+}
+
+// Without a state nothing is taken up, in any mode: no file, no setting, no import step.
+TEST_F(SetupReportTest, OkWithoutAValidStateIsRefusedInEveryMode) {
+    makeReportFile(reports() / "Ash.raz", {"Ash Grove"});
+    for (const char* mode : {"New", "Curr", "XMLNew", "XMLCurr"}) {
+        for (const char* state : {"", "XX"}) {
+            SCOPED_TRACE(std::string(mode) + " '" + state + "'");
+            writeSettings(text(reports()), "Ash", state);
+            const QByteArray settings = settingsBytes();
+            const QString files = listing(reports());
+            gSetupCancelled = true;
+            auto dialog = openDialog(mode);
+            dialog->xml.XMLProcessed = true;  // an import would be completed now
+            dialog->cmdOkCancel[0]->setEnabled(true);
+            ui->expectMsgBox(ui::vbOK, {}, QString(state).isEmpty() ? "Missing Information" : "Invalid State");
+            dialog->cmdOkCancel[0]->click();
+            EXPECT_FALSE(dialog->unloaded());
+            EXPECT_FALSE(gSetupCancelled);
+            EXPECT_EQ(dialog->txtPropState->text(), "");
+            EXPECT_EQ(settingsBytes(), settings);
+            EXPECT_EQ(listing(reports()), files);
+        }
     }
 }
 

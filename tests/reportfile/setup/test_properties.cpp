@@ -153,6 +153,18 @@ TEST_F(SetupReportTest, ChoosingAnotherFileDropsAPropertyNamedForTheImport) {
     EXPECT_FALSE(dialog->xml.NewPropertyAdded);
     EXPECT_EQ(dialog->xml.NewPropertyName, "");
     EXPECT_EQ(dialog->xml.NewPropertyProjectID, "");
+
+    // A file without properties empties the list; the first property named becomes its current row.
+    const auto empty = makeReportFile(reports() / "Cedar.raz");
+    ui->expectOpenFile(text(empty));
+    dialog->cmdBrowse->click();
+    EXPECT_EQ(dialog->grdProperties->rowCount(), 0);
+    answerInput(*ui, "Property Name", "Fir Lane");
+    answerInput(*ui, "Enter the Project ID (CTCAC#)", "F-1");
+    dialog->cmdNewProperty->click();
+    EXPECT_EQ(dialog->grdProperties->currentRow(), 0);
+    EXPECT_EQ(gPropertyName, "Fir Lane");
+    EXPECT_EQ(gPropNumber, 0);
 }
 
 TEST_F(SetupReportTest, WithoutAReportFileANewPropertyStartsANewFileForTheImport) {
