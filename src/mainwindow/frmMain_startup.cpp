@@ -187,15 +187,14 @@ frmMain::LoadStep frmMain::openReportFileAtStart(bool& startupError) {
         stage.name + (gIsMonitor || gCalledFromRAZAnalysis ? QStringLiteral(".mdb") : QStringLiteral(".raz"));
     gDB_GetVersion();
     if (gDBRefused) {
-        mnuFileName->setText(hometext::kFileNameMenuEmpty);
-        cmdProperty[0]->setEnabled(false);
-        gFileName.clear();
         // A file refused for what it is is forgotten; one that another copy holds or that could
         // not be read this time stays named for the next start.
         if (!reportFileUnreachable(paths::toPath(gDBFullPath))) {
             gWriteIni(QStringLiteral("Parameters"), QStringLiteral("DBPath"), QString(), settingsPath(kSettingsIni));
             gWriteIni(QStringLiteral("Parameters"), QStringLiteral("FileName"), QString(), settingsPath(kSettingsIni));
         }
+        // Nothing is bound: no command may act on the refused file (nor the closing step verify it).
+        enterNoReportFileState();
         return LoadStep::Closing;
     }
 
@@ -324,7 +323,9 @@ bool frmMain::handleLoadError(const AppError& e, bool& startupError) {
                                     "' appears to be locked or otherwise unavailable. Try closing and "
                                     "re-starting the Veltrane software.(Error %1)")
                                     .arg(e.number);
-    const QString inUse = QStringLiteral("RAZ Report File Name:") + name + kCRLF + kCRLF + e.description +
+    // The exclusive-open message has always carried a blank after the colon; the others none.
+    const QString inUse = QStringLiteral("RAZ Report File Name:") +
+                          (e.number == 3356 ? QStringLiteral(" ") : QString()) + name + kCRLF + kCRLF + e.description +
                           QStringLiteral("' (error %1)").arg(e.number);
     bool emptyPath = true;
     switch (e.number) {

@@ -196,6 +196,28 @@ const StageCase kStageCases[] = {
      "Oak Court and others.raz",
      {"Oak Court and others.raz", "Oak Court.raz"},
      {"File Already Exists"}},
+    {"ClearedLocationSkipsTheFirstUseQuestion",
+     "NOTSET",
+     "",
+     {"Oak Court.raz"},
+     [](HomePageTest& t) {
+         t.setting("Parameters", "ClearDBFilePathName", "True");
+         t.expectWindow("frmSetupReport", setupChooses(t, "Oak Court"));
+     },
+     "Oak Court.raz",
+     {"Oak Court.raz"},
+     {}},
+    {"SeveralMarkersEachShortenInTurn",
+     "Oak Court and others {[2024-10-01]}",
+     "",
+     {"Oak Court and others {[2024-10-01]}.raz"},
+     [](HomePageTest& t) {
+         t.ui->expectMsgBox(ui::vbOK, "Was shortened to:\r\n    Oak Court and others\r\n")
+             .expectMsgBox(ui::vbOK, "Was shortened to:\r\n    Oak Court\r\n");
+     },
+     "Oak Court.raz",
+     {"Oak Court.raz"},
+     {"File Name Maintenance", "File Name Maintenance"}},
     {"NothingBeforeTheMarkerKeepsTheName",
      "{Sent-0312}",
      "",
@@ -287,6 +309,25 @@ TEST_F(HomePageTest, ADamagedReportFileIsReportedAndTheHomePageStaysWithoutAFile
     EXPECT_EQ(window().grdProperty->rows(), 0);
     EXPECT_EQ(window().mnuFileName->text(), "RAZ Report File Name:");
     EXPECT_TRUE(std::filesystem::exists(reportsFolder() / "Oak Court.raz"));
+}
+
+TEST_F(HomePageTest, AForeignDatabaseIsRefusedAndKeptAndTheHomePageStaysWithoutAFile) {
+    db::Database::create(reportsFolder() / "Oak Court.raz").execute("CREATE TABLE [Other] ([x] INTEGER)");
+    settingsNameFile("Oak Court");
+    ui->expectMsgBox(ui::vbOK);
+    start();
+    EXPECT_EQ(window().grdProperty->rows(), 0);
+    EXPECT_FALSE(window().cmdProperty[0]->isEnabled());
+    EXPECT_FALSE(window().mnuFileTransferToVeltrane->isEnabled());
+    EXPECT_FALSE(window().mnuValidate->isEnabled());
+    EXPECT_FALSE(window().mnuPrintReports->isEnabled());
+    EXPECT_EQ(window().lblMissingHudPropData->text(), hometext::kNoReportFile);
+    EXPECT_EQ(window().mnuFileName->text(), "RAZ Report File Name:  ");
+    EXPECT_TRUE(window().isVisible()) << "the program keeps running";
+    EXPECT_EQ(readSetting("Parameters", "FileName"), "") << "the next start does not try it again";
+    EXPECT_EQ(ReportRows(reportsFolder() / "Oak Court.raz").count("SELECT COUNT(*) FROM [Other]"), 0)
+        << "the file is still the database it was";
+    window().close();  // the closing step finds no report file to verify: no further message
 }
 
 TEST_F(HomePageTest, AReportFileInUseByAnotherCopyIsReportedAndStaysNamed) {
