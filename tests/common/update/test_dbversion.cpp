@@ -83,6 +83,12 @@ const std::vector<VersionCase>& versionCases() {
         {"a current file without DB_FileInfo is refused", Generation::V5_0_0Early,
          [](LegacyLayout& l) { l.fileInfoTable = false; }, "", true, "Invalid Database", "version record is missing",
          ""},
+        {"DB_FileInfo without DB_Version is no report file", Generation::V4_1_1,
+         [](LegacyLayout& l) { l.missingFields["DB_FileInfo"] << "DB_Version"; }, "", true, "Invalid Database",
+         "is not a valid Veltrane RAZ Status Report database", ""},
+        {"a current file's DB_FileInfo without isCA_DB is no report file", Generation::V5_0_0Early,
+         [](LegacyLayout& l) { l.missingFields["DB_FileInfo"] << "isCA_DB"; }, "", true, "Invalid Database",
+         "is not a valid Veltrane RAZ Status Report database", ""},
         {"a version row 5.0.0 alone passes", Generation::V4_1_1, [](LegacyLayout& l) { l.versionRow = "5.0.0"; }, "",
          false, "", "", ""},
     };
