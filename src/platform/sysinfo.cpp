@@ -101,11 +101,11 @@ bool isVirtualFileSystem(const QString& type) {
 // server does not answer, and the report is built while the user waits.
 bool isNetworkFileSystem(const QString& type) {
     static const QSet<QString> networkTypes = {
-        QStringLiteral("nfs"),        QStringLiteral("nfs4"),       QStringLiteral("cifs"),
-        QStringLiteral("smb3"),       QStringLiteral("smbfs"),      QStringLiteral("ncpfs"),
-        QStringLiteral("afs"),        QStringLiteral("9p"),         QStringLiteral("ceph"),
-        QStringLiteral("glusterfs"),  QStringLiteral("fuse.sshfs"), QStringLiteral("fuse.glusterfs"),
-        QStringLiteral("fuse.s3fs"),  QStringLiteral("davfs"),      QStringLiteral("fuse.rclone"),
+        QStringLiteral("nfs"),       QStringLiteral("nfs4"),       QStringLiteral("cifs"),
+        QStringLiteral("smb3"),      QStringLiteral("smbfs"),      QStringLiteral("ncpfs"),
+        QStringLiteral("afs"),       QStringLiteral("9p"),         QStringLiteral("ceph"),
+        QStringLiteral("glusterfs"), QStringLiteral("fuse.sshfs"), QStringLiteral("fuse.glusterfs"),
+        QStringLiteral("fuse.s3fs"), QStringLiteral("davfs"),      QStringLiteral("fuse.rclone"),
     };
     return networkTypes.contains(type);
 }
