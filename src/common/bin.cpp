@@ -32,18 +32,27 @@ bool isBINPrefix(const QString& prefix) {
     return false;
 }
 
+// Character by character, so that every character stays one: a whole-text upper-casing turns
+// "ß" into "SS" and would change the length the form check counts.
+QString upperCased(QString text) {
+    for (QChar& c : text) {
+        c = c.toUpper();
+    }
+    return text;
+}
+
 QString cleanBIN(const QString& text) {
     QString left = text;
     for (char16_t removed : std::u16string_view(kRemovedCharacters)) {
         left.remove(QChar(removed));
     }
-    const QString rest = left.mid(2, 20).toUpper();
+    const QString rest = upperCased(left.mid(2, 20));
     gBINHasLetters = holdsLetterAtoZ(rest);
-    return text.left(2).toUpper() + rest;
+    return upperCased(text.left(2)) + rest;
 }
 
 bool isWellFormedBIN(const QString& bin) {
-    if (!isBINPrefix(bin.left(2).toUpper())) {
+    if (!isBINPrefix(upperCased(bin.left(2)))) {
         return false;
     }
     const QString cleaned = gCleanString(bin);

@@ -27,6 +27,7 @@ TEST(BINCheck, CleansAndChecksAsTheTableSays) {
         {"MD'961234", "MD'961234", false, true},            // the apostrophe is kept and counts
         {QString::fromUtf8("MDñ9612345"), "MD9612345", false, true},  // ñ is removed
         {QString::fromUtf8("MDé961234"), QString::fromUtf8("MDÉ961234"), false, true},  // é is kept, no A-Z
+        {QString::fromUtf8("MD96ß2345"), QString::fromUtf8("MD96ß2345"), false, true},  // ß stays one character
         {"MD\t9612345", "MD\t9612345", false, false},       // a tab is kept
         {" MD9612345", " M9612345", false, false},          // the result starts with the input's first two
         {"X", "X", false, false},
