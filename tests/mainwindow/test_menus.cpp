@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "common/announce_hook.h"
 #include "common/globals.h"
 #include "homepage_fixture.h"
 #include "platform/paths.h"
@@ -266,6 +267,30 @@ TEST_F(Menus, NewAndExitReachTheSetUpDialogAndTheClosingStep) {
     window().mnuFileExit->trigger();
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(readSetting("ReportingYear", "ReportingYearVerifiedByUser"), "False");
+}
+
+TEST_F(Menus, ImportXMLFollowsTheMaintenanceDialogsAnswer) {
+    start();
+    QString answer;
+    QStringList tasks;
+    setAnnounceHandler([&] {
+        tasks << gAnnounceMode;
+        if (gAnnounceMode == QLatin1String("XMLImport")) {
+            gXMLImportAnswer = answer;
+        }
+    });
+
+    answer = QStringLiteral("ShowAddProp");  // the loaded file holds no property yet: the Add command
+    expectWindow("frmProperty", [] { EXPECT_EQ(gAddEditMode, "Add"); });
+    window().mnuImportXML->trigger();
+
+    answer = QStringLiteral("XMLCurr");  // import into the loaded file: the set-up dialog in that mode
+    expectWindow("frmSetupReport", [] { EXPECT_EQ(gSetupMode, "XMLCurr"); });
+    window().mnuImportXML->trigger();
+    EXPECT_EQ(gPropertyName, "Alder Court");
+    // The file opened after an import is verified as a whole.
+    EXPECT_EQ(tasks, (QStringList{"XMLImport", "XMLImport", "HUDLocateMissing_ALL_Data"}));
+    setAnnounceHandler({});  // it refers to this test's locals
 }
 
 }  // namespace
