@@ -78,6 +78,13 @@ TEST_F(ExistingFileTest, ACurrentFileIsRenamedOnlyAfterItsChecksAndTakenOnOk) {
 
     EXPECT_FALSE(std::filesystem::exists(chosen));
     EXPECT_TRUE(std::filesystem::exists(reports() / "Birch.raz"));
+    // Nothing of the examination is left beside the files (no lock file, no copy).
+    QStringList files;
+    for (const auto& entry : std::filesystem::directory_iterator(reports())) {
+        files << QString::fromStdString(entry.path().filename().string());
+    }
+    files.sort();
+    EXPECT_EQ(files, (QStringList{"Ash.raz", "Birch.raz"}));
     EXPECT_EQ(dialog->txtCurrentDatabase->text(), "Birch");
     EXPECT_EQ(listedNames(*dialog), (QStringList{"Alder Court", "Birch Terrace"}));
     EXPECT_EQ(dialog->txtPropState->text(), "CA");
@@ -192,6 +199,20 @@ TEST_F(ExistingFileTest, AFileGoneBeforeItsChecksIsNotTaken) {
     browse(reports() / "Gone.raz", [&] { ui->expectMsgBox(ui::vbOK, "Gone.raz", "Access Error"); });
     EXPECT_FALSE(std::filesystem::exists(reports() / "Gone.raz"));
     expectAshStillTaken();
+}
+
+// The report file the main window holds open is taken under the name it is open with.
+TEST_F(ExistingFileTest, TheOpenReportFileIsTakenWithoutARename) {
+    const std::filesystem::path open = makeReportFile(reports() / "Kale and others.raz", {"Kale Court"});
+    db::Database held = db::Database::open(open);
+    gDBFullPath = text(open);
+    browse(open);
+    EXPECT_TRUE(std::filesystem::exists(open));
+    EXPECT_EQ(dialog->txtCurrentDatabase->text(), "Kale and others");
+    EXPECT_EQ(listedNames(*dialog), QStringList{"Kale Court"});
+    dialog->cmdOkCancel[0]->click();
+    EXPECT_EQ(setting("FileName"), "Kale and others");
+    EXPECT_EQ(count(open, "Property"), 1);  // still readable through the held connection's file
 }
 
 TEST_F(ExistingFileTest, CancelInTheFileDialogChangesNothingAndTheNextBrowseStartsInTheSameFolder) {

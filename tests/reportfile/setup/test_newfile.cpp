@@ -9,6 +9,7 @@
 #include "common/dbversion.h"
 #include "common/globals.h"
 #include "reportfile/frmSetupReport.h"
+#include "reportfile/reportfile_hooks.h"
 #include "setup_fixture.h"
 
 namespace {
@@ -185,6 +186,30 @@ TEST_F(SetupReportTest, ChoosingTheNameOfTheFileInUseOffersToKeepIt) {
     EXPECT_TRUE(dialog->unloaded());  // Cancel ran
     EXPECT_TRUE(gSetupCompleted);
     EXPECT_FALSE(gSetupCancelled);
+    EXPECT_EQ(count(reports() / "Oak.raz", "Property"), 1);
+}
+
+// In an import into a new file, the name of the file in use offers to import into that file instead.
+TEST_F(SetupReportTest, AnImportIntoANewFileNamedAsTheFileInUseOffersThatFile) {
+    makeReportFile(reports() / "Oak.raz", {"Oak Court"});
+    writeSettings(text(reports()), "Oak");
+    QStringList opened;
+    setupreport::setMainWindowHooks({[&](const QString& mode) { opened << mode; }, {}});
+    auto dialog = openDialog("XMLNew");
+    ui->expectSaveFile(text(reports() / "Oak.raz"));
+    ui->expectMsgBox(ui::vbNo, "Do you want to import the new XML tenant data into the open file?",
+                     "Report File Currently Open");
+    dialog->cmdSaveNewFile->click();
+    EXPECT_EQ(dialog->txtNewDatabase->text(), "");
+    EXPECT_FALSE(dialog->LocationSet);
+    EXPECT_FALSE(dialog->cmdBrowseXML->isEnabled());
+
+    ui->expectSaveFile(text(reports() / "Oak.raz"));
+    ui->expectMsgBox(ui::vbYes, "import the new XML tenant data into the open file", "Report File Currently Open");
+    dialog->cmdSaveNewFile->click();
+    EXPECT_TRUE(dialog->unloaded());
+    EXPECT_EQ(opened, QStringList{"XMLCurr"});
+    EXPECT_EQ(gSetupMode, "XMLCurr");
     EXPECT_EQ(count(reports() / "Oak.raz", "Property"), 1);
 }
 
