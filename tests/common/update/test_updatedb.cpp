@@ -120,6 +120,22 @@ TEST_F(InPlaceUpdate, DataIsMigrated) {
     }
 }
 
+// Every certification of a Hawaii bond/RHRF-only property becomes a low-income unit, also one set
+// aside by income averaging; other properties' certifications keep their type.
+TEST_F(InPlaceUpdate, HawaiiBondCertificationsBecomeLowIncome) {
+    LegacyLayout layout = legacyLayout(Generation::V5_0_0Early);
+    layout.missingFields["Property"].removeAll("HI_BOND_RHTF");
+    layout.missingFields["UnitEvents"].removeAll("IncAvgNotActive");
+    const auto file = buildAndSelect("Hilo.raz", layout);
+    execute(file, "UPDATE [Property] SET [HI_BOND_RHTF] = -1 WHERE [PropNumber] = 1");
+    execute(file, "UPDATE [UnitEvents] SET [IncAvgNotActive] = -1 WHERE [PropNumber] = 1");
+
+    gUpdateDB();
+
+    EXPECT_EQ(column(file, "SELECT [PropNumber], [UnitType] FROM [UnitEvents] ORDER BY [PropNumber]"),
+              (QStringList{"1|LI", "2|MKT"}));
+}
+
 // A file that an earlier, interrupted update left with part of a group gets the rest.
 TEST_F(InPlaceUpdate, HalfDoneGroupsAreCompleted) {
     LegacyLayout layout = legacyLayout(Generation::V5_0_0Early);
