@@ -15,9 +15,9 @@
 
 namespace modZizeVedi {
 
-QString dateText() { return appclock::now().toString(QStringLiteral("MM-dd-yyyy")); }
+QString dateText(const QDateTime& at) { return at.toString(QStringLiteral("MM-dd-yyyy")); }
 
-QString timeText() { return appclock::now().toString(QStringLiteral("HH:mm:ss")); }
+QString timeText(const QDateTime& at) { return at.toString(QStringLiteral("HH:mm:ss")); }
 
 QString trapTitle() { return QStringLiteral("Halden ZizeVedi"); }
 
@@ -81,6 +81,11 @@ const std::map<int, const char*>& updaterMessages() {
     return table;
 }
 
+QString stampText() {
+    const QDateTime now = appclock::now();
+    return modZizeVedi::dateText(now) + QLatin1Char(' ') + modZizeVedi::timeText(now);
+}
+
 QString programFolderText() { return paths::fromPath(paths::programFolder()); }
 
 // Texts built from the running program and the clock.
@@ -88,11 +93,9 @@ std::optional<QString> computedMessage(int number, Flavour flavour) {
     const auto& program = modZizeVedi::program();
     switch (number) {
         case 20:
-            return modZizeVedi::dateText() + QLatin1Char(' ') + modZizeVedi::timeText() +
-                   QStringLiteral(" - Start Program Error Logging");
+            return stampText() + QStringLiteral(" - Start Program Error Logging");
         case 31:
-            return modZizeVedi::dateText() + QLatin1Char(' ') + modZizeVedi::timeText() +
-                   QStringLiteral(" - Stop Error Logging");
+            return stampText() + QStringLiteral(" - Stop Error Logging");
         case 62:
             return programFolderText() + QLatin1Char('/') + program.exeName + QStringLiteral(" ver ") + program.version;
         case 67:

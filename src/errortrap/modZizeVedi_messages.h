@@ -2,6 +2,7 @@
 // The error trap's shared tables: its numbered texts, the classification of error numbers into
 // categories and their names, and the box the trap shows when it fails itself.
 
+#include <QDateTime>
 #include <QString>
 #include <cstdint>
 
@@ -21,8 +22,10 @@ void pfErr(int errorNumber, const QString& where);
 namespace modZizeVedi {
 
 // The trap's fixed date and time forms, whatever the regional settings: "12-31-2024", "23:59:07".
-QString dateText();
-QString timeText();
+// A text that shows both takes them from one reading of the clock, so that it cannot pair one
+// day's date with the next day's time.
+QString dateText(const QDateTime& at);
+QString timeText(const QDateTime& at);
 
 // The trap's two-word title, 15 characters.
 QString trapTitle();

@@ -124,8 +124,9 @@ void fsSTART() noexcept {
     st.fsLevel = 0;
     st.fsInitialized = -1;
     try {
-        st.fsTrail[0] = gErrorMessage(32) + QStringLiteral(" <") + dateText() + QStringLiteral(", ") + timeText() +
-                        QLatin1Char('>');
+        const QDateTime now = appclock::now();
+        st.fsTrail[0] = gErrorMessage(32) + QStringLiteral(" <") + dateText(now) + QStringLiteral(", ") +
+                        timeText(now) + QLatin1Char('>');
         st.fsTracePrefix = QLatin1Char('[') + program().exeName + QStringLiteral("] ");
         st.fsProjectSource = program().exeName;
         st.fsLevelTime[0] = appclock::milliseconds();

@@ -98,6 +98,17 @@ TEST_F(Messages, TextsOfTheTwoPrograms) {
     EXPECT_EQ(gErrorMessage(67), QString());
 }
 
+// Each reading of this clock is one second later; the second reading is past midnight.
+TEST_F(Messages, StampsAtMidnightPairTheDateWithItsOwnTime) {
+    int readings = 0;
+    appclock::setNow([&readings] { return QDateTime(QDate(2024, 3, 7), QTime(23, 59, 59)).addSecs(readings++); });
+    EXPECT_EQ(gErrorMessage(20), QStringLiteral("03-07-2024 23:59:59 - Start Program Error Logging"));
+    EXPECT_EQ(gErrorMessage(31), QStringLiteral("03-08-2024 00:00:00 - Stop Error Logging"));
+    readings = 0;
+    fsSTART();
+    EXPECT_TRUE(st().fsTrail[0].endsWith(QStringLiteral(" <03-07-2024, 23:59:59>"))) << st().fsTrail[0].toStdString();
+}
+
 TEST_F(Messages, InternalErrorBoxNamesTheTrapProcedure) {
     ui->expectMsgBox(ui::vbOK, QStringLiteral("fsERROR() generated error 9, 'Subscript out of range', inside ZIZEVEDI"),
                      QStringLiteral("ZizeVedi - Internal Error Handler"));
