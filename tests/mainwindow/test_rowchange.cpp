@@ -1,7 +1,10 @@
 // The row-change cascade over three properties: one with two buildings and units, one with a
 // building without units, one without buildings.
+#include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "common/globals.h"
 #include "homepage_fixture.h"
@@ -101,6 +104,46 @@ TEST_F(RowChange, TheHighlightedUnitIsTheCurrentUnit) {
     window().grdUnits_RowColChange();
     EXPECT_EQ(gUnitID, "102");
     EXPECT_EQ(window().grdUnits->selectedRows(), std::vector<int>{1});
+}
+
+// A Hawaii bond or trust-fund property uses none of the HUD controls and gets no HUD warning; the
+// next ordinary property has them back.
+TEST_F(HomePageTest, ABondPropertyHidesTheHudControlsUntilAnOrdinaryOneIsCurrent) {
+    {
+        ReportRows rows(reportFile());
+        rows.property("Aloha Bond", "20/50", "HI", true);
+        rows.property("Birch Row", "40/60");
+    }
+    settingsNameFile("Oak Court");
+    setting("Parameters", "VerifyHUD", "False");
+    setting("Parameters", "VerifyHUDMenu", "True");
+    start();
+    EXPECT_TRUE(window().lblHelpBlueHighlights->isHidden());
+    EXPECT_TRUE(window().cmdHelp[2]->isHidden());
+
+    const auto choose = [this](int row) {
+        window().datProperty.setCurrentRow(row);
+        window().grdProperty_RowColChange();
+    };
+    choose(0);
+    EXPECT_TRUE(gHawaiiBondRHTF);
+    EXPECT_FALSE(gHUDWarningYes);
+    for (QWidget* control : {static_cast<QWidget*>(window().txtHUDYear), static_cast<QWidget*>(window().cmdVerifyHUD),
+                             static_cast<QWidget*>(window().lblHUDAutoVerify)}) {
+        EXPECT_TRUE(control->isHidden()) << control->objectName().toStdString();
+    }
+    EXPECT_FALSE(window().Timer2->isActive());
+    const QString verifyCaption = window().mnuFileHudVerify->text();
+    window().mnuFileHudVerify_Click();  // no switching while a bond property is current
+    EXPECT_EQ(window().mnuFileHudVerify->text(), verifyCaption);
+    EXPECT_EQ(gVerifyHUD, "OFF");
+
+    choose(1);
+    EXPECT_FALSE(gHawaiiBondRHTF);
+    EXPECT_TRUE(gHUDWarningYes);
+    EXPECT_FALSE(window().txtHUDYear->isHidden());
+    EXPECT_FALSE(window().cmdVerifyHUD->isHidden()) << "auto-verify is off: the button is offered";
+    EXPECT_TRUE(window().Timer2->isActive());
 }
 
 TEST(SetAside, CodesComeFromTheElectionAsStoredOrShown) {
