@@ -308,7 +308,16 @@ void frmSetupReport::undoImportIntoExistingFiles() {
     }
 }
 
+// The staging data only feed the next load, which replaces them: a staging database that cannot
+// be emptied is told, and the set-up ends all the same (the report file is already as it should be).
 void frmSetupReport::cleanUpStaging() {
-    staging::emptyStagingTables();
+    try {
+        staging::emptyStagingTables();
+    } catch (const AppError& e) {
+        const QString reason = e.description.isEmpty() ? standardMessage(e.number) : e.description;
+        ui::msgBox(setupmsg::stagingNotEmptiedText(paths::fromPath(staging::stagingFile()), reason), kOkExclamation,
+                   QStringLiteral("Access Error"));
+        return;
+    }
     mCompactDB();
 }

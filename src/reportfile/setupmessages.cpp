@@ -139,6 +139,13 @@ QString settingsNotSavedText(const QString& settingsFile) {
            QStringLiteral("Please make sure the program folder can be written to and try again. ") + persists();
 }
 
+QString stagingNotEmptiedText(const QString& stagingFile, const QString& reason) {
+    return QStringLiteral("The XML staging database '") + stagingFile + QStringLiteral("' could not be emptied.") +
+           kParagraph + reason + kParagraph +
+           QStringLiteral("Your report file is not affected. The staging data will be replaced by the next XML load. ") +
+           persists();
+}
+
 QString currentFileText(const QString& name, bool xmlNew) {
     const QString first =
         QStringLiteral("In step [2. Set the NEW Status Report File Name] you entered the file name '") + name +

@@ -34,6 +34,7 @@ QString cancelImportText();                                                     
 QString okAccessErrorText(int number, const QString& fullPath);  // M15 (3024), M16 (3343)
 QString templateCopyFailedText(const QString& target, const QString& reason);
 QString settingsNotSavedText(const QString& settingsFile);
+QString stagingNotEmptiedText(const QString& stagingFile, const QString& reason);
 
 // ---- new file -------------------------------------------------------------------------------
 QString currentFileText(const QString& name, bool xmlNew);

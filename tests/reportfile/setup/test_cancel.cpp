@@ -289,4 +289,37 @@ TEST_F(CancelTest, OkAfterAnImportIntoANewFileNamesItsFolder) {
     EXPECT_EQ(stagedRows(), 0);
 }
 
+// A staging database that cannot be emptied is told as such and does not hold the dialog open:
+// the report file is already as the set-up left it, and a second OK would import again.
+TEST_F(CancelTest, AStagingDatabaseThatCannotBeEmptiedDoesNotHoldTheSetUp) {
+    struct Case {
+        const char* mode;
+        int button;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"XMLCurr", 0, true},   // the import completed
+        {"XMLCurr", 1, false},  // Cancel after processing
+        {"XMLNew", 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + (c.button == 0 ? " OK" : " Cancel"));
+        std::filesystem::remove(folder.file("XMLImport.dat"));
+        makeTextFile(folder.file("XMLImport.dat"));
+        const QString staging = listing(folder.path());
+        auto dialog = openDialog(c.mode);
+        dialog->txtPropState->setText("NV");
+        dialog->xml.XMLProcessed = true;
+        if (c.button == 1) {
+            ui->expectMsgBox(ui::vbYes, {}, "Verify Cancel");
+        }
+        ui->expectMsgBox(ui::vbOK, "XMLImport.dat' could not be emptied", "Access Error");
+        dialog->cmdOkCancel[c.button]->click();
+        EXPECT_TRUE(dialog->unloaded());
+        EXPECT_EQ(gSetupCancelled, c.accepted);
+        EXPECT_EQ(listing(folder.path()), staging);
+        EXPECT_EQ(count(current, "Property"), 1);
+    }
+}
+
 }  // namespace
