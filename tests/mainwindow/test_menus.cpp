@@ -1,5 +1,5 @@
 // The menu bar: every item in its place with its caption and shortcut, shown per edition, and what
-// each command reaches when it is chosen.
+// each command reaches when it is chosen; the home page's help buttons and support links.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <functional>
 
 #include "common/announce_hook.h"
 #include "common/globals.h"
@@ -291,6 +292,65 @@ TEST_F(Menus, ImportXMLFollowsTheMaintenanceDialogsAnswer) {
     // The file opened after an import is verified as a whole.
     EXPECT_EQ(tasks, (QStringList{"XMLImport", "XMLImport", "HUDLocateMissing_ALL_Data"}));
     setAnnounceHandler({});  // it refers to this test's locals
+}
+
+struct Link {
+    const char* name;
+    std::function<void(frmMain&)> click;
+    int answer;          // the answer to its message box (0: none shown)
+    QString title;       // ... and that box's title
+    QString textHas;     // ... and a part of its text
+    QString shellOpens;  // the document or page handed to the shell ("" none)
+};
+
+TEST_F(Menus, HelpButtonsAndSupportLinks) {
+    start();
+    const QString remote = QStringLiteral("https://");
+    const Link links[] = {
+        {"cmdHelp(1)", [](frmMain& w) { w.cmdHelp_Click(1); }, 0, {}, {}, "Guide/Home Page.pdf"},
+        {"cmdHelp(2)", [](frmMain& w) { w.cmdHelp_Click(2); }, 0, {}, {}, "Guide/14. Identifying Missing Data.pdf"},
+        {"lblITSupport",
+         [](frmMain& w) { w.lblITSupport_Click(); },
+         0,
+         {},
+         {},
+         "Guide/CA_Veltrane Install and Config Info (2024).pdf"},
+        {"Label3 Yes", [](frmMain& w) { w.Label3_Click(); }, ui::vbYes, "Verify Access",
+         "with you for this to work.\r\n\r\nDo you want to continue?", remote},
+        {"Label3 No", [](frmMain& w) { w.Label3_Click(); }, ui::vbNo, "Verify Access", {}, {}},
+        {"lblLogMeIn",
+         [](frmMain& w) { w.lblLogMeIn_Click(); },
+         ui::vbNo,
+         "Verify Access",
+         "(i.e. Yes, Ok, Allow, Unblock, etc.)",
+         {}},
+        {"Label5(0)",
+         [](frmMain& w) { w.Label5_Click(0); },
+         ui::vbOK,
+         "CTCAC 2021 Covid Response",
+         "guidance,then no data",
+         {}},
+        {"Label5(1)", [](frmMain& w) { w.Label5_Click(1); }, ui::vbOK, "CTCAC 2021 Covid Response", {}, {}},
+        {"cmdGetCAFiles", [](frmMain& w) { w.cmdGetCAFiles_Click(); }, 0, {}, {}, {}},
+        {"lblGetRazFile", [](frmMain& w) { w.lblGetRazFile_DblClick(); }, 0, {}, {}, {}},
+    };
+    for (const Link& link : links) {
+        SCOPED_TRACE(link.name);
+        if (link.answer != 0) {
+            ui->expectMsgBox(link.answer, link.textHas, link.title);
+        }
+        const qsizetype opened = ui->shellOpened().size();
+        link.click(window());
+        if (link.shellOpens.isEmpty()) {
+            EXPECT_EQ(ui->shellOpened().size(), opened);
+        } else if (link.shellOpens == remote) {
+            ASSERT_EQ(ui->shellOpened().size(), opened + 1);
+            EXPECT_TRUE(ui->shellOpened().last().startsWith(remote));
+        } else {
+            ASSERT_EQ(ui->shellOpened().size(), opened + 1);
+            EXPECT_EQ(ui->shellOpened().last(), programPath(link.shellOpens));
+        }
+    }
 }
 
 }  // namespace
