@@ -213,4 +213,24 @@ TEST_F(SetupReportTest, AnImportIntoANewFileNamedAsTheFileInUseOffersThatFile) {
     EXPECT_EQ(count(reports() / "Oak.raz", "Property"), 1);
 }
 
+// An import makes its new file itself, without OK's checks: the name is checked when it is chosen.
+TEST_F(SetupReportTest, AnImportIntoANewFileChecksTheNameWhenItIsChosen) {
+    auto dialog = openDialog("XMLNew");
+    ui->expectSaveFile(text(reports() / "Oak #1.raz"));
+    ui->expectMsgBox(ui::vbOK, "The POUND/NUMBER character   #", "Invalid Character");
+    dialog->cmdSaveNewFile->click();
+    EXPECT_EQ(dialog->txtNewDatabase->text(), "");
+    EXPECT_FALSE(dialog->LocationSet);
+    EXPECT_TRUE(dialog->FileNameOK);
+    EXPECT_FALSE(dialog->cmdBrowseXML->isEnabled());
+
+    ui->expectSaveFile(text(reports() / "Oak 1.raz"));
+    dialog->cmdSaveNewFile->click();
+    EXPECT_TRUE(dialog->LocationSet);
+    EXPECT_EQ(dialog->xml.ReportFilePath, text(reports() / "Oak 1.raz"));
+    EXPECT_TRUE(dialog->cmdBrowseXML->isEnabled());
+    EXPECT_TRUE(dialog->cmdOkCancel[0]->isEnabled());
+    EXPECT_EQ(listing(reports()), "");  // nothing is made before the import
+}
+
 }  // namespace
