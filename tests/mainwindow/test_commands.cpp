@@ -6,6 +6,7 @@
 
 #include "common/globals.h"
 #include "homepage_fixture.h"
+#include "mainwindow/unitgrid.h"
 #include "platform/datagrid_qt.h"
 
 namespace {
@@ -142,6 +143,26 @@ TEST_F(Commands, AnAbandonedCaliforniaAddRemovesOnlyTheAbandonedProperty) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM [Property]"), 2) << "the selected property stays";
     EXPECT_EQ(count("SELECT COUNT(*) FROM [Units] WHERE [PropNumber] = ?", {alder}), 4);
     EXPECT_FALSE(gPropCAChanged);
+}
+
+// The user ticks a unit's vacancy box in the grid: written only when confirmed, the unit stays current.
+TEST_F(Commands, TheVacancyTickInTheGridIsWrittenOnlyWhenConfirmed) {
+    start();
+    ASSERT_EQ(gUnitID, "101");
+    const QModelIndex cell = window().grdUnits->model()->index(0, unitgrid::colVacant);
+    const QString vacantRows =
+        QStringLiteral("SELECT COUNT(*) FROM [Units] WHERE [UnitID] = '101' AND [isVacant] <> 0");
+
+    ui->expectMsgBox(ui::vbNo, "Unit '101' as VACANT", "Verify Action");
+    window().grdUnits->model()->setData(cell, Qt::Checked, Qt::CheckStateRole);
+    EXPECT_FALSE(window().datUnits.value(0, "isVacant").toBool()) << "the box goes back";
+    EXPECT_EQ(count(vacantRows), 0);
+
+    ui->expectMsgBox(ui::vbYes, "Unit '101' as VACANT", "Verify Action");
+    window().grdUnits->model()->setData(cell, Qt::Checked, Qt::CheckStateRole);
+    EXPECT_EQ(count(vacantRows), 1);
+    EXPECT_EQ(gUnitID, "101");
+    EXPECT_EQ(window().datUnits.field("UnitID").toString(), "101");
 }
 
 TEST_F(Commands, WithoutAReportFileEveryCommandDoesNothing) {
