@@ -142,7 +142,8 @@ QString settingsNotSavedText(const QString& settingsFile) {
 QString stagingNotEmptiedText(const QString& stagingFile, const QString& reason) {
     return QStringLiteral("The XML staging database '") + stagingFile + QStringLiteral("' could not be emptied.") +
            kParagraph + reason + kParagraph +
-           QStringLiteral("Your report file is not affected. The staging data will be replaced by the next XML load. ") +
+           QStringLiteral(
+               "Your report file is not affected. The staging data will be replaced by the next XML load. ") +
            persists();
 }
 
