@@ -248,6 +248,17 @@ TEST_F(InPlaceUpdate, RaceRewriteNeverDuplicatesAMembersCode) {
     EXPECT_EQ(column(file, "SELECT [MemberID], [Race] FROM [Race] WHERE [MemberID] = '2001'"), QStringList{"2001|PNH"});
 }
 
+// The old codes are matched as the database matches text, without letter case.
+TEST_F(InPlaceUpdate, RaceCodesInOtherLettersAreRewrittenToo) {
+    const auto file = buildAndSelect("Lower.raz", legacyLayout(Generation::V5_0_0Early));
+    execute(file, "UPDATE [Race] SET [Race] = lower([Race]) WHERE [Race] IN ('A', 'NH')");
+
+    gUpdateDB();
+
+    EXPECT_EQ(column(file, "SELECT [MemberID], [Race] FROM [Race] ORDER BY [MemberID], [Race]"),
+              (QStringList{"1001|AIND", "1001|W", "2001|PNH"}));
+}
+
 // An Ethnicities table from an early version keeps its rows and loses only QBooksCode.
 TEST_F(InPlaceUpdate, ExistingEthnicitiesAreNotRefilled) {
     LegacyLayout layout = legacyLayout(Generation::V5_0_0Early);
