@@ -24,6 +24,7 @@
 #include "mainwindow/setupanswers.h"
 #include "platform/datagrid_qt.h"
 #include "platform/db/database.h"
+#include "platform/ini.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
 #include "xmlimport/xmlglobals.h"
@@ -141,10 +142,11 @@ void frmMain::readStartupSettings() {
     txtHUDYear->setText(gReportingYear);
     readFTPSettings();
     gDBPath = parameter(QStringLiteral("DBPath"));
-    // No settings file at all is the program's first run: nothing names a report file yet, so the
-    // report-file stage asks the first-use question rather than looking for a file named ''.
-    std::error_code ec;
-    if (!std::filesystem::exists(paths::toPath(settingsPath(kSettingsIni)), ec)) {
+    // Settings that hold no report-file name at all are the program's first run (the error trap may
+    // already have written its own key): the report-file stage then asks the first-use question
+    // rather than looking for a file named ''. An empty name that is there still counts as a name.
+    if (!ini::hasKey(QStringLiteral("Parameters"), QStringLiteral("FileName"),
+                     paths::toPath(settingsPath(kSettingsIni)))) {
         gWriteIni(QStringLiteral("Parameters"), QStringLiteral("FileName"), QStringLiteral("NOTSET"),
                   settingsPath(kSettingsIni));
     }

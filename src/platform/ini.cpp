@@ -225,6 +225,12 @@ QString read(const QString& section, const QString& key, const QString& defaultV
     return line ? stripQuotes(parseLine(*doc, *line).value) : defaultValue;
 }
 
+bool hasKey(const QString& section, const QString& key, const std::filesystem::path& file) {
+    const std::optional<Document> doc = load(file);
+    const std::optional<SectionRange> range = doc ? findSection(*doc, section.trimmed()) : std::nullopt;
+    return range && findKey(*doc, *range, key.trimmed()).has_value();
+}
+
 bool write(const QString& section, const QString& key, const QString& value, const std::filesystem::path& file) {
     const QString sectionName = section.trimmed();
     const QString keyName = key.trimmed();

@@ -11,6 +11,8 @@ namespace ini {
 
 QString read(const QString& section, const QString& key, const QString& defaultValue,
              const std::filesystem::path& file);
+// Whether the file holds the key at all (an empty value counts), which `read` cannot tell apart.
+bool hasKey(const QString& section, const QString& key, const std::filesystem::path& file);
 // Returns false when the file cannot be written; the file is then left as it was.
 bool write(const QString& section, const QString& key, const QString& value, const std::filesystem::path& file);
 // Removes a key (Win32: a null value). Returns false when the file cannot be written.

@@ -21,7 +21,9 @@ public:
         qputenv("HOME", home.path().toUtf8());
         std::filesystem::copy_file(reportFile(QStringLiteral("template")), program.file("Quarnelis.dat"));
         std::filesystem::remove(reportsFolder() / "template.raz");
-        std::filesystem::remove(program.file("Quarnelis.ini"));  // a first run has no settings at all
+        // A first run: the settings name no report file; the error trap's own key may be there already.
+        std::filesystem::remove(program.file("Quarnelis.ini"));
+        setting(QStringLiteral("Parameters"), QStringLiteral("Errors"), QStringLiteral("True"));
     }
     void TearDown() override {
         qputenv("HOME", savedHome);

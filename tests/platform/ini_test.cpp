@@ -135,6 +135,15 @@ TEST(IniWriteMore, RemoveKeyDropsOnlyThatLine) {
     EXPECT_FALSE(std::filesystem::exists(folder.file("Absent.ini")));
 }
 
+TEST(IniReadMore, HasKeyTellsAnEmptyValueFromAMissingKey) {
+    TempProgramFolder folder;
+    const auto file = folder.writeFile("Settings.ini", "[Parameters]\r\nFileName=\r\n[Other]\r\nDBPath=x\r\n");
+    EXPECT_TRUE(ini::hasKey("parameters", "filename", file));
+    EXPECT_FALSE(ini::hasKey("Parameters", "DBPath", file));  // only in another section
+    EXPECT_FALSE(ini::hasKey("Parameters", "FileName", folder.file("Absent.ini")));
+    EXPECT_FALSE(std::filesystem::exists(folder.file("Absent.ini")));
+}
+
 TEST(IniWriteMore, KeepsTheFilePermissions) {
     TempProgramFolder folder;
     const auto file = folder.writeFile("Settings.ini", "[A]\nx=1\n");
