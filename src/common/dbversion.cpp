@@ -62,11 +62,14 @@ void refuse(const QString& title, const QString& text) {
 
 // A generation too old to load: told, then moved aside under a name that says which it was, with
 // its own extension, never over an existing file.
-void refuseTooOld(const QString& middle, const QString& ending) {
+void refuseTooOld(const QString& middle, const QString& ending, bool moveAside) {
     const QString name = gUpgradeFileName;
     const QString extension = extensionOf(name);
     const QString stem = name.left(name.size() - extension.size());
     refuse(dbversion::kInvalidFileTitle, dbversion::tooOldText(stem, middle));
+    if (!moveAside) {
+        return;
+    }
     gUpgradeFileName = stem;
     paths::renameNoReplace(paths::join(upgradeFolder(), name), paths::join(upgradeFolder(), stem + ending + extension));
 }
@@ -75,7 +78,7 @@ QString nameWithoutExtension() {
     return gUpgradeFileName.left(gUpgradeFileName.size() - extensionOf(gUpgradeFileName).size());
 }
 
-void actOnVersion(const QString& version, bool afterUpgrade);
+void actOnVersion(const QString& version, bool afterUpgrade, bool moveRefusedAside);
 
 // Hands the file to the maintenance dialog and checks it again when the dialog has closed: a file
 // that is still not current was not upgraded and is refused.
@@ -83,10 +86,10 @@ void upgrade(const QString& version) {
     gDBVersion = version;
     gAnnounceMode = QStringLiteral("Update_DB");
     gShowAnnounce();
-    actOnVersion(readVersion(), true);
+    actOnVersion(readVersion(), true, false);
 }
 
-void actOnVersion(const QString& version, bool afterUpgrade) {
+void actOnVersion(const QString& version, bool afterUpgrade, bool moveRefusedAside) {
     if (version.isEmpty()) {
         refuse(dbversion::kInvalidDatabaseTitle, dbversion::missingVersionRowText(paths::fromPath(upgradeFile())));
     } else if (version == kCurrent) {
@@ -95,10 +98,10 @@ void actOnVersion(const QString& version, bool afterUpgrade) {
         refuse(dbversion::kInvalidFileTitle, dbversion::upgradeFailedText(nameWithoutExtension(), version));
     } else if (version == QLatin1String("2.0.0")) {
         refuseTooOld(QStringLiteral("Is an earlier version that was in use prior to 2009 and cannot be loaded."),
-                     QStringLiteral(" 2_0_0"));
+                     QStringLiteral(" 2_0_0"), moveRefusedAside);
     } else if (version == QLatin1String("3.5.0")) {
         refuseTooOld(QStringLiteral("Is an earlier version that was in use prior to 2012 and cannot be loaded."),
-                     QStringLiteral(" 3_5_0"));
+                     QStringLiteral(" 3_5_0"), moveRefusedAside);
     } else if (isUpgradable(version)) {
         upgrade(version);
     } else {
@@ -119,11 +122,11 @@ bool showDatabaseError(const AppError& e) {
 
 }  // namespace
 
-void gDB_GetVersion() {
+void gDB_GetVersion(bool moveRefusedAside) {
     FS_TRAP("XMLProcess", "Function gDB_GetVersion");
     gDBRefused = false;
     try {
-        actOnVersion(readVersion(), false);
+        actOnVersion(readVersion(), false, moveRefusedAside);
     } catch (const AppError& e) {
         // Whatever went wrong, the file was not shown to be usable: it is not taken.
         gDBRefused = true;

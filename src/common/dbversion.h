@@ -14,9 +14,10 @@ class Database;
 // that cannot be read as a report file, such as a current file without its version record (each
 // with its message). For a file to upgrade it sets
 // gDBVersion and gAnnounceMode ("Update_DB"), shows the maintenance dialog and checks the file
-// again when the dialog has closed. On a refusal for its generation gUpgradeFileName loses its
-// extension and the file is renamed to "<name> 2_0_0<ext>" / "<name> 3_5_0<ext>".
-void gDB_GetVersion();
+// again when the dialog has closed. On a refusal for its generation, when `moveRefusedAside`,
+// gUpgradeFileName loses its extension and the file is renamed to "<name> 2_0_0<ext>" /
+// "<name> 3_5_0<ext>"; a user who only chose the file to look at it keeps it as it was.
+void gDB_GetVersion(bool moveRefusedAside = true);
 
 // The generation that the probe fields of UnitEvents and the version row of DB_FileInfo give for
 // an open report file, without changing it. Empty when the fields give no verdict and the file has

@@ -98,7 +98,7 @@ bool frmSetupReport::examineChosenFile(Examined& file) {
     gUpdateDB();
     gUpgradeDBPath = file.folder;
     gUpgradeFileName = file.chosenName;
-    gDB_GetVersion();
+    gDB_GetVersion(false);  // a refused choice stays as the user had it
     if (gDBRefused) {
         return false;
     }

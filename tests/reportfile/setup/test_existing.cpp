@@ -121,9 +121,11 @@ TEST_F(ExistingFileTest, ARenameWhoseTargetExistsRefusesAndTouchesNeitherFile) {
     expectAshStillTaken();
 }
 
-TEST_F(ExistingFileTest, ARefusedOldGenerationIsNotTaken) {
+TEST_F(ExistingFileTest, ARefusedOldGenerationIsNotTakenNorRenamed) {
     makeVersion350(reports() / "Elm.raz");
+    const QString before = listing(reports());
     browse(reports() / "Elm.raz", [&] { ui->expectMsgBox(ui::vbOK, "prior to 2012", "Invalid File"); });
+    EXPECT_EQ(listing(reports()), before);
     expectAshStillTaken();
 }
 
