@@ -165,6 +165,7 @@ private:
     void buildMultiBINHelpFrame();
     void connectHandlers();
     void applyModeLayout(const QString& mode);
+    void fitModeSize(int heightTwips);
     void layoutNew();
     void layoutCurr();
     void layoutXMLNew();

@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/globals.h"
 #include "platform/formbuild_qt.h"
@@ -186,8 +187,8 @@ void frmSetupReport::buildStatusFrame() {
 
     auto* grid = new QGridLayout(Frame1);
     grid->addWidget(Label1[0], 0, 0, 1, 5);
-    grid->addWidget(Label2[0], 1, 0, 1, 3);
-    grid->addWidget(cmdMultiBINHelp[0], 1, 3, 1, 2);
+    grid->addWidget(Label2[0], 1, 0, 1, 4);
+    grid->addWidget(cmdMultiBINHelp[0], 1, 4);
     grid->addWidget(lblPropState, 2, 0);
     grid->addWidget(txtPropState, 2, 1);
     grid->addWidget(lblPropertyName, 2, 2);
@@ -216,7 +217,7 @@ void frmSetupReport::buildNewFileFrame() {
     txtNewFilePath->setStyleSheet(QStringLiteral("background: palette(button);"));
     cmdSaveNewFile = named(new QPushButton(QStringLiteral("Set &File Name and Location"), fraNewDatabase),
                            QStringLiteral("cmdSaveNewFile"));
-    cmdSaveNewFile->setFixedSize(px(1395), px(780));
+    cmdSaveNewFile->setMinimumSize(px(1395), px(780));
     lblEventCount =
         label(fraNewDatabase, QStringLiteral("lblEventCount"), QStringLiteral("0 Certification Events Imported"));
     lblEventCount->hide();
@@ -248,10 +249,10 @@ void frmSetupReport::buildCurrentFileFrame() {
     txtCurrentDatabase = readOnlyBox(fraCurrDatabase, QStringLiteral("txtCurrentDatabase"));
     cmdBrowse = named(new QPushButton(QStringLiteral("Browse for a &Report File..."), fraCurrDatabase),
                       QStringLiteral("cmdBrowse"));
-    cmdBrowse->setFixedSize(px(1500), px(735));
+    cmdBrowse->setMinimumSize(px(1500), px(735));
     cmdNewProperty = named(new QPushButton(QStringLiteral("&Add a New Property"), fraCurrDatabase),
                            QStringLiteral("cmdNewProperty"));
-    cmdNewProperty->setFixedSize(px(1500), px(675));
+    cmdNewProperty->setMinimumSize(px(1500), px(675));
     lblPropertiesCaption = label(fraCurrDatabase, QStringLiteral("lblPropertiesCaption"), QString());
 
     grdProperties = named(new QTableWidget(0, 5, fraCurrDatabase), QStringLiteral("grdProperties"));
@@ -403,18 +404,31 @@ void frmSetupReport::connectHandlers() {
 void frmSetupReport::applyModeLayout(const QString& mode) {
     if (mode == QLatin1String("New")) {
         layoutNew();
+        fitModeSize(4665);
     } else if (mode == QLatin1String("Curr")) {
         layoutCurr();
+        fitModeSize(5490);
     } else if (mode == QLatin1String("XMLNew")) {
         layoutXMLNew();
+        fitModeSize(8000);
     } else if (mode == QLatin1String("XMLCurr")) {
         layoutXMLCurr();
+        fitModeSize(8820);
     }
+}
+
+// The designed width, and the designed height unless this system's fonts need more room for the
+// wrapped texts: the dialog cannot be resized, so nothing may be cut off.
+void frmSetupReport::fitModeSize(int heightTwips) {
+    const int width = px(kDialogWidth);
+    layout()->activate();
+    const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
+                                                     : layout()->totalMinimumSize().height();
+    setFixedSize(width, std::max(px(heightTwips), needed));
 }
 
 void frmSetupReport::layoutNew() {
     setWindowTitle(QStringLiteral("Status Report File Setup - CREATE a New Report File"));
-    setFixedSize(px(kDialogWidth), px(4665));
     fraNewDatabase->show();
     fraCurrDatabase->hide();
     fraImportXML->hide();
@@ -428,7 +442,6 @@ void frmSetupReport::layoutNew() {
 
 void frmSetupReport::layoutCurr() {
     setWindowTitle(QStringLiteral("Status Report File Setup - OPEN an Existing Report File"));
-    setFixedSize(px(kDialogWidth), px(5490));
     fraNewDatabase->hide();
     fraCurrDatabase->show();
     fraCurrDatabase->setTitle(QStringLiteral("2. Select an EXISTING Status Report File (*.raz) to Open"));
@@ -448,7 +461,6 @@ void frmSetupReport::layoutCurr() {
 
 void frmSetupReport::layoutXMLNew() {
     setWindowTitle(QStringLiteral("Status Report File Setup - IMPORT XML Into a New Report File"));
-    setFixedSize(px(kDialogWidth), px(8000));
     fraNewDatabase->show();
     fraCurrDatabase->hide();
     fraImportXML->show();
@@ -463,7 +475,6 @@ void frmSetupReport::layoutXMLNew() {
 
 void frmSetupReport::layoutXMLCurr() {
     setWindowTitle(QStringLiteral("Status Report File Setup - IMPORT XML Into an Existing Report File"));
-    setFixedSize(px(kDialogWidth), px(8820));
     fraNewDatabase->hide();
     fraCurrDatabase->show();
     fraCurrDatabase->setTitle(

@@ -1,4 +1,5 @@
 // The property and building rows' look per row state, and the sort options above the grids.
+#include <QCoreApplication>
 #include <QRadioButton>
 
 #include "common/globals.h"
@@ -6,6 +7,7 @@
 #include "mainwindow/homelook.h"
 #include "mainwindow/unitgrid.h"
 #include "platform/datagrid_qt.h"
+#include "support/layout_checks.h"
 
 namespace {
 
@@ -186,3 +188,19 @@ TEST_F(GridLook, SortOptionsOrderTheGridsAndTheFirstRowBecomesCurrent) {
 }
 
 }  // namespace
+
+// The main window has a fixed size: with this system's fonts nothing on it may be cut off.
+TEST_F(HomePageTest, TheHomePageShowsItsTextsAndButtonsWhole) {
+    {
+        ReportRows rows(reportFile());
+        rows.property("Birch Row", "40/60");
+        rows.building(1, "TX-19-00100");
+        rows.unit(1, "TX-19-00100", "101");
+    }
+    settingsNameFile("Oak Court");
+    start();
+    window().show();
+    QCoreApplication::processEvents();
+    expectNothingCutOff(window());
+    window().hide();
+}

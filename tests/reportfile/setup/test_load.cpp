@@ -14,6 +14,7 @@
 #include "platform/ini.h"
 #include "reportfile/frmSetupReport.h"
 #include "setup_fixture.h"
+#include "support/layout_checks.h"
 #include "xmlimport/xmlglobals.h"
 
 namespace {
@@ -164,6 +165,18 @@ TEST_F(SetupReportTest, EachModeArrangesTheDialogAndTheHelpButtonOpensItsGuide) 
             dialog->cmdHelp[1]->click();
             EXPECT_EQ(ui->shellOpened().last(), text(folder.file("Guide") / c.guide));
         }
+    }
+}
+
+TEST_F(SetupReportTest, EveryModeShowsItsTextsAndButtonsWhole) {
+    // The dialog cannot be resized: with this system's fonts nothing may be cut off.
+    for (const char* mode : {"New", "Curr", "XMLNew", "XMLCurr"}) {
+        SCOPED_TRACE(mode);
+        auto dialog = openDialog(mode);
+        dialog->show();
+        QCoreApplication::processEvents();
+        expectNothingCutOff(*dialog);
+        dialog->hide();
     }
 }
 
