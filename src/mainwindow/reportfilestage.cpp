@@ -1,8 +1,8 @@
-#include "mainwindow/homepagetexts.h"
 #include "mainwindow/reportfilestage.h"
 
 #include "common/globals.h"
 #include "common/settings.h"
+#include "mainwindow/homepagetexts.h"
 #include "mainwindow/setupanswers.h"
 #include "platform/apperror.h"
 #include "platform/paths.h"

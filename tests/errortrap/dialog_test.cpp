@@ -1,6 +1,7 @@
 // The error dialog, shown offscreen and driven through the scripted modal windows.
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 
 #include "errortrap/frmZIZEVEDI.h"
 #include "platform/paths.h"
+#include "support/layout_checks.h"
 #include "trap_fixture.h"
 
 namespace {
@@ -132,6 +134,16 @@ TEST_F(Dialog, MoreShowsTheDetailsAndLessHidesThem) {
         d.cmdMore->click();
         EXPECT_TRUE(d.fraDetails->isHidden());
         EXPECT_EQ(d.cmdMore->text(), QStringLiteral("&More"));
+    });
+}
+
+TEST_F(Dialog, TextsAndButtonsAreShownWholeWithAndWithoutTheDetails) {
+    trapWithDialog(raised(err::FileNotFound, 120), [](frmZIZEVEDI& d) {
+        QCoreApplication::processEvents();
+        expectNothingCutOff(d);
+        d.cmdMore->click();
+        QCoreApplication::processEvents();
+        expectNothingCutOff(d);
     });
 }
 
