@@ -3,6 +3,7 @@
 #include "common/global_dates.h"
 #include "common/globals.h"
 #include "platform/clock.h"
+#include "support/layout_checks.h"
 #include "support/scripted_ui.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,7 @@ TEST(DateInput, TheCallersCaptionsAreShownAndAFourDigitYearSurvivesLeavingTheBox
         EXPECT_EQ(form.fraStatusChange->title(), "Enter a Reporting Period START Date");
         EXPECT_EQ(form.lblReportDate->text(), "Report START Date:");
         EXPECT_TRUE(form.lblReportDate->isVisible());
+        expectNothingCutOff(form);
         EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowCloseButtonHint));
         type(form, "3/7/2035");
         leaveTheBox(form);
