@@ -1,5 +1,6 @@
 // fsSTART: reads ErrCfg.ini once per process and sets the trap up.
 #include <cmath>
+#include <optional>
 #include <system_error>
 
 #include "errortrap/modZizeVedi.h"
@@ -14,11 +15,45 @@ using namespace modZizeVedi;
 
 namespace {
 
-std::filesystem::path settingsPath() { return paths::programFolder() / "ErrCfg.ini"; }
+// The settings file in the program folder, whatever the letter case of its name (a file copied from
+// Windows often comes as ERRCFG.INI). The exact name wins; among other spellings the first in name
+// order does, so the choice is the same at every start.
+std::filesystem::path findSettingsFile() {
+    const std::filesystem::path folder = paths::programFolder();
+    const QString wanted = QStringLiteral("ErrCfg.ini");
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(folder / "ErrCfg.ini", ec))) {
+        return folder / "ErrCfg.ini";
+    }
+    std::optional<std::filesystem::path> found;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::filesystem::path name = it->path().filename();
+        if (paths::fromPath(name).compare(wanted, Qt::CaseInsensitive) == 0 && (!found || name < *found)) {
+            found = name;
+        }
+    }
+    return folder / found.value_or("ErrCfg.ini");
+}
 
-QString readSetting(const QString& section, const QString& key, const QString& defaultValue, int kept = -1) {
-    const QString value = ini::read(section, key, defaultValue, settingsPath());
-    return kept < 0 ? value : value.left(kept);
+// One key of the settings file, cut to the characters the trap keeps of it.
+struct SettingsFile {
+    std::filesystem::path path;
+
+    QString read(const QString& section, const QString& key, const QString& defaultValue, int kept = -1) const {
+        const QString value = ini::read(section, key, defaultValue, path);
+        return kept < 0 ? value : value.left(kept);
+    }
+    bool exists() const {
+        std::error_code ec;
+        return std::filesystem::is_regular_file(path, ec);
+    }
+};
+
+// A whole number of the text, rounded half to even; none when the text is not a number.
+std::optional<double> wholeNumber(const QString& text) {
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(value) ? std::optional<double>(std::nearbyint(value)) : std::nullopt;
 }
 
 // The leading decimal number of a text, 0 when it does not begin with one (leading blanks skipped).
@@ -38,9 +73,9 @@ double leadingNumber(const QString& text) {
 
 bool numberAboveZero(const QString& text) { return leadingNumber(text) > 0.0; }
 
-// A 16-bit integer, rounded half to even; 0 when out of range.
+// A 16-bit integer, rounded half to even; 0 when the text is not a number or out of range.
 int smallInteger(const QString& text) {
-    const double rounded = std::nearbyint(leadingNumber(text));
+    const double rounded = wholeNumber(text).value_or(0.0);
     return rounded < -32768.0 || rounded > 32767.0 ? 0 : static_cast<int>(rounded);
 }
 
@@ -64,47 +99,42 @@ std::filesystem::path resolveLogPath(QString name) {
     return joined;
 }
 
-void readCircularLogSettings(Settings& s) {
-    s.fsCircularLog = readSetting(QStringLiteral("Log File"), QStringLiteral("CircularLog"), QStringLiteral("0"), 4)
+void readCircularLogSettings(const SettingsFile& file, Settings& s) {
+    s.fsCircularLog = file.read(QStringLiteral("Log File"), QStringLiteral("CircularLog"), QStringLiteral("0"), 4)
                           .startsWith(QLatin1Char('1'));
     s.fsCircFile = resolveLogPath(
-        readSetting(QStringLiteral("CircularLog"), QStringLiteral("FileName"), QStringLiteral("circ0001.log")));
+        file.read(QStringLiteral("CircularLog"), QStringLiteral("FileName"), QStringLiteral("circ0001.log")));
     if (s.fsCircularLog) {
         s.fsCircRecordSize = smallInteger(
-            readSetting(QStringLiteral("CircularLog"), QStringLiteral("RecordSize"), QStringLiteral("1024")));
+            file.read(QStringLiteral("CircularLog"), QStringLiteral("RecordSize"), QStringLiteral("1024")));
         s.fsCircMaxRecords = smallInteger(
-            readSetting(QStringLiteral("CircularLog"), QStringLiteral("MaxRecords"), QStringLiteral("10")));
+            file.read(QStringLiteral("CircularLog"), QStringLiteral("MaxRecords"), QStringLiteral("10")));
         s.fsCircularLog = startCircularLog();
     }
 }
 
-void readFileSettings(Settings& s) {
-    s.fsMailAddress = readSetting(QStringLiteral("email"), QStringLiteral("Address"), QString()).trimmed();
+void readFileSettings(const SettingsFile& file, Settings& s) {
+    s.fsMailAddress = file.read(QStringLiteral("email"), QStringLiteral("Address"), QString(), 254);
     s.fsWriteToDisk =
-        numberAboveZero(readSetting(QStringLiteral("log file"), QStringLiteral("Write To Disk"), QString(), 7));
+        numberAboveZero(file.read(QStringLiteral("log file"), QStringLiteral("Write To Disk"), QString(), 7));
     s.fsCaptureToDisk =
-        numberAboveZero(readSetting(QStringLiteral("log file"), QStringLiteral("Capture To Disk"), QString(), 7));
+        numberAboveZero(file.read(QStringLiteral("log file"), QStringLiteral("Capture To Disk"), QString(), 7));
     if (s.fsWriteToDisk) {
-        QString name = readSetting(QStringLiteral("log file"), QStringLiteral("Log File"), QString()).trimmed();
+        QString name = file.read(QStringLiteral("log file"), QStringLiteral("Log File"), QString()).trimmed();
         s.fsLogFile = resolveLogPath(name.isEmpty() ? QStringLiteral("error.log") : name);
     }
     s.fsSilentRun =
-        negatedDigit(readSetting(QStringLiteral("preferences"), QStringLiteral("Silent Run"), QStringLiteral("0"), 1));
+        negatedDigit(file.read(QStringLiteral("preferences"), QStringLiteral("Silent Run"), QStringLiteral("0"), 1));
     s.fsDisplayMode = negatedDigit(
-        readSetting(QStringLiteral("preferences"), QStringLiteral("Display Mode"), QStringLiteral("0"), 1));
+        file.read(QStringLiteral("preferences"), QStringLiteral("Display Mode"), QStringLiteral("0"), 1));
     s.fsIncludeResources =
-        negatedDigit(readSetting(QStringLiteral("include"), QStringLiteral("Resources"), QStringLiteral("1"), 1));
+        negatedDigit(file.read(QStringLiteral("include"), QStringLiteral("Resources"), QStringLiteral("1"), 1));
     s.fsIncludeMemory =
-        negatedDigit(readSetting(QStringLiteral("include"), QStringLiteral("Memory"), QStringLiteral("1"), 1));
+        negatedDigit(file.read(QStringLiteral("include"), QStringLiteral("Memory"), QStringLiteral("1"), 1));
     s.fsIncludeArguments =
-        negatedDigit(readSetting(QStringLiteral("include"), QStringLiteral("Arguments"), QStringLiteral("1"), 1));
+        negatedDigit(file.read(QStringLiteral("include"), QStringLiteral("Arguments"), QStringLiteral("1"), 1));
     s.fsIncludeUser =
-        negatedDigit(readSetting(QStringLiteral("include"), QStringLiteral("User"), QStringLiteral("1"), 1));
-}
-
-bool settingsFileExists() {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(settingsPath(), ec);
+        negatedDigit(file.read(QStringLiteral("include"), QStringLiteral("User"), QStringLiteral("1"), 1));
 }
 
 }  // namespace
@@ -114,8 +144,10 @@ void fsSTART() noexcept {
     if (st.fsInitialized == -1) {
         return;
     }
+    SettingsFile file;
     try {
-        readCircularLogSettings(st.settings);
+        file.path = findSettingsFile();
+        readCircularLogSettings(file, st.settings);
     } catch (...) {
         st.settings.fsCircularLog = false;
     }
@@ -130,8 +162,8 @@ void fsSTART() noexcept {
         st.fsTracePrefix = QLatin1Char('[') + program().exeName + QStringLiteral("] ");
         st.fsProjectSource = program().exeName;
         st.fsLevelTime[0] = appclock::milliseconds();
-        if (settingsFileExists()) {
-            readFileSettings(st.settings);
+        if (file.exists()) {
+            readFileSettings(file, st.settings);
         }
         gWriteTraceLine(st.fsTracePrefix + gErrorMessage(20) + QStringLiteral("\r\n"));
     } catch (const AppError& e) {

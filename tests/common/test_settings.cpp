@@ -52,6 +52,8 @@ TEST(Settings, UnusableFTPPortOrModeMeansPort21AndPassive) {
         {"empty port: built-in connection", "files.example.org", "", "0", kBuiltInFTPServer, 21, 1},
         {"non-numeric port", "files.example.org", "twenty-one", "0", kBuiltInFTPServer, 21, 1},
         {"port out of range", "files.example.org", "70000", "0", kBuiltInFTPServer, 21, 1},
+        {"highest port", "files.example.org", "65535", "0", "files.example.org", 65535, 0},
+        {"one past the highest port", "files.example.org", "65536", "0", kBuiltInFTPServer, 21, 1},
         {"settings as given", "files.example.org", "2121", "0", "files.example.org", 2121, 0},
         {"empty mode means passive", "files.example.org", "2121", "", "files.example.org", 2121, 1},
         {"nonsense mode means passive", "files.example.org", "2121", "fast", "files.example.org", 2121, 1},
@@ -100,6 +102,15 @@ TEST(Settings, AFailedWriteAnswersZeroAndLeavesTheFileAsItWas) {
     const QString file = paths::fromPath(folder.file("notAFolder")) + "/Quarnelis.ini";
     EXPECT_EQ(gWriteIni("Parameters", "State", "CA", file), 0);
     EXPECT_EQ(folder.readFile("notAFolder"), "plain file");
+}
+
+TEST(Settings, AReadOnlySettingsFileAnswersZeroAndKeepsItsValue) {
+    const TempProgramFolder folder;
+    const QString file = settingsPath(kSettingsIni);
+    const auto path = folder.writeFile(kSettingsIni, "[Parameters]\nErrors=False\n");
+    std::filesystem::permissions(path, std::filesystem::perms(0444));
+    EXPECT_EQ(gWriteIni("Parameters", "Errors", "True", file), 0);
+    EXPECT_EQ(gReadIni("Parameters", "Errors", file), "False");
 }
 
 TEST(Settings, FilesAreAddressedInTheProgramFolder) {

@@ -1,5 +1,6 @@
 // ErrCfg.ini: defaults, the log file rule, the switches and the circular log.
 #include "platform/paths.h"
+#include "support/fifo_feeder.h"
 #include "trap_fixture.h"
 
 namespace {
@@ -75,6 +76,63 @@ TEST_F(Settings, CircularFileNameFollowsTheSameRule) {
     EXPECT_EQ(s.fsCircFile, folder.file(QStringLiteral("trace.log")));
     EXPECT_EQ(s.fsCircRecordSize, 64);
     EXPECT_EQ(s.fsCircMaxRecords, 3);
+}
+
+TEST_F(Settings, RecordSizeAndCountThatAreNotNumbersGiveZero) {
+    struct Case {
+        const char* value;
+        int expected;
+    };
+    const Case cases[] = {{"64", 64}, {" 64 ", 64}, {"64.5", 64}, {"65.5", 66}, {"64abc", 0}, {"3 records", 0},
+                          {"abc", 0}, {"", 0},      {"40000", 0}, {"inf", 0},   {"nan", 0}};
+    for (const Case& c : cases) {
+        modZizeVedi::resetTrap();
+        config(QByteArray("[Log File]\nCircularLog=1\n[CircularLog]\nRecordSize=") + c.value + "\nMaxRecords=" +
+               c.value + "\n");
+        const auto& s = settings();
+        EXPECT_EQ(s.fsCircRecordSize, c.expected) << c.value;
+        EXPECT_EQ(s.fsCircMaxRecords, c.expected) << c.value;
+    }
+}
+
+TEST_F(Settings, SettingsFileIsFoundWhateverItsLetterCase) {
+    for (const char* name : {"errcfg.ini", "ERRCFG.INI", "ErrCFG.Ini"}) {
+        modZizeVedi::resetTrap();
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directories(folder.path());
+        folder.writeFile(QString::fromUtf8(name), "[Log File]\nCircularLog=1\nWrite To Disk=1\n");
+        const auto& s = settings();
+        EXPECT_TRUE(s.fsWriteToDisk) << name;
+        EXPECT_TRUE(s.fsCircularLog) << name;
+    }
+}
+
+TEST_F(Settings, MailAddressIsTakenAsWrittenUpTo254Characters) {
+    const QByteArray longAddress = QByteArray(250, 'a') + "@example.com";
+    struct Case {
+        QByteArray value;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"\"  support@example.com  \"", QStringLiteral("  support@example.com  ")},
+        {longAddress, QString::fromLatin1(longAddress.left(254))},
+    };
+    for (const Case& c : cases) {
+        modZizeVedi::resetTrap();
+        config("[email]\nAddress=" + c.value + "\n");
+        EXPECT_EQ(settings().fsMailAddress, c.expected);
+    }
+}
+
+TEST_F(Settings, SettingsFileThatIsNoOrdinaryFileIsToldAndLeavesEverythingOff) {
+    const FifoFeeder fifo(folder.file(QStringLiteral("ErrCfg.ini")), "[log file]\nWrite To Disk=1\n");
+    ASSERT_TRUE(fifo.created());
+    ui->expectMsgBox(ui::vbOK, QStringLiteral("ErrCfg.ini"), QStringLiteral("Damaged Settings File"));
+    const auto& s = settings();  // must not wait for a writer
+    EXPECT_FALSE(s.fsCircularLog);
+    EXPECT_FALSE(s.fsWriteToDisk);
+    EXPECT_EQ(s.fsIncludeResources | s.fsIncludeMemory | s.fsIncludeArguments | s.fsIncludeUser, 0);
+    EXPECT_FALSE(fifo.fed()) << "the FIFO was opened";
 }
 
 TEST_F(Settings, CircularLogStartsWithItsHeader) {

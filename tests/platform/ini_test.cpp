@@ -10,6 +10,9 @@
 #include <csignal>
 #include <optional>
 
+#include "platform/paths.h"
+#include "support/fifo_feeder.h"
+#include "support/scripted_ui.h"
 #include "support/temp_program_folder.h"
 
 namespace {
@@ -61,6 +64,14 @@ const ReadCase readCases[] = {
     {"noFinalNewline", "[Main]\nDataPath=/srv", "Main", "DataPath", "/srv"},
     {"utf8Bom", "\xEF\xBB\xBF[Main]\nName=Caf\xC3\xA9\n", "Main", "Name", QStringLiteral("Caf\u00e9")},
     {"latin1File", "[Main]\nName=Caf\xE9\n", "Main", "Name", QStringLiteral("Caf\u00e9")},
+    {"windows1252Line", "[Main]\nName=\x80 5\n", "Main", "Name", QStringLiteral("\u20ac 5")},
+    {"utf8LineBesideALatin1Line", "; caf\xE9\n[Main]\nFolder=/srv/B\xC3\xA9lair\n", "Main", "Folder",
+     QStringLiteral("/srv/B\u00e9lair")},
+    {"latin1LineBesideAUtf8Line", "; B\xC3\xA9lair\n[Main]\nName=Caf\xE9\n", "Main", "Name", QStringLiteral("Caf\u00e9")},
+    {"emptyQuotedValue", "[Main]\nKey=\"\"\n", "Main", "Key", ""},
+    {"headerWithCommentHoldingBracket", "[Main] ; see [x]\nKey=v\n", "Main", "Key", "v"},
+    {"crOnly", "[Other]\rKey=no\r[Main]\rDataPath=/srv\r", "Main", "DataPath", "/srv"},
+    {"crOnlyKeyOfTheNextSection", "[Main]\rA=1\r[Other]\rDataPath=/srv\r", "Main", "DataPath", "default"},
 };
 
 void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.name; }
@@ -107,6 +118,25 @@ const WriteCase writeCases[] = {
      "[A]\r\n; note\r\nPath=/new\r\nz=3\r\n"},
     {"rewritesOnlyItsSection", "[A]\nk=1\n[B]\nk=2\n", "B", "K", "9", "[A]\nk=1\n[B]\nk=9\n"},
     {"keepsMixedEndingsAndComments", "[A]\r\n;c\nx=1\r\n\r\n[B]\n", "A", "x", "2", "[A]\r\n;c\nx=2\r\n\r\n[B]\n"},
+    {"crOnlyAddsKeyInItsEnding", "[Parameters]\rDBPath=/srv\r", "Parameters", "FileName", "NOTSET",
+     "[Parameters]\rDBPath=/srv\rFileName=NOTSET\r"},
+    {"crOnlyAppendsSection", "[A]\rx=1", "B", "y", "2", "[A]\rx=1\r[B]\ry=2\r"},
+    {"crOnlyRewritesInPlace", "[A]\rx=1\ry=2\r", "A", "x", "3", "[A]\rx=3\ry=2\r"},
+    {"headerWithCommentHoldingBracket", "[Main] ; see [x]\nKey=v\n", "Main", "Key", "w", "[Main] ; see [x]\nKey=w\n"},
+    // Each line keeps its own encoding: a rewritten Windows-1252 line stays in it where it can...
+    {"rewritesWindows1252LineInIt", "; B\xC3\xA9lair\n[A]\nName=Caf\xE9\n", "A", "Name",
+     "Cr\xC3\xA8me \xE2\x82\xAC", "; B\xC3\xA9lair\n[A]\nName=Cr\xE8me \x80\n"},
+    // ...and goes to UTF-8 where it cannot hold the text, or where its bytes would read back as UTF-8.
+    {"rewritesWindows1252LineInUtf8WhenItCannotHoldIt", "[A]\nName=Caf\xE9\n", "A", "Name", "\xCE\xA9",
+     "[A]\nName=\xCE\xA9\n"},
+    {"rewritesWindows1252LineInUtf8WhenItWouldReadAsUtf8", "[A]\nName=Caf\xE9\n", "A", "Name", "\xC3\x83\xC2\xA9",
+     "[A]\nName=\xC3\x83\xC2\xA9\n"},
+    {"rewritesUtf8LineInUtf8", "; caf\xE9\n[A]\nName=B\xC3\xA9lair\n", "A", "Name", "Cr\xC3\xA8me",
+     "; caf\xE9\n[A]\nName=Cr\xC3\xA8me\n"},
+    {"newLineInAWindows1252File", "[A]\nName=Caf\xE9\n", "A", "Other", "\xC3\xA9t\xC3\xA9",
+     "[A]\nName=Caf\xE9\nOther=\xE9t\xE9\n"},
+    {"newLineInAUtf8File", "[A]\nName=B\xC3\xA9lair\n", "A", "Other", "\xC3\xA9t\xC3\xA9",
+     "[A]\nName=B\xC3\xA9lair\nOther=\xC3\xA9t\xC3\xA9\n"},
 };
 
 void PrintTo(const WriteCase& c, std::ostream* out) { *out << c.name; }
@@ -161,6 +191,96 @@ TEST(IniWriteMore, RefusesTextThatWouldBreakTheFile) {
     EXPECT_FALSE(ini::write("A]", "k", "1", file));
     EXPECT_FALSE(ini::write("A", "", "1", file));
     EXPECT_EQ(folder.readFile("Settings.ini"), before);
+}
+
+TEST(IniWriteMore, ValueReadFromAMixedFileIsWrittenElsewhereUnchanged) {
+    // A folder name read from a UTF-8 line of a file that also holds a Windows-1252 line goes into
+    // the backup file as the same text.
+    TempProgramFolder folder;
+    const auto settings = folder.writeFile("Settings.ini", "; caf\xE9\n[P]\nDBPath=/srv/B\xC3\xA9lair\n");
+    const auto backup = folder.file("Backup.ini");
+    ASSERT_TRUE(ini::write("P", "DBPath", ini::read("P", "DBPath", {}, settings), backup));
+    EXPECT_EQ(folder.readFile("Backup.ini"), "[P]\nDBPath=/srv/B\xC3\xA9lair\n");
+    EXPECT_EQ(ini::read("P", "DBPath", {}, backup), QStringLiteral("/srv/B\u00e9lair"));
+}
+
+// A read-only settings file is the administrator's: a write fails and leaves it as it was, even for
+// a user (or root) who could replace it in its folder.
+TEST(IniWriteFailure, ReadOnlyFileIsNeverReplaced) {
+    TempProgramFolder folder;
+    const QByteArray before = "[Parameters]\nErrors=False\n";
+    const auto file = folder.writeFile("Settings.ini", before);
+    std::filesystem::permissions(file, std::filesystem::perms(0444));
+    struct stat old {};
+    ASSERT_EQ(::stat(file.c_str(), &old), 0);
+    EXPECT_FALSE(ini::write("Parameters", "Errors", "True", file));
+    EXPECT_FALSE(ini::write("New", "Key", "v", file));
+    EXPECT_FALSE(ini::removeKey("Parameters", "Errors", file));
+    struct stat now {};
+    ASSERT_EQ(::stat(file.c_str(), &now), 0);
+    EXPECT_EQ(now.st_ino, old.st_ino) << "the file was replaced";
+    EXPECT_EQ(folder.readFile("Settings.ini"), before);
+    EXPECT_EQ(ini::read("Parameters", "Errors", {}, file), "False");
+    EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms(0444));
+}
+
+// A settings file that is not an ordinary file, or larger than any settings file can be, is taken
+// as damaged: reads give the default, writes fail, the file is left alone, and the user is told
+// once for that file however often it is read.
+TEST(IniDamagedFile, IsToldOnceAndLeftAlone) {
+    enum class Kind { Fifo, DeviceLink, Folder, Oversized };
+    struct Case {
+        const char* name;
+        Kind kind;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"fifo", Kind::Fifo, "is not an ordinary file"},
+        {"link to a device", Kind::DeviceLink, "is not an ordinary file"},
+        {"folder", Kind::Folder, "is not an ordinary file"},
+        {"oversized", Kind::Oversized, "larger than"},
+    };
+    const QByteArray good = "[Main]\nKey=value\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempProgramFolder folder;
+        ScriptedUiScope ui;
+        const auto file = folder.file("Settings.ini");
+        std::optional<FifoFeeder> feeder;
+        QByteArray oversized;
+        switch (c.kind) {
+            case Kind::Fifo:
+                feeder.emplace(file, good);
+                ASSERT_TRUE(feeder->created());
+                break;
+            case Kind::DeviceLink:
+                std::filesystem::create_symlink("/dev/null", file);
+                break;
+            case Kind::Folder:
+                std::filesystem::create_directory(file);
+                break;
+            case Kind::Oversized:
+                oversized = good + QByteArray(ini::kMaxFileSize, ';');
+                folder.writeFile("Settings.ini", oversized);
+                break;
+        }
+        const auto before = std::filesystem::symlink_status(file).type();
+        ui->expectMsgBox(ui::vbOK, QString::fromUtf8(c.told), "Damaged Settings File");
+        EXPECT_EQ(ini::read("Main", "Key", "default", file), "default");
+        EXPECT_FALSE(ini::hasKey("Main", "Key", file));
+        EXPECT_FALSE(ini::write("Main", "Key", "new", file));
+        EXPECT_FALSE(ini::removeKey("Main", "Key", file));
+        EXPECT_EQ(ini::read("Other", "Key", "default", file), "default");
+        ASSERT_EQ(ui->prompts().size(), 1u);
+        EXPECT_TRUE(ui->prompts()[0].text.contains(paths::fromPath(file))) << "names the file";
+        EXPECT_EQ(std::filesystem::symlink_status(file).type(), before);
+        if (c.kind == Kind::Oversized) {
+            EXPECT_EQ(folder.readFile("Settings.ini"), oversized);
+        }
+        if (feeder) {
+            EXPECT_FALSE(feeder->fed()) << "the FIFO was opened";
+        }
+    }
 }
 
 // Makes a folder unwritable for this process until destroyed. Root ignores permission bits, so as
