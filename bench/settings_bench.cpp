@@ -2,8 +2,9 @@
 // the start reads some forty keys, so one read of an installed file must stay cheap. A file near the
 // size limit shows the worst a read can cost; a larger one is refused without being read.
 
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
 
 #include "common/settings.h"
 #include "platform/ini.h"

@@ -107,8 +107,8 @@ void readCircularLogSettings(const SettingsFile& file, Settings& s) {
     if (s.fsCircularLog) {
         s.fsCircRecordSize = smallInteger(
             file.read(QStringLiteral("CircularLog"), QStringLiteral("RecordSize"), QStringLiteral("1024")));
-        s.fsCircMaxRecords = smallInteger(
-            file.read(QStringLiteral("CircularLog"), QStringLiteral("MaxRecords"), QStringLiteral("10")));
+        s.fsCircMaxRecords =
+            smallInteger(file.read(QStringLiteral("CircularLog"), QStringLiteral("MaxRecords"), QStringLiteral("10")));
         s.fsCircularLog = startCircularLog();
     }
 }
@@ -125,8 +125,8 @@ void readFileSettings(const SettingsFile& file, Settings& s) {
     }
     s.fsSilentRun =
         negatedDigit(file.read(QStringLiteral("preferences"), QStringLiteral("Silent Run"), QStringLiteral("0"), 1));
-    s.fsDisplayMode = negatedDigit(
-        file.read(QStringLiteral("preferences"), QStringLiteral("Display Mode"), QStringLiteral("0"), 1));
+    s.fsDisplayMode =
+        negatedDigit(file.read(QStringLiteral("preferences"), QStringLiteral("Display Mode"), QStringLiteral("0"), 1));
     s.fsIncludeResources =
         negatedDigit(file.read(QStringLiteral("include"), QStringLiteral("Resources"), QStringLiteral("1"), 1));
     s.fsIncludeMemory =

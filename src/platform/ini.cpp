@@ -23,7 +23,9 @@ bool validKey(const QString& key) {
     return validName(key, QLatin1Char('=')) && !key.startsWith(QLatin1Char(';')) && !key.startsWith(QLatin1Char('['));
 }
 
-bool validValue(const QString& value) { return !value.contains(QLatin1Char('\n')) && !value.contains(QLatin1Char('\r')); }
+bool validValue(const QString& value) {
+    return !value.contains(QLatin1Char('\n')) && !value.contains(QLatin1Char('\r'));
+}
 
 bool writable(const LoadedFile& loaded) {
     return loaded.state == FileState::Missing || (loaded.state == FileState::Read && !loaded.readOnly);

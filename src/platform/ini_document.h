@@ -47,7 +47,7 @@ private:
     void insertLine(std::size_t at, const QString& text);
 
     std::vector<Line> lines_;
-    QByteArray eol_ = "\n";  // for added lines: the file's own convention, LF for a new file
+    QByteArray eol_ = "\n";                       // for added lines: the file's own convention, LF for a new file
     LineEncoding encoding_ = LineEncoding::Utf8;  // for added lines: Windows-1252 in a file written so
 };
 

@@ -32,10 +32,10 @@ void tellDamaged(const std::filesystem::path& path, Damage damage) {
         return;
     }
     const QString name = paths::fromPath(path);
-    const QString why = damage == Damage::NotAFile
-                            ? QStringLiteral("is not an ordinary file")
-                            : QStringLiteral("is larger than any settings file can be (over %1 KB)")
-                                  .arg(kMaxFileSize / 1024);
+    const QString why =
+        damage == Damage::NotAFile
+            ? QStringLiteral("is not an ordinary file")
+            : QStringLiteral("is larger than any settings file can be (over %1 KB)").arg(kMaxFileSize / 1024);
     qWarning("Settings file %s %s: not used", qUtf8Printable(name), qUtf8Printable(why));
     if (!ui::hasBackend()) {
         return;

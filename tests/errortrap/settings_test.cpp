@@ -87,8 +87,8 @@ TEST_F(Settings, RecordSizeAndCountThatAreNotNumbersGiveZero) {
                           {"abc", 0}, {"", 0},      {"40000", 0}, {"inf", 0},   {"nan", 0}};
     for (const Case& c : cases) {
         modZizeVedi::resetTrap();
-        config(QByteArray("[Log File]\nCircularLog=1\n[CircularLog]\nRecordSize=") + c.value + "\nMaxRecords=" +
-               c.value + "\n");
+        config(QByteArray("[Log File]\nCircularLog=1\n[CircularLog]\nRecordSize=") + c.value +
+               "\nMaxRecords=" + c.value + "\n");
         const auto& s = settings();
         EXPECT_EQ(s.fsCircRecordSize, c.expected) << c.value;
         EXPECT_EQ(s.fsCircMaxRecords, c.expected) << c.value;

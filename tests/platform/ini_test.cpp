@@ -67,7 +67,8 @@ const ReadCase readCases[] = {
     {"windows1252Line", "[Main]\nName=\x80 5\n", "Main", "Name", QStringLiteral("\u20ac 5")},
     {"utf8LineBesideALatin1Line", "; caf\xE9\n[Main]\nFolder=/srv/B\xC3\xA9lair\n", "Main", "Folder",
      QStringLiteral("/srv/B\u00e9lair")},
-    {"latin1LineBesideAUtf8Line", "; B\xC3\xA9lair\n[Main]\nName=Caf\xE9\n", "Main", "Name", QStringLiteral("Caf\u00e9")},
+    {"latin1LineBesideAUtf8Line", "; B\xC3\xA9lair\n[Main]\nName=Caf\xE9\n", "Main", "Name",
+     QStringLiteral("Caf\u00e9")},
     {"emptyQuotedValue", "[Main]\nKey=\"\"\n", "Main", "Key", ""},
     {"headerWithCommentHoldingBracket", "[Main] ; see [x]\nKey=v\n", "Main", "Key", "v"},
     {"crOnly", "[Other]\rKey=no\r[Main]\rDataPath=/srv\r", "Main", "DataPath", "/srv"},
@@ -124,8 +125,8 @@ const WriteCase writeCases[] = {
     {"crOnlyRewritesInPlace", "[A]\rx=1\ry=2\r", "A", "x", "3", "[A]\rx=3\ry=2\r"},
     {"headerWithCommentHoldingBracket", "[Main] ; see [x]\nKey=v\n", "Main", "Key", "w", "[Main] ; see [x]\nKey=w\n"},
     // Each line keeps its own encoding: a rewritten Windows-1252 line stays in it where it can...
-    {"rewritesWindows1252LineInIt", "; B\xC3\xA9lair\n[A]\nName=Caf\xE9\n", "A", "Name",
-     "Cr\xC3\xA8me \xE2\x82\xAC", "; B\xC3\xA9lair\n[A]\nName=Cr\xE8me \x80\n"},
+    {"rewritesWindows1252LineInIt", "; B\xC3\xA9lair\n[A]\nName=Caf\xE9\n", "A", "Name", "Cr\xC3\xA8me \xE2\x82\xAC",
+     "; B\xC3\xA9lair\n[A]\nName=Cr\xE8me \x80\n"},
     // ...and goes to UTF-8 where it cannot hold the text, or where its bytes would read back as UTF-8.
     {"rewritesWindows1252LineInUtf8WhenItCannotHoldIt", "[A]\nName=Caf\xE9\n", "A", "Name", "\xCE\xA9",
      "[A]\nName=\xCE\xA9\n"},
