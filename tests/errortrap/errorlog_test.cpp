@@ -168,6 +168,19 @@ TEST_F(ErrorLog, MailAloneStillRecordsTheErrorButWritesNoFile) {
     EXPECT_EQ(files, QStringList({"ErrCfg.ini", "ErrorLog.dat", "Quarnelis.ini", "SystemLog.dat"}));
 }
 
+TEST_F(ErrorLog, ReadOnlySettingsFileKeepsItsSwitchAndTheErrorIsStillLogged) {
+    config("[preferences]\nSilent Run=1\n[log file]\nWrite To Disk=1\n");
+    const QByteArray before = "[Parameters]\r\nErrors=False\r\n";
+    const auto settings = folder.writeFile(QStringLiteral("Quarnelis.ini"), before);
+    std::filesystem::permissions(settings, std::filesystem::perms(0444));
+    trappedError();
+    trappedError();
+    EXPECT_EQ(folder.readFile(QStringLiteral("Quarnelis.ini")), before);
+    EXPECT_EQ(std::filesystem::status(settings).permissions(), std::filesystem::perms(0444));
+    EXPECT_EQ(rows(modZizeVedi::errorLogPath()).size(), 2u);
+    EXPECT_EQ(QString::fromUtf8(folder.readFile(QStringLiteral("error.log"))).count(QStringLiteral("Error No")), 2);
+}
+
 TEST_F(ErrorLog, MailAddressCannotAddRecipientsOrHeaders) {
     config("[preferences]\nSilent Run=1\n[email]\nAddress=a@example.com?cc=b@example.com&bcc=c@example.com\n");
     trappedError();
