@@ -57,6 +57,10 @@ std::vector<IniKey> settingsKeys() {
         {"Update", "Failed", ""},
         {"AdminView", "ViewCombine", "False"},
         {"Misc", "ShowExcelImport", "False"},
+        {"Support", "Phone", kDefaultSupportPhone},
+        {"Support", "HUDHelpMail", kDefaultHUDHelpMail},
+        {"Support", "RAZHelpMail", kDefaultRAZHelpMail},
+        {"Support", "RemoteSupportPage", kDefaultRemoteSupportPage},
     };
 }
 

@@ -46,6 +46,14 @@ inline constexpr int kDefaultFTPPort = 21;
 inline constexpr short kFTPModePassive = 1;
 inline constexpr short kFTPModeActive = 0;
 
+// How users reach the maker's support, kept in [Support] (Phone, HUDHelpMail, RAZHelpMail,
+// RemoteSupportPage) so that a change of number or address needs no new program; these are the
+// values an installation without them uses.
+inline const QString kDefaultSupportPhone = QStringLiteral("1-800-555-0142");
+inline const QString kDefaultHUDHelpMail = QStringLiteral("hudhelp@dovrekin.com");
+inline const QString kDefaultRAZHelpMail = QStringLiteral("razhelp@dovrekin.com");
+inline const QString kDefaultRemoteSupportPage = QStringLiteral("https://support.dovrekin.com/remote");
+
 // Reads [FTPConfig] into gFTPServerName, gFTPPort and gFTPMode. An empty or unusable `Port`
 // means the built-in server, port 21 and passive transfers for the whole connection; an empty
 // `ServerName` means the built-in server; any `Mode` other than "0" means passive.

@@ -7,24 +7,24 @@ namespace updatedb {
 
 namespace {
 
-const QString kProperty = QStringLiteral("Property");
-const QString kUnitEvents = QStringLiteral("UnitEvents");
+const QString kBondProperty = QStringLiteral("Property");
+const QString kBondUnitEvents = QStringLiteral("UnitEvents");
 
 }  // namespace
 
 void hawaiiPropertyFields(db::Database& db) {
-    addMissingFields(db, kProperty,
+    addMissingFields(db, kBondProperty,
                      {"HI_BOND_RHTF", "HI_UnitsAt_1", "HI_UnitsAt_2", "HI_UnitsAt_3", "HI_PercentOf_1",
                       "HI_PercentOf_2", "HI_PercentOf_3", "HI_UnitsAsMrkt", "HI_UnitsAsEmp", "HI_UnitsTotal"});
 }
 
-void hawaiiEventFlags(db::Database& db) { addMissingFields(db, kUnitEvents, {"HI_Bond", "HI_RHTF"}); }
+void hawaiiEventFlags(db::Database& db) { addMissingFields(db, kBondUnitEvents, {"HI_Bond", "HI_RHTF"}); }
 
-void fileSavedDate(db::Database& db) { addMissingFields(db, kProperty, {"FileSavedDate"}); }
+void fileSavedDate(db::Database& db) { addMissingFields(db, kBondProperty, {"FileSavedDate"}); }
 
 // Properties that exist when the mark arrives count as verified; only later ones start without it.
 void hudVerifyRan(db::Database& db) {
-    if (!addMissingFields(db, kProperty, {"HUDVerifyRan"}).isEmpty()) {
+    if (!addMissingFields(db, kBondProperty, {"HUDVerifyRan"}).isEmpty()) {
         db.execute(QStringLiteral("UPDATE [Property] SET [HUDVerifyRan] = ?"), {true});
     }
 }

@@ -277,9 +277,6 @@ private:
     void readStartupSettings();
     void bindEmptyChildGrids();
     void loadClosingSteps(bool startupError);
-    void enterFirstUseDeclinedState();
-    void enterNewFileAbandonedState();
-    void enterReportFileNotSetState();
     void reportFileReset(bool emptyPath);
     bool handleLoadError(const AppError& e, bool& startupError);
 
@@ -299,6 +296,8 @@ private:
 
     // no report file
     void enterNoReportFileState();
+    // Transfer, Validate and Reports: nothing to send, validate or report without a report file.
+    void disableReportFileMenus();
 
     // row changes
     void fillBuildingGrid(int propNumber);

@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "common/globals.h"
+#include "common/guidedocument.h"
+#include "common/settings.h"
 #include "errortrap/modZizeVedi.h"
 #include "filetransfer/statelists.h"
 #include "mainwindow/frmMain.h"
@@ -15,8 +17,6 @@
 using hometext::kCRLF;
 
 namespace {
-
-const QString kRemoteSupportPage = QStringLiteral("https://support.dovrekin.com/remote");
 
 QPointer<frmValidation>& validationWindow() {
     static QPointer<frmValidation> window;
@@ -80,7 +80,7 @@ void frmMain::askRemoteSupport(bool longForm) {
     }
     text += kCRLF + kCRLF + QStringLiteral("Do you want to continue?");
     if (ui::msgBox(text, ui::vbYesNo | ui::vbQuestion, QStringLiteral("Verify Access")) == ui::vbYes) {
-        ui::shellOpen(kRemoteSupportPage);
+        ui::shellOpen(readSetting(QStringLiteral("Support"), QStringLiteral("RemoteSupportPage")));
     }
 }
 
@@ -91,8 +91,8 @@ void frmMain::lblLogMeIn_Click() { askRemoteSupport(true); }
 void frmMain::lblLogMeIn_DblClick() {}
 
 void frmMain::Label5_Click(int /*index*/) {
-    ui::msgBox(QStringLiteral("FROM: Dana Whitfield, Program Analyst at the Rudaruvuro Rud Adozuz Ivoziruvid Eravizuvi "
-                              "(CTCAC).") +
+    ui::msgBox(QStringLiteral("FROM: The Compliance Program Analyst at the Rudaruvuro Rud Adozuz Ivoziruvid "
+                              "Eravizuvi (CTCAC).") +
                    kCRLF + kCRLF +
                    QStringLiteral("For 2021, if a project did not complete a household\u2019s 2021 recertification due "
                                   "to IRS Notice 2020-53 and CTCAC guidance,") +
@@ -105,7 +105,7 @@ void frmMain::Label5_Click(int /*index*/) {
 }
 
 void frmMain::lblITSupport_Click() {
-    ui::shellOpen(paths::fromPath(paths::programFolder() / "Guide" / "CA_Veltrane Install and Config Info (2024).pdf"));
+    gOpenGuideDocument(QStringLiteral("CA_Veltrane Install and Config Info (2024).pdf"));
 }
 
 void frmMain::lblGetDB_DblClick() { mDownloadRequestedCAProps(); }

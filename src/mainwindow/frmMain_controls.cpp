@@ -52,14 +52,18 @@ void frmMain::enterNoReportFileState() {
         command->setEnabled(false);
     }
     mSetControls();
-    mnuFileTransferToVeltrane->setEnabled(false);
-    mnuValidate->setEnabled(false);
-    mnuPrintReports->setEnabled(false);
+    disableReportFileMenus();
     lblgrdPropCaption->setText(QStringLiteral("(0) Properties"));
     lblgrdBldgCaption->setText(QStringLiteral("(0) Buildings"));
     lblgrdUnitCaption->setText(QStringLiteral("(0) Units"));
     applyFileNameMenus(false);
     showNoReportFileNotice();
+}
+
+void frmMain::disableReportFileMenus() {
+    for (QAction* menu : {mnuFileTransferToVeltrane, mnuValidate, mnuPrintReports}) {
+        menu->setEnabled(false);
+    }
 }
 
 // ---- grid helpers -----------------------------------------------------------------------------------

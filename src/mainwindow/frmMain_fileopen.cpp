@@ -110,7 +110,7 @@ void frmMain::mFileOpen(const QString& sMode) {
         }
         applyHighlightStyles();
         if (gAddNewProperty && !setupAccepted()) {
-            mnuFileTransferToVeltrane->setEnabled(false);
+            disableReportFileMenus();
             fileOpenWindowSteps();
             return;
         }

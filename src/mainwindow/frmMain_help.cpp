@@ -1,7 +1,7 @@
 // The home page's Close, help and technical-support buttons.
+#include "common/guidedocument.h"
 #include "errortrap/modZizeVedi.h"
 #include "mainwindow/frmMain.h"
-#include "platform/paths.h"
 #include "platform/ui.h"
 #include "support/frmTechSupport.h"
 
@@ -9,8 +9,8 @@ void frmMain::cmdClose_Click() { close(); }
 
 void frmMain::cmdHelp_Click(int index) {
     FS_TRAP("frmMain", "Sub cmdHelp_Click");
-    const char* document = index == 2 ? "14. Identifying Missing Data.pdf" : "Home Page.pdf";
-    ui::shellOpen(paths::fromPath(paths::programFolder() / "Guide" / document));
+    gOpenGuideDocument(index == 2 ? QStringLiteral("14. Identifying Missing Data.pdf")
+                                  : QStringLiteral("Home Page.pdf"));
 }
 
 void frmMain::cmdTechSupport_Click() {

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "mainwindow/frmMain.h"
 #include "mainwindow/homesort.h"
@@ -158,19 +159,22 @@ void frmMain::buildPropertyFrame() {
         right->addWidget(cmdProperty[i]);
     }
     // The red frame drawn around the Verify HUD button: a frame of its own behind the button, so
-    // that it blinks without the button.
+    // that it blinks without the button. "HUD Auto Verify is ON" stands in the same place. The
+    // place keeps its size whichever of them is shown, so the blinking moves nothing on the page.
     auto* verifyCell = new QGridLayout;
     Shape1 = named(new QFrame(Frame1), QStringLiteral("Shape1"));
     Shape1->setStyleSheet(QStringLiteral("QFrame#Shape1 { border: 2px solid #FF8080; }"));
     cmdVerifyHUD = button(Frame1, QStringLiteral("cmdVerifyHUD"), QStringLiteral("Verify HUD "),
                           QStringLiteral("Click to Reset HUD Missing Data Blue Highlights"));
-    Shape1->setMinimumSize(cmdVerifyHUD->sizeHint() + QSize(10, 10));
-    verifyCell->addWidget(Shape1, 0, 0);
-    verifyCell->addWidget(cmdVerifyHUD, 0, 0, Qt::AlignCenter);
-    right->addLayout(verifyCell);
+    Shape1->setFixedSize(cmdVerifyHUD->sizeHint() + QSize(10, 10));
     lblHUDAutoVerify = label(Frame1, QStringLiteral("lblHUDAutoVerify"), QStringLiteral("HUD Auto Verify is ON"));
     lblHUDAutoVerify->hide();
-    right->addWidget(lblHUDAutoVerify);
+    verifyCell->addWidget(Shape1, 0, 0, Qt::AlignCenter);
+    verifyCell->addWidget(cmdVerifyHUD, 0, 0, Qt::AlignCenter);
+    verifyCell->addWidget(lblHUDAutoVerify, 0, 0, Qt::AlignCenter);
+    verifyCell->setColumnMinimumWidth(0, std::max(Shape1->width(), lblHUDAutoVerify->sizeHint().width()));
+    verifyCell->setRowMinimumHeight(0, std::max(Shape1->height(), lblHUDAutoVerify->sizeHint().height()));
+    right->addLayout(verifyCell);
     lblHUDReportYear = label(Frame1, QStringLiteral("lblHUDReportYear"), QStringLiteral("HUD Report Year"));
     right->addWidget(lblHUDReportYear);
     txtHUDYear = named(new QLineEdit(QStringLiteral("2015"), Frame1), QStringLiteral("txtHUDYear"));

@@ -10,6 +10,7 @@
 
 #include "common/global_paths.h"
 #include "common/globals.h"
+#include "common/guidedocument.h"
 #include "common/settings.h"
 #include "errortrap/modZizeVedi.h"
 #include "filetransfer/frmTransferLog.h"
@@ -27,9 +28,6 @@
 namespace {
 
 using hometext::kCRLF;
-const QString kGuideFolder = QStringLiteral("Guide");
-const QString kHudHelpMailbox = QStringLiteral("hudhelp@dovrekin.com");
-const QString kRazHelpMailbox = QStringLiteral("razhelp@dovrekin.com");
 
 QAction* item(QWidget* owner, QMenu* menu, const char* name, const QString& caption,
               const QKeySequence& shortcut = {}) {
@@ -43,10 +41,6 @@ QAction* item(QWidget* owner, QMenu* menu, const char* name, const QString& capt
 }
 
 void separator(QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(QLatin1String(name)); }
-
-QString guideDocument(const QString& name) {
-    return paths::fromPath(paths::programFolder() / paths::toPath(kGuideFolder) / paths::toPath(name));
-}
 
 // The folder of the open report file: the text before its last separator ("" for none or a file
 // in the root folder).
@@ -217,24 +211,26 @@ void frmMain::mnuPrintReports_Click() {
 }
 
 void frmMain::mnuHelpCAReadMe_Click() {
-    ui::shellOpen(guideDocument(QStringLiteral("14. Identifying Missing Data 5.0 SHORT.pdf")));
+    gOpenGuideDocument(QStringLiteral("14. Identifying Missing Data 5.0 SHORT.pdf"));
 }
 
 void frmMain::mnuHelpRAZReadMe_Click() {
-    ui::shellOpen(guideDocument(QStringLiteral("14. Identifying Missing Data 5.0 SHORT.pdf")));
+    gOpenGuideDocument(QStringLiteral("14. Identifying Missing Data 5.0 SHORT.pdf"));
 }
 
 void frmMain::mnuHelp_SlowSoftware_Click() {
     ui::msgBox(QStringLiteral("The automatic process used to verify HUD data may slow the performance of the Veltrane "
                               "software on your system.") +
                    kCRLF + kCRLF + QStringLiteral("If this proves to be a problem call Veltrane support at ") +
-                   (gCAMode ? kHudHelpMailbox : kRazHelpMailbox) + QStringLiteral(" to enable a solution."),
+                   readSetting(QStringLiteral("Support"),
+                               gCAMode ? QStringLiteral("HUDHelpMail") : QStringLiteral("RAZHelpMail")) +
+                   QStringLiteral(" to enable a solution."),
                ui::vbOKOnly | ui::vbInformation, QStringLiteral("Problem Resolution"));
 }
 
 void frmMain::mnuHelpContents_Click() {
     FS_TRAP("frmMain", "Sub mnuHelpContents_Click");
-    ui::shellOpen(guideDocument(QStringLiteral("CTCAC_Help.pdf")));
+    gOpenGuideDocument(QStringLiteral("CTCAC_Help.pdf"));
 }
 
 void frmMain::mnuHelpVideos_Click() {

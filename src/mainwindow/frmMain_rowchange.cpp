@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "common/globals.h"
+#include "common/settings.h"
 #include "errortrap/modZizeVedi.h"
 #include "mainwindow/frmMain.h"
 #include "mainwindow/homepagetexts.h"
@@ -33,8 +34,6 @@ int checkedOption(const std::array<QRadioButton*, N>& options) {
     return formbuild::checkedIndex(options, 1);
 }
 
-const QString kSupportPhone = QStringLiteral("1-800-555-0142");
-
 QString designatedProjectQuestion() {
     return QStringLiteral(
                "The Project ID for the property does not match a designated HUD PROJECT ID in Veltrane's "
@@ -48,7 +47,7 @@ QString designatedProjectQuestion() {
            QStringLiteral(
                "If you have any question regarding the designated HUD Project ID please contact Veltrane "
                "support immediately at  ") +
-           kSupportPhone + QStringLiteral(".") + kCRLF + kCRLF +
+           readSetting(QStringLiteral("Support"), QStringLiteral("Phone")) + QStringLiteral(".") + kCRLF + kCRLF +
            QStringLiteral("Do you want to select a designated ID from the Veltrane property list?") + kCRLF + kCRLF +
            QStringLiteral("    Yes - Select an ID from the property list") + kCRLF +
            QStringLiteral("    No - Keep the current ID. I'll re-set it later.");
@@ -202,7 +201,13 @@ void frmMain::applyBondRHTFControls() {
 }
 
 void frmMain::checkDesignatedHUDProject() {
-    if (gCAMode || gIsMonitor || gPropertySaved) {
+    if (gCAMode || gIsMonitor) {
+        return;
+    }
+    // The property editor has just kept an ID the user chose to keep: not asked again at once,
+    // but at every later row change onto the property, as the question promises.
+    if (gPropertySaved) {
+        gPropertySaved = false;
         return;
     }
     if (gState == QLatin1String("HI") && isDesignatedHUDProject(gProjectID) == false) {

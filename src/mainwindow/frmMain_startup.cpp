@@ -166,19 +166,17 @@ frmMain::LoadStep frmMain::openReportFileAtStart(bool& startupError) {
         case reportfilestage::Outcome::LeaveLoad:
             return LoadStep::Leave;
         case reportfilestage::Outcome::FirstUseDeclined:
-            enterFirstUseDeclinedState();
+        case reportfilestage::Outcome::ReportFileNotSet:
+            gStartupSetup = true;  // the set-up dialog then only offers to look for a file
+            enterNoReportFileState();
             return LoadStep::Closing;
         case reportfilestage::Outcome::NewFileAbandoned:
-            enterNewFileAbandonedState();
-            return LoadStep::Closing;
-        case reportfilestage::Outcome::ReportFileNotSet:
-            enterReportFileNotSetState();
+            resetSetupAnswers();
+            enterNoReportFileState();
             return LoadStep::Closing;
         case reportfilestage::Outcome::Declined:
-            // No file is bound: nothing can be sent, validated or reported.
-            mnuFileTransferToVeltrane->setEnabled(false);
-            mnuValidate->setEnabled(false);
-            mnuPrintReports->setEnabled(false);
+            // The home page names no file, not the one that was missing or never made.
+            enterNoReportFileState();
             return LoadStep::Closing;
         case reportfilestage::Outcome::FileFound:
             break;
@@ -281,28 +279,6 @@ void frmMain::showNoReportFileNotice() {
     Timer1->start();
 }
 
-void frmMain::enterFirstUseDeclinedState() {
-    gStartupSetup = true;
-    showNoReportFileNotice();
-    mnuFileTransferToVeltrane->setEnabled(false);
-    mnuValidate->setEnabled(false);
-    cmdProperty[0]->setEnabled(false);
-}
-
-void frmMain::enterNewFileAbandonedState() {
-    showNoReportFileNotice();
-    resetSetupAnswers();
-    mnuFileTransferToVeltrane->setEnabled(false);
-}
-
-void frmMain::enterReportFileNotSetState() {
-    gStartupSetup = true;
-    mnuFileTransferToVeltrane->setEnabled(false);
-    mnuValidate->setEnabled(false);
-    mnuPrintReports->setEnabled(false);
-    cmdProperty[0]->setEnabled(false);
-}
-
 void frmMain::reportFileReset(bool emptyPath) {
     releaseReportFile();
     if (emptyPath) {
@@ -311,9 +287,7 @@ void frmMain::reportFileReset(bool emptyPath) {
     for (QPushButton* command : cmdProperty) {
         command->setEnabled(false);
     }
-    mnuFileTransferToVeltrane->setEnabled(false);
-    mnuValidate->setEnabled(false);
-    mnuPrintReports->setEnabled(false);
+    disableReportFileMenus();
     mnuFileName->setText(hometext::kFileNameMenu);
 }
 

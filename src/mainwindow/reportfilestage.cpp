@@ -58,6 +58,16 @@ QString notSetMessage() {
            kCRLF + kCRLF + QStringLiteral("OK - Move to the Home Page.");
 }
 
+// The first use's "open an existing file": when the user chose none, the settings still name no
+// file, which is a declined first use (never a search for a report file called "NOTSET").
+std::optional<Outcome> openExistingAtFirstUse(StageHost& host) {
+    host.fileOpen(QStringLiteral("Curr"));
+    if (isNotSet(readParameter(QStringLiteral("FileName")))) {
+        return Outcome::FirstUseDeclined;
+    }
+    return std::nullopt;
+}
+
 // A. The location: restored from the backup, or chosen through the first-use questions.
 // Returns an outcome when the stage ends here.
 std::optional<Outcome> resolveLocation(StageHost& host) {
@@ -66,14 +76,12 @@ std::optional<Outcome> resolveLocation(StageHost& host) {
     }
     gAddNewProperty = true;
     if (readParameter(QStringLiteral("ClearDBFilePathName")) == QLatin1String("True")) {
-        host.fileOpen(QStringLiteral("Curr"));
-        return std::nullopt;
+        return openExistingAtFirstUse(host);
     }
     const int firstUse =
         ui::msgBox(firstUseQuestion(), ui::vbYesNoCancel | ui::vbQuestion, QStringLiteral("New Report File Options"));
     if (firstUse == ui::vbNo) {
-        host.fileOpen(QStringLiteral("Curr"));
-        return std::nullopt;
+        return openExistingAtFirstUse(host);
     }
     if (firstUse != ui::vbYes) {
         return Outcome::FirstUseDeclined;
@@ -90,7 +98,8 @@ std::optional<Outcome> resolveLocation(StageHost& host) {
     gSetupMode = QStringLiteral("New");
     resetSetupAnswers();
     host.showSetupDialog(false);
-    if (setupAbandonedNewFile()) {
+    // A dialog that closed without making a file leaves the settings naming none.
+    if (setupAbandonedNewFile() || isNotSet(readParameter(QStringLiteral("FileName")))) {
         return Outcome::NewFileAbandoned;
     }
     return std::nullopt;

@@ -14,6 +14,7 @@
 
 #include "common/global_qt.h"
 #include "common/globals.h"
+#include "common/guidedocument.h"
 #include "errortrap/modZizeVedi.h"
 #include "platform/db/database.h"
 #include "platform/paths.h"
@@ -72,7 +73,7 @@ void frmSetupReport::Form_Load() {
         }
         applyModeLayout(gSetupMode);
         if (gSetupMode == QLatin1String("Curr") || gSetupMode == QLatin1String("XMLCurr")) {
-            loadPropertyList();
+            loadPropertyListOrTell();
         }
         xml.NewPropertyAdded = false;
         Loading = false;
@@ -81,9 +82,7 @@ void frmSetupReport::Form_Load() {
         settingsAtLoad_ = setupsettings::Snapshot::take();
     } catch (const AppError& e) {
         Loading = false;
-        if (!handleLoadError(e.number)) {
-            fsTrap.error(e);
-        }
+        fsTrap.error(e);
     } catch (...) {
         Loading = false;
         fsTrap.error();
@@ -102,15 +101,28 @@ void frmSetupReport::readSettings() {
     txtPropState->setText(setupsettings::parameter(QStringLiteral("State")));
 }
 
-// The report file the settings name cannot be used: told, and the dialog is not shown.
-bool frmSetupReport::handleLoadError(int number) {
-    const QString text = setupmsg::loadAccessError(number, setupmsg::inFolder(ReportFolder, ReportName));
-    if (text.isEmpty()) {
-        return false;
+// The dialog is where the user chooses another file: a current file that cannot be read is told,
+// and the dialog stays open without it, its name box and list empty, so that Browse can be used.
+void frmSetupReport::loadPropertyListOrTell() {
+    try {
+        loadPropertyList();
+    } catch (const AppError& e) {
+        const QString file = setupmsg::inFolder(ReportFolder, ReportName);
+        QString text = setupmsg::loadAccessError(e.number, file);
+        QString title = QStringLiteral("Access Error");
+        if (e.number == err::TableNotFound) {
+            text = setupmsg::notReportFileText(ReportFolder, ReportName + reportExtension());
+            title = QStringLiteral("Invalid Database");
+        }
+        if (text.isEmpty()) {
+            throw;
+        }
+        ui::msgBox(text, ui::vbOKOnly | ui::vbExclamation, title);
+        txtCurrentDatabase->clear();
+        clearPropertyList();
+        ReportName.clear();  // the dialog works with no file until one is chosen
+        xml.ReportFilePath.clear();
     }
-    ui::msgBox(text, ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Access Error"));
-    unloadDialog();
-    return true;
 }
 
 void frmSetupReport::loadPropertyList() {
@@ -229,8 +241,7 @@ void frmSetupReport::cmdHelp_Click(int /*index*/) {
         } else {
             return;
         }
-        const auto guide = paths::join(paths::programFolder(), QStringLiteral("Guide"));
-        ui::shellOpen(paths::fromPath(paths::join(guide, document)));
+        gOpenGuideDocument(document);
     } catch (...) {
         fsTrap.error();
     }
@@ -246,7 +257,7 @@ void frmSetupReport::showEvent(QShowEvent* event) {
         listTopRow_ = -1;
     }
     if (unloaded_) {
-        // The load step failed, or the dialog was replaced by a new one: it is not used.
+        // The dialog was replaced by a new one during its load step: it is not used.
         QTimer::singleShot(0, this, [this] { QDialog::done(QDialog::Rejected); });
     }
 }

@@ -6,9 +6,9 @@
 // gNewReportFile, gLoadCTCACProperty, gDBFullPath and gState, and in the settings file.
 //
 // The caller constructs it (the load step runs in the constructor, so a caller may still hide
-// cmdNewProperty or recaption cmdBrowse afterwards) and shows it through ui::showModal. A load
-// step that failed (the report file named in the settings cannot be opened) has told the user;
-// the dialog then closes as soon as it is shown.
+// cmdNewProperty or recaption cmdBrowse afterwards) and shows it through ui::showModal. A current
+// report file that the load step cannot read is told, and the dialog opens without it so that
+// another can be chosen.
 //
 // One class, split by concern:
 //   frmSetupReport.cpp              load step, property list, text boxes, help, closing
@@ -55,10 +55,11 @@ public:
     ~frmSetupReport() override;
 
     // Shows a new set-up dialog for gSetupMode modally over `owner` and returns when it has
-    // closed (at once when its load step failed).
+    // closed (at once when its load step had it replaced).
     static void showSetupReport(QWidget* owner);
 
-    // True when the load step failed and the dialog closes without being used.
+    // True once the closing steps ran (already during the load step when a new dialog replaced it):
+    // the dialog closes without being used.
     bool unloaded() const { return unloaded_; }
 
     // ---- operations ----------------------------------------------------------------------------
@@ -174,8 +175,8 @@ private:
     // frmSetupReport.cpp
     void Form_Load();
     void readSettings();
+    void loadPropertyListOrTell();
     void loadPropertyList();
-    bool handleLoadError(int number);
     void txt_Change(QLineEdit* box);
     void txtPropState_LostFocus();
     void unloadDialog();  // the closing steps: the dialog closes and events run
@@ -222,7 +223,7 @@ private:
     void fillSessionFromList();
     void takePropertySnapshot();
 
-    bool unloaded_ = false;  // the load step failed, or the closing steps ran
+    bool unloaded_ = false;  // the closing steps ran
     int listTopRow_ = -1;    // the property list's top row once it is shown; -1: as it is
     // Per report file a processing run of this dialog went into: the PropNumbers it held before
     // the first such run.

@@ -132,7 +132,9 @@ void frmSetupReport::takeChosenFile(const Examined& file) {
     txtCurrentDatabase->setText(ReportName);
     lblFileToWorkWith->setText(QStringLiteral("Report File to Load"));
     lblEventCount->setText(QStringLiteral("[0] Certification Events Loaded"));
-    // The list is filled as the load step fills it: the user's own row changes count, not these.
+    // Filling the list moves its current row about; only the first row, once selected, counts:
+    // it becomes the current property, so that the home page opens the new file on the property
+    // the list shows, never on one of the previous file's numbers.
     Loading = true;
     clearPropertyList();
     if (!file.properties.empty()) {
@@ -141,9 +143,12 @@ void frmSetupReport::takeChosenFile(const Examined& file) {
         for (const reportproperties::PropertyRow& row : file.properties) {
             addPropertyRow(row);
         }
-        selectPropertyRow(0);
     }
     Loading = false;
+    if (!file.properties.empty()) {
+        selectPropertyRow(0);
+        grdProperties_RowColChange();
+    }
     // A property named for the import was a row of the list just replaced: it is gone with it.
     xml.NewPropertyAdded = false;
     xml.NewPropertyProjectID.clear();

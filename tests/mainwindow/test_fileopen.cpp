@@ -1,9 +1,11 @@
 // Opening and switching the report file, the location backup, a file that cannot be activated,
 // and the HUD check button.
 #include <QAction>
+#include <QDialog>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 
 #include "common/globals.h"
@@ -12,6 +14,7 @@
 #include "platform/datagrid_qt.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
+#include "reportfile/frmSetupReport.h"
 
 namespace {
 
@@ -42,6 +45,31 @@ TEST_F(FileOpen, OpenChoosesAnotherFileAndTheBackupFollows) {
     EXPECT_EQ(readSetting("Parameters", "FileName", "DBPathBUP.ini"), "Pine Grove");
     EXPECT_TRUE(window().mnuFileTransferToVeltrane->isEnabled());
     EXPECT_TRUE(gHUDWarningYes);
+}
+
+// The property the set-up dialog shows selected after Browse is the one the home page opens on,
+// whatever number the previous file's current property had.
+TEST_F(FileOpen, AfterBrowsingTheHomePageOpensOnThePropertyTheDialogSelected) {
+    start();
+    ASSERT_EQ(gPropNumber, 1);  // Alder Court
+    const auto other = reportFile("Pine Grove");
+    {
+        ReportRows rows(other);
+        rows.property("Zephyr Homes");  // number 1, as the previous file's current property
+        rows.property("Aspen Place");   // the first in name order
+    }
+    ui->expectModal(ScriptedUi::shown([&](QDialog& d) {
+        auto& dialog = static_cast<frmSetupReport&>(d);
+        ui->expectOpenFile(paths::fromPath(other));
+        dialog.cmdBrowse->click();
+        EXPECT_EQ(dialog.grdProperties->currentRow(), 0);
+        EXPECT_EQ(dialog.grdProperties->item(0, frmSetupReport::colPropName)->text(), "Aspen Place");
+        EXPECT_EQ(gPropertyName, "Aspen Place");
+        dialog.cmdOkCancel[0]->click();
+    }));
+    window().mnuOpenExistingDB->trigger();
+    EXPECT_EQ(gPropertyName, "Aspen Place");
+    EXPECT_EQ(window().datProperty.field("PropName").toString(), "Aspen Place");
 }
 
 TEST_F(HomePageTest, TheBackupNeverReceivesAnEmptyLocation) {

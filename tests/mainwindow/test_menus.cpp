@@ -39,6 +39,15 @@ public:
         return names;
     }
 
+    // The help documents of the Guide folder, as an installation brings them.
+    void installGuide() {
+        for (const char* document :
+             {"14. Identifying Missing Data 5.0 SHORT.pdf", "CTCAC_Help.pdf", "Home Page.pdf",
+              "14. Identifying Missing Data.pdf", "CA_Veltrane Install and Config Info (2024).pdf"}) {
+            program.writeFile(QStringLiteral("Guide/") + document, "%PDF-1.4");
+        }
+    }
+
     QString programPath(const QString& relative = {}) {
         const auto path = relative.isEmpty() ? program.path() : program.path() / paths::toPath(relative);
         return paths::fromPath(path);
@@ -173,6 +182,7 @@ struct Reach {
 };
 
 TEST_F(Menus, EachCommandReachesItsWindowOrDocument) {
+    installGuide();
     start();
     const Reach reaches[] = {
         {"mnuFileTransferLog", "frmTransferLog", "Transfer", {}},
@@ -304,6 +314,7 @@ struct Link {
 };
 
 TEST_F(Menus, HelpButtonsAndSupportLinks) {
+    installGuide();
     start();
     const QString remote = QStringLiteral("https://");
     const Link links[] = {
@@ -351,6 +362,62 @@ TEST_F(Menus, HelpButtonsAndSupportLinks) {
             EXPECT_EQ(ui->shellOpened().last(), programPath(link.shellOpens));
         }
     }
+}
+
+// Without the guide documents installed, every help command says which document is missing and
+// where it was looked for; nothing is handed to the shell.
+TEST_F(Menus, AMissingHelpDocumentIsNamedWithTheFolderItWasLookedFor) {
+    start();
+    const std::pair<const char*, std::function<void(frmMain&)>> commands[] = {
+        {"14. Identifying Missing Data 5.0 SHORT.pdf", [](frmMain& w) { w.mnuHelpCAReadMe->trigger(); }},
+        {"14. Identifying Missing Data 5.0 SHORT.pdf", [](frmMain& w) { w.mnuHelpRAZReadMe->trigger(); }},
+        {"CTCAC_Help.pdf", [](frmMain& w) { w.mnuHelpContents->trigger(); }},
+        {"Home Page.pdf", [](frmMain& w) { w.cmdHelp[1]->click(); }},
+        {"14. Identifying Missing Data.pdf", [](frmMain& w) { w.cmdHelp[2]->click(); }},
+        {"CA_Veltrane Install and Config Info (2024).pdf", [](frmMain& w) { w.lblITSupport_Click(); }},
+    };
+    for (const auto& [document, command] : commands) {
+        SCOPED_TRACE(document);
+        ui->expectMsgBox(ui::vbOK, QStringLiteral("'") + document + "' is not installed", "Help Document Not Found");
+        command(window());
+        ASSERT_FALSE(ui->messageTexts().isEmpty());
+        EXPECT_TRUE(ui->messageTexts().last().contains(programPath("Guide")));
+    }
+    EXPECT_TRUE(ui->shellOpened().isEmpty());
+}
+
+// The support addresses are settings: an installation that sets them shows its own, one that does
+// not shows the usual ones. The notices name a role, never a person.
+TEST_F(Menus, SupportAddressesComeFromTheSettingsAndNoticesNameARole) {
+    struct Case {
+        bool caEdition;
+        QString mailbox;  // [Support] HUDHelpMail or RAZHelpMail ("" not set)
+        QString page;     // [Support] RemoteSupportPage
+        QString expectedMailbox;
+        QString expectedPage;
+    };
+    const Case cases[] = {
+        {false, {}, {}, "razhelp@dovrekin.com", "https://support.dovrekin.com/remote"},
+        {true, {}, {}, "hudhelp@dovrekin.com", "https://support.dovrekin.com/remote"},
+        {false, "help@example.org", "https://remote.example.org/", "help@example.org", "https://remote.example.org/"},
+        {true, "cahelp@example.org", {}, "cahelp@example.org", "https://support.dovrekin.com/remote"},
+    };
+    start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expectedMailbox.toStdString());
+        gCAMode = c.caEdition;
+        setting("Support", c.caEdition ? "HUDHelpMail" : "RAZHelpMail", c.mailbox);
+        setting("Support", "RemoteSupportPage", c.page);
+        ui->expectMsgBox(ui::vbOK, "call Veltrane support at " + c.expectedMailbox + " to enable a solution.",
+                         "Problem Resolution");
+        window().mnuHelp_SlowSoftware->trigger();
+        ui->expectMsgBox(ui::vbYes, {}, "Verify Access");
+        window().Label3_Click();
+        ASSERT_FALSE(ui->shellOpened().isEmpty());
+        EXPECT_EQ(ui->shellOpened().last(), c.expectedPage);
+    }
+    ui->expectMsgBox(ui::vbOK, "FROM: The Compliance Program Analyst at the ", "CTCAC 2021 Covid Response");
+    window().Label5_Click(0);
 }
 
 }  // namespace

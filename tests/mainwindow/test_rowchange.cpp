@@ -146,6 +146,45 @@ TEST_F(HomePageTest, ABondPropertyHidesTheHudControlsUntilAnOrdinaryOneIsCurrent
     EXPECT_TRUE(window().Timer2->isActive());
 }
 
+// A Hawaii property whose project ID is not a designated HUD project: the question comes at every
+// row change onto it, as it promises, except right after the property editor kept the ID; the
+// support number it gives is the one of the settings.
+TEST_F(HomePageTest, AnUndesignatedHawaiiProjectIsAskedAboutUntilItIsSet) {
+    {
+        ReportRows rows(reportFile());
+        const int aloha = rows.property("Aloha Gardens", "20/50", "HI");
+        rows.set("UPDATE [Property] SET [ProjectID] = 'HI-0999' WHERE [PropNumber] = ?", {aloha});
+        rows.property("Birch Row", "40/60");
+    }
+    {
+        db::Database list = db::Database::create(program.file("RAZProps.dat"));
+        list.execute("CREATE TABLE [RAZProps] ([CTCACNumber] TEXT)");
+        list.execute("INSERT INTO [RAZProps] VALUES ('HI-0001')");
+    }
+    settingsNameFile("Oak Court");
+    setting("Support", "Phone", "1-808-555-0100");
+    const auto expectQuestion = [this] {
+        ui->expectMsgBox(ui::vbNo, "Project ID:\tHI-0999", "Designated HUD Project ID not Found");
+    };
+    const auto choose = [this](int row) {
+        window().datProperty.setCurrentRow(row);
+        window().grdProperty_RowColChange();
+    };
+    expectQuestion();
+    start();  // Aloha Gardens is the first property
+    ASSERT_FALSE(ui->messageTexts().isEmpty());
+    EXPECT_TRUE(ui->messageTexts().last().contains("support immediately at  1-808-555-0100."));
+
+    gPropertySaved = true;  // as the property editor leaves it when the user keeps the ID
+    choose(0);              // the refresh after the editor: not asked again at once
+    choose(1);              // Birch Row is not in Hawaii
+    expectQuestion();
+    choose(0);
+    expectQuestion();
+    choose(0);
+    EXPECT_FALSE(gPropertySaved);
+}
+
 TEST(SetAside, CodesComeFromTheElectionAsStoredOrShown) {
     const std::pair<db::Value, short> cases[] = {
         {QString("20/50"), 50},

@@ -2,13 +2,12 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
-
-#include <QFocusEvent>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
 
 #include "common/globals.h"
 #include "platform/ini.h"
@@ -19,44 +18,52 @@
 
 namespace {
 
-TEST_F(SetupReportTest, AReportFileTheLoadStepCannotOpenIsToldAndTheDialogIsNotUsed) {
+// The dialog is where another file is chosen: a current file it cannot read is told, and the
+// dialog opens without it (name box and list empty) so that Browse can take another.
+TEST_F(SetupReportTest, AReportFileTheLoadStepCannotReadIsToldAndAnotherCanBeChosen) {
     struct Case {
         const char* name;
         std::function<void(const std::filesystem::path&)> make;
         const char* message;
+        const char* title;
     };
     const Case cases[] = {
-        {"damaged", [](const std::filesystem::path& f) { makeTextFile(f); }, "appears to be corrupted"},
-        {"in use", [&](const std::filesystem::path& f) { makeReportFile(f, {"Oak"}); },
-         "appears to be locked or otherwise unavailable"},
+        {"damaged", [](const std::filesystem::path& f) { makeTextFile(f); }, "appears to be corrupted", "Access Error"},
+        {"inuse", [&](const std::filesystem::path& f) { makeReportFile(f, {"Oak"}); },
+         "appears to be locked or otherwise unavailable", "Access Error"},
+        {"foreign",
+         [](const std::filesystem::path& f) { db::Database::create(f).execute("CREATE TABLE [Other] ([Id] INTEGER)"); },
+         "is not a valid Veltrane report file", "Invalid Database"},
     };
+    const std::filesystem::path good = makeReportFile(reports() / "Good.raz", {"Pine Grove"});
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::filesystem::path file = reports() / (QString(c.name).remove(' ') + ".raz").toStdString();
-        c.make(file);
-        writeSettings(text(reports()), QString(c.name).remove(' '));
-        std::unique_ptr<ForeignLock> lock;
-        if (QString(c.name) == "in use") {
-            lock = std::make_unique<ForeignLock>(file);
-        }
-        ui->expectMsgBox(ui::vbOK, c.message, "Access Error");
-        gSetupMode = "Curr";
-        frmSetupReport::showSetupReport(nullptr);  // told, and not shown
-
-        // A caller that shows it all the same sees it close by itself.
-        ui->expectMsgBox(ui::vbOK, c.message, "Access Error");
-        auto dialog = openDialog("Curr");
-        EXPECT_TRUE(dialog->unloaded());
-        ui->expectModal(ScriptedUi::shown([](QDialog& d) {
-            QElapsedTimer guard;
-            guard.start();
-            while (d.isVisible() && guard.elapsed() < 5000) {
-                QCoreApplication::processEvents();
+        for (const char* mode : {"Curr", "XMLCurr"}) {
+            SCOPED_TRACE(std::string(c.name) + " " + mode);
+            const std::filesystem::path file = reports() / (QString(c.name) + ".raz").toStdString();
+            if (!std::filesystem::exists(file)) {
+                c.make(file);
             }
-        }));
-        ui::showModal(*dialog);
-        EXPECT_FALSE(dialog->isVisible());
-        EXPECT_FALSE(gSetupCancelled);
+            writeSettings(text(reports()), c.name, "TX");
+            std::unique_ptr<ForeignLock> lock;
+            if (QString(c.name) == "inuse") {
+                lock = std::make_unique<ForeignLock>(file);
+            }
+            ui->expectMsgBox(ui::vbOK, c.message, c.title);
+            auto dialog = openDialog(mode);
+            EXPECT_FALSE(dialog->unloaded());
+            EXPECT_TRUE(dialog->txtCurrentDatabase->text().isEmpty());
+            EXPECT_EQ(dialog->grdProperties->rowCount(), 0);
+
+            ui->expectOpenFile(text(good));
+            dialog->cmdBrowse->click();
+            EXPECT_EQ(dialog->txtCurrentDatabase->text(), "Good");
+            EXPECT_EQ(dialog->grdProperties->rowCount(), 1);
+            if (QString(mode) == "Curr") {
+                dialog->cmdOkCancel[0]->click();
+                EXPECT_TRUE(gSetupCancelled);
+                EXPECT_EQ(setting("FileName"), "Good");
+            }
+        }
     }
 }
 
@@ -162,8 +169,18 @@ TEST_F(SetupReportTest, EachModeArrangesTheDialogAndTheHelpButtonOpensItsGuide) 
         EXPECT_EQ(dialog->fraImportXML->isHidden(), !QString(c.mode).startsWith("XML"));
         EXPECT_EQ(dialog->cmdHelp[1]->isHidden(), QString(c.guide).isEmpty());
         if (!QString(c.guide).isEmpty()) {
+            // Not installed: the user is told which document and where it was looked for.
+            const qsizetype opened = ui->shellOpened().size();
+            ui->expectMsgBox(ui::vbOK, QString("'") + c.guide + "' is not installed", "Help Document Not Found");
+            dialog->cmdHelp[1]->click();
+            ASSERT_FALSE(ui->messageTexts().isEmpty());
+            EXPECT_TRUE(ui->messageTexts().last().contains(text(folder.file("Guide"))));
+            EXPECT_EQ(ui->shellOpened().size(), opened);
+
+            folder.writeFile(QString("Guide/") + c.guide, "%PDF-1.4");
             dialog->cmdHelp[1]->click();
             EXPECT_EQ(ui->shellOpened().last(), text(folder.file("Guide") / c.guide));
+            std::filesystem::remove(folder.file(QString("Guide/") + c.guide));
         }
     }
 }
