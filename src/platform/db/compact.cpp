@@ -4,14 +4,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QRandomGenerator>
 #include <cstdio>
 
+#include "platform/db/compactcopies.h"
 #include "platform/db/connection.h"
 #include "platform/db/database.h"
 #include "platform/db/errors.h"
 #include "platform/db/filecheck.h"
+#include "platform/db/functions.h"
 #include "platform/db/lockfile.h"
+#include "platform/db/textcollation.h"
+#include "platform/db/textindexes.h"
 
 namespace db {
 
@@ -35,6 +38,9 @@ public:
         int rc = sqlite3_open_v2(file.c_str(), &db_, flags | SQLITE_OPEN_EXRESCODE, nullptr);
         if (rc != SQLITE_OK) raise(errorNumberFor(rc, QString()), fileText(file));
         sqlite3_extended_result_codes(db_, 1);
+        // The copy's indexes are built afresh, in the order that the program's connections compare in.
+        registerTextCollation(db_);
+        registerJetFunctions(db_);
     }
     ~Handle() { sqlite3_close_v2(db_); }
     Handle(const Handle&) = delete;
@@ -61,18 +67,6 @@ private:
     sqlite3* db_ = nullptr;
 };
 
-// A free name beside the file for the compacted copy.
-fs::path tempBeside(const fs::path& file) {
-    for (;;) {
-        fs::path p = file;
-        p += QStringLiteral(".compact-%1.tmp")
-                 .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))
-                 .toStdString();
-        struct stat st {};
-        if (::lstat(p.c_str(), &st) != 0) return p;
-    }
-}
-
 // Removes the temporary copy (and any journal of it) unless it was renamed into place.
 struct TempFile {
     fs::path path;
@@ -90,6 +84,7 @@ void copyCompacted(const fs::path& file, const fs::path& temp) {
     Handle source(file, SQLITE_OPEN_READWRITE);  // read-write, so that a journal left by a crash is rolled back
     source.run("VACUUM INTO ?", QString::fromStdString(temp.string()));
     reached("copied");
+    Handle(temp, SQLITE_OPEN_READWRITE).run(textOrderMarkSql());
     if (!syncPath(temp)) raise(err::DiskError, fileText(temp));
     reached("flushed");
     Handle copy(temp, SQLITE_OPEN_READONLY);
@@ -117,7 +112,8 @@ void Database::compact(const fs::path& file) {
     struct stat original {};
     if (::stat(canonical.c_str(), &original) != 0) raise(err::DiskError, fileText(canonical));
 
-    TempFile temp{tempBeside(canonical)};
+    removeLeftoverCompactCopies(canonical);
+    TempFile temp{compactCopyBeside(canonical)};
     copyCompacted(canonical, temp.path);
     ::chmod(temp.path.c_str(), original.st_mode & 07777);
     reached("replacing");

@@ -8,9 +8,12 @@
 #include <map>
 #include <mutex>
 
+#include "platform/db/compactcopies.h"
 #include "platform/db/errors.h"
 #include "platform/db/filecheck.h"
 #include "platform/db/functions.h"
+#include "platform/db/textcollation.h"
+#include "platform/db/textindexes.h"
 
 namespace db {
 
@@ -31,6 +34,17 @@ Registry& registry() {
 
 // SQLite's "cannot open" is a missing file (gone since the checks) or one we may not use.
 int cantOpenNumber(int systemErrno) { return systemErrno == ENOENT ? err::DbFileNotFound : err::CannotOpenFile; }
+
+// Whether this process may write the file: a read-only file (by its permissions, its file system or
+// its attributes) opened for writing is opened for reading, and says so from the start.
+bool mayWrite(const fs::path& file) {
+    int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);
+    if (fd >= 0) {
+        ::close(fd);
+        return true;
+    }
+    return errno != EACCES && errno != EPERM && errno != EROFS && errno != ETXTBSY;
+}
 
 }  // namespace
 
@@ -55,18 +69,21 @@ bool Connection::isOpen(const fs::path& canonicalFile) {
 
 std::shared_ptr<Connection> Connection::open(const fs::path& file, bool readOnly) {
     fs::path canonical = existingDatabaseFile(file);
+    const bool reader = readOnly || !mayWrite(canonical);
     auto& r = registry();
     std::lock_guard guard(r.mutex);
     if (auto existing = r.open[canonical].lock()) {
         // A read-only connection cannot serve a writer, and a second one would only meet "busy".
-        if (existing->readOnly() && !readOnly) raise(err::FileInUse, fileText(canonical));
+        if (existing->readOnly() && !reader) raise(err::FileInUse, fileText(canonical));
         return existing;
     }
     // The lock first: a file that another copy is still creating is in use, not foreign.
-    auto lock = LockFile::acquire(canonical, readOnly);
+    auto lock = LockFile::acquire(canonical, reader);
+    if (lock) removeLeftoverCompactCopies(canonical);
     checkDatabaseHeader(canonical);
-    std::shared_ptr<Connection> conn(new Connection(canonical, readOnly, std::move(lock)));
+    std::shared_ptr<Connection> conn(new Connection(canonical, reader, std::move(lock)));
     conn->openHandle();
+    alignTextIndexes(*conn);
     r.open[canonical] = conn;
     return conn;
 }
@@ -82,7 +99,8 @@ std::shared_ptr<Connection> Connection::create(const fs::path& file) {
     std::shared_ptr<Connection> conn(new Connection(target, false, std::move(lock)));
     try {
         conn->openHandle();
-        conn->exec(QStringLiteral("PRAGMA user_version = 0"));  // writes the header: an empty file is no database
+        // Writes the header (an empty file is no database), marking its text order as the collation's.
+        conn->exec(QLatin1String(textOrderMarkSql()));
     } catch (...) {
         conn.reset();
         ::unlink(target.c_str());
@@ -100,12 +118,15 @@ void Connection::openHandle() {
             (rc & 0xff) == SQLITE_CANTOPEN ? cantOpenNumber(sqlite3_system_errno(db_)) : errorNumberFor(rc, QString());
         raise(number, fileText(path_));
     }
+    // SQLite falls back to reading a file it may not write; the connection then says so at once.
+    if (sqlite3_db_readonly(db_, "main") == 1) readOnly_ = true;
     configure();
 }
 
 void Connection::configure() {
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, 2000);
+    registerTextCollation(db_);
     try {
         exec(QStringLiteral("PRAGMA foreign_keys = ON"));
         // Reads the schema now, so that a damaged or foreign file fails at open and not later.
@@ -124,6 +145,10 @@ void Connection::exec(const QString& sql) {
     int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &message);
     sqlite3_free(message);
     if (rc != SQLITE_OK) raiseSqlite(db_, rc);
+}
+
+void Connection::beforeWrite() {
+    if (!readOnly_) writeRules_.ensureCurrent(*this);
 }
 
 std::int64_t Connection::reserveAutoNumber(const QString& table, std::int64_t atLeast) {

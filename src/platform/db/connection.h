@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/db/lockfile.h"
+#include "platform/db/writerules.h"
 
 struct sqlite3;
 
@@ -33,6 +34,9 @@ public:
 
     // Runs statements without parameters or rows (pragmas, savepoints, DDL).
     void exec(const QString& sql);
+    // Called before a statement that may write rows, so that the rules on written values follow
+    // the current schema (writerules.h).
+    void beforeWrite();
 
     // The next AutoNumber of `table`, above `atLeast` and above every number handed out before, so
     // that two pending AddNews never get the same one.
@@ -48,6 +52,7 @@ private:
     bool readOnly_ = false;
     std::unique_ptr<LockFile> lock_;
     sqlite3* db_ = nullptr;
+    WriteRules writeRules_;
     QHash<QString, std::int64_t> reserved_;
     int savepoints_ = 0;
 };

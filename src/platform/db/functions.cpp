@@ -112,6 +112,10 @@ void registerJetFunctions(sqlite3* handle) {
     add(handle, "Nz", 2, call<nz>);
     add(handle, "UCase", 1, call<ucase>);
     add(handle, "LCase", 1, call<lcase>);
+    // SQLite's own upper() and lower() know ASCII letters only; UPPER(a) = UPPER(b) must agree with
+    // the text collation for every alphabet.
+    add(handle, "upper", 1, call<ucase>);
+    add(handle, "lower", 1, call<lcase>);
     add(handle, "Len", 1, call<len>);
     add(handle, "Left", 2, call<left>);
     add(handle, "Right", 2, call<right>);

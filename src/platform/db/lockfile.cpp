@@ -41,6 +41,13 @@ bool stillAtPath(int fd, const std::filesystem::path& path) {
            mine.st_ino == there.st_ino;
 }
 
+// A reader may lock a lock file that another user made and it cannot write.
+int openLockFile(const std::filesystem::path& path, bool reader) {
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0 && reader && errno == EACCES) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    return fd;
+}
+
 }  // namespace
 
 std::filesystem::path LockFile::pathFor(const std::filesystem::path& dbFile) {
@@ -49,17 +56,19 @@ std::filesystem::path LockFile::pathFor(const std::filesystem::path& dbFile) {
     return p;
 }
 
-std::unique_ptr<LockFile> LockFile::acquire(const std::filesystem::path& dbFile, bool readOnly) {
+std::unique_ptr<LockFile> LockFile::acquire(const std::filesystem::path& dbFile, bool reader) {
     const std::filesystem::path path = pathFor(dbFile);
     for (int attempt = 0; attempt < 20; ++attempt) {
-        int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+        int fd = openLockFile(path, reader);
         if (fd < 0) {
-            if (readOnly && (errno == EACCES || errno == EROFS || errno == EPERM)) return nullptr;
+            if (reader && (errno == EACCES || errno == EROFS || errno == EPERM)) return nullptr;
             raise(err::CouldNotLock, fileText(path));
         }
-        if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (flock(fd, (reader ? LOCK_SH : LOCK_EX) | LOCK_NB) != 0) {
             int e = errno;
+            bool closing = e == EWOULDBLOCK && !stillAtPath(fd, path);  // its last holder is dropping it
             ::close(fd);
+            if (closing) continue;
             if (e == EWOULDBLOCK) raise(err::FileInUse, fileText(dbFile));
             raise(err::CouldNotLock, fileText(path));
         }
@@ -83,8 +92,10 @@ QString LockFile::holderOf(const std::filesystem::path& dbFile) {
 }
 
 LockFile::~LockFile() {
-    // Removed while still locked, so that no other opener can lock the file we are about to drop.
-    ::unlink(path_.c_str());
+    // Only its last holder removes the lock file, and while holding it alone, so that no other
+    // opener can lock the file we are about to drop. A reader that is not the last leaves it to
+    // the others still reading.
+    if (flock(fd_, LOCK_EX | LOCK_NB) == 0) ::unlink(path_.c_str());
     ::close(fd_);
 }
 

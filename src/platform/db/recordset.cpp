@@ -4,17 +4,18 @@
 
 #include "platform/db/errors.h"
 #include "platform/db/recordset_state.h"
+#include "platform/db/textcollation.h"
 
 namespace db {
 
 namespace {
 
-// FindFirst's comparison: text without case, numbers by value, Null only with Null.
+// FindFirst's comparison: text as the database compares it, numbers by value, Null only with Null.
 bool matches(const Value& field, const Value& wanted) {
     if (wanted.isNull() || field.isNull()) return wanted.isNull() && field.isNull();
     bool fieldText = field.type() == Value::Type::Text;
     bool wantedText = wanted.type() == Value::Type::Text;
-    if (fieldText && wantedText) return field.toString().compare(wanted.toString(), Qt::CaseInsensitive) == 0;
+    if (fieldText && wantedText) return sameText(field.toString(), wanted.toString());
     const Value& text = fieldText ? field : wanted;
     if (fieldText || wantedText) {
         bool ok = false;

@@ -69,6 +69,23 @@ std::int64_t nextAutoNumber(Connection& c, const QString& table) {
     return next;
 }
 
+// Keeps `number` from any other insert into an AUTOINCREMENT table by counting it as handed out, as
+// Jet does: a cancelled AddNew uses its number up. (A table without AUTOINCREMENT has no such count;
+// there only other AddNews of this connection keep away from it.)
+void holdAutoNumber(Connection& c, const QString& table, std::int64_t number) {
+    Statement autoincrement(c, QStringLiteral("SELECT count(*) FROM main.sqlite_master WHERE type = 'table' "
+                                              "AND name = ? AND sql LIKE '%AUTOINCREMENT%'"));
+    autoincrement.bind({table});
+    if (!autoincrement.step() || autoincrement.column(0).toLongLong() == 0) return;
+    Statement lift(c, QStringLiteral("UPDATE main.sqlite_sequence SET seq = ?1 WHERE name = ?2 AND seq < ?1"));
+    lift.bind({static_cast<long long>(number), table});
+    lift.run();
+    Statement add(c, QStringLiteral("INSERT INTO main.sqlite_sequence (name, seq) SELECT ?2, ?1 WHERE NOT EXISTS "
+                                    "(SELECT 1 FROM main.sqlite_sequence WHERE name = ?2)"));
+    add.bind({static_cast<long long>(number), table});
+    add.run();
+}
+
 }  // namespace
 
 std::vector<Value> Recordset::State::newRowBuffer() {
@@ -119,6 +136,7 @@ void Recordset::State::writeEdit() {
             newRowid = buffer[i].toLongLong();
     }
     if (!sets.isEmpty()) {
+        conn->beforeWrite();
         params.push_back(static_cast<long long>(row.rowid));
         Statement st(
             *conn,
@@ -145,6 +163,7 @@ void Recordset::State::writeNew() {
                                   : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                         .arg(quoteName(table), names.join(QStringLiteral(", ")),
                                              QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+    conn->beforeWrite();
     Statement st(*conn, sql);
     st.bind(params);
     st.run();
@@ -175,7 +194,9 @@ void Recordset::addNew() {
             if (!s.columns[i].updatable || s.columns[i].origin.compare(s.rowidAlias, Qt::CaseInsensitive) != 0)
                 continue;
             // The number the insert will take, readable now as DAO makes it.
-            s.buffer[i] = static_cast<long long>(s.conn->reserveAutoNumber(s.table, nextAutoNumber(*s.conn, s.table)));
+            const std::int64_t number = s.conn->reserveAutoNumber(s.table, nextAutoNumber(*s.conn, s.table));
+            holdAutoNumber(*s.conn, s.table, number);
+            s.buffer[i] = static_cast<long long>(number);
             s.changed[i] = true;
         }
     }

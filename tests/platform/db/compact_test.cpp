@@ -3,6 +3,8 @@
 
 #include "platform/db/compact.h"
 
+#include <sys/stat.h>
+
 #include <stdexcept>
 
 #include "dbtest.h"
@@ -69,6 +71,53 @@ TEST_F(DbCompact, ADamagedFileIsRefusedAndLeftAsItWas) {
     EXPECT_EQ(errorOf([&] { Database::compact(path); }), err::DatabaseDamaged);
     EXPECT_EQ(readFile(path), damaged);
     EXPECT_EQ(filesInDir(), std::vector<std::string>{"big.raz"});
+}
+
+TEST_F(DbCompact, ACopyThatFailsItsCheckIsRefusedAndTheOriginalKept) {
+    const QByteArray original = readFile(path);
+    db::detail::setCompactStepHook([this](std::string_view at) {
+        if (at != "flushed") return;
+        for (const auto& name : filesInDir()) {
+            if (name.find(".compact-") == std::string::npos) continue;
+            QFile copy(QString::fromStdString(file(name).string()));
+            ASSERT_TRUE(copy.open(QIODevice::ReadWrite));
+            copy.seek(4096);
+            copy.write(QByteArray(copy.size() - 4096, '\x5a'));
+        }
+    });
+    EXPECT_EQ(errorOf([&] { Database::compact(path); }), err::DatabaseDamaged);
+    EXPECT_EQ(readFile(path), original);
+    EXPECT_EQ(filesInDir(), std::vector<std::string>{"big.raz"});
+}
+
+TEST_F(DbCompact, TheCompactedFileKeepsItsPermissions) {
+    for (mode_t mode : {0600, 0640, 0444}) {
+        SCOPED_TRACE(mode);
+        ::chmod(path.c_str(), mode);
+        Database::compact(path);
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode);
+    }
+}
+
+TEST_F(DbCompact, CopiesLeftByACrashedCompactionAreRemoved) {
+    const std::vector<std::string> leftovers = {"big.raz.compact-0badc0de.tmp", "big.raz.compact-0badc0de.tmp-journal"};
+    const std::vector<std::string> others = {"big.raz.compact-notes.txt", "other.raz.compact-12345678.tmp"};
+    auto leaveBehind = [&] {
+        for (const auto& name : leftovers) writeFile(name, QByteArray(8192, 'x'));
+    };
+    for (const auto& name : others) writeFile(name, "keep");
+    std::vector<std::string> expected = others;
+    expected.push_back("big.raz");
+    std::sort(expected.begin(), expected.end());
+
+    leaveBehind();
+    Database::open(path).close();
+    EXPECT_EQ(filesInDir(), expected);
+    leaveBehind();
+    Database::compact(path);
+    EXPECT_EQ(filesInDir(), expected);
 }
 
 TEST_F(DbCompact, AFileThatIsOpenOrMissingIsNotCompacted) {

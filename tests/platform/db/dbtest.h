@@ -3,6 +3,8 @@
 // parent/child/grandchild schema like the report file's property, building and unit tables.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -52,6 +54,28 @@ protected:
         QFile f(QString::fromStdString(p.string()));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+};
+
+// Runs its scope as an unprivileged user when the tests run as root, for whom no file is
+// read-only: `folder` is opened to everyone for the time.
+class AsUnprivilegedUser {
+public:
+    explicit AsUnprivilegedUser(const QString& folder) : wasRoot_(geteuid() == 0) {
+        if (!wasRoot_) return;
+        ::chmod(folder.toLocal8Bit().constData(), 0777);
+        EXPECT_EQ(::setegid(65534), 0);
+        EXPECT_EQ(::seteuid(65534), 0);
+    }
+    ~AsUnprivilegedUser() {
+        if (!wasRoot_) return;
+        EXPECT_EQ(::seteuid(0), 0);
+        EXPECT_EQ(::setegid(0), 0);
+    }
+    AsUnprivilegedUser(const AsUnprivilegedUser&) = delete;
+    AsUnprivilegedUser& operator=(const AsUnprivilegedUser&) = delete;
+
+private:
+    bool wasRoot_;
 };
 
 using db::FieldDef;

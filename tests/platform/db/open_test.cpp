@@ -131,6 +131,25 @@ TEST_F(DbOpen, ReadOnlyOpenCannotWrite) {
     EXPECT_FALSE(ro.openRecordset("SELECT * FROM t").isUpdatable());
 }
 
+TEST_F(DbOpen, AReadOnlyFileOpenedForWritingSaysSoAtOnce) {
+    dbtest::familyDatabase(file("locked.raz"));
+    ::chmod(file("locked.raz").c_str(), 0444);
+    const QByteArray before = readFile(file("locked.raz"));
+    {
+        dbtest::AsUnprivilegedUser user(dir.path());
+        Database d = Database::open(file("locked.raz"));
+        EXPECT_TRUE(d.isReadOnly());
+        auto rs = d.openRecordset("SELECT * FROM [Units]");
+        EXPECT_FALSE(rs.isUpdatable());
+        EXPECT_EQ(errorOf([&] { rs.edit(); }), err::ReadOnlyObject);
+        EXPECT_EQ(errorOf([&] { d.execute("DELETE FROM [Units]"); }), err::ReadOnlyObject);
+        // Another opener for writing in this copy reads the same file alongside.
+        Database again = Database::open(file("locked.raz"));
+        EXPECT_EQ(again.scalar("SELECT count(*) FROM [Units]").toInt(), 3);
+    }
+    EXPECT_EQ(readFile(file("locked.raz")), before);
+}
+
 TEST_F(DbOpen, OpenOrCreateBuildsOnceAndCleansUpAFailedBuild) {
     auto schema = dbtest::familySchema();
     {

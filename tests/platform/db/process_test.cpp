@@ -21,7 +21,8 @@ namespace {
 const char* const kFileVar = "DOVREKIN_DB_OTHER_COPY_FILE";
 const char* const kActionVar = "DOVREKIN_DB_OTHER_COPY_ACTION";
 
-// Starts the other copy doing `action` ("open", "compact" or "hold") on `path`.
+// Starts the other copy doing `action` ("open", "open-reading", "compact", "hold" or "hold-reading")
+// on `path`.
 void startOtherCopy(QProcess& p, const std::filesystem::path& path, const char* action) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(kFileVar, QString::fromStdString(path.string()));
@@ -67,8 +68,8 @@ TEST(DbOtherCopy, DISABLED_Act) {
     const std::filesystem::path path = qgetenv(kFileVar).toStdString();
     const QByteArray action = qgetenv(kActionVar);
     int number = 0;
-    if (action == "hold") {
-        Database d = Database::open(path);
+    if (action.startsWith("hold")) {
+        Database d = Database::open(path, action == "hold-reading");
         std::cout << "HOLDING" << std::endl;
         std::string line;
         std::getline(std::cin, line);  // until the test says go, or kills us
@@ -78,7 +79,7 @@ TEST(DbOtherCopy, DISABLED_Act) {
         if (action == "compact")
             Database::compact(path);
         else
-            Database::open(path).scalar("SELECT count(*) FROM [Units]");
+            Database::open(path, action == "open-reading").scalar("SELECT count(*) FROM [Units]");
     });
     std::cout << "RESULT " << number << std::endl;
 }
@@ -111,6 +112,27 @@ TEST_F(DbSecondCopy, AFileHeldByAnotherCopyIsInUseHere) {
     holder.closeWriteChannel();
     ASSERT_TRUE(holder.waitForFinished(60000));
     EXPECT_EQ(Database::open(path).scalar("SELECT count(*) FROM [Units]").toInt(), 3);
+}
+
+TEST_F(DbSecondCopy, ReadersShareTheFileAndKeepWritersOut) {
+    QProcess reader;
+    startOtherCopy(reader, path, "hold-reading");
+    ASSERT_TRUE(waitForOutput(reader, "HOLDING"));
+
+    {
+        Database alongside = Database::open(path, true);
+        EXPECT_EQ(alongside.scalar("SELECT count(*) FROM [Units]").toInt(), 3);
+    }
+    // The other reader still holds the file after this one let go.
+    EXPECT_EQ(errorOf([&] { Database::open(path); }), err::FileInUse);
+    EXPECT_EQ(errorOf([&] { Database::compact(path); }), err::OpenedExclusively);
+
+    reader.write("go\n");
+    reader.closeWriteChannel();
+    ASSERT_TRUE(reader.waitForFinished(60000));
+    Database writer = Database::open(path);
+    EXPECT_FALSE(writer.isReadOnly());
+    EXPECT_EQ(otherCopyResult(path, "open-reading"), err::FileInUse);
 }
 
 TEST_F(DbSecondCopy, ACopyThatDiedLeavesNoLock) {

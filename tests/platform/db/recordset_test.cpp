@@ -99,6 +99,23 @@ TEST_F(DbRecordset, AddNewShowsTheAutoNumberBeforeUpdate) {
     EXPECT_EQ(errorOf([&] { other.cancelUpdate(); }), err::UpdateWithoutEdit);
 }
 
+TEST_F(DbRecordset, TheAutoNumberOfAPendingAddNewIsNotTakenByAnotherInsert) {
+    auto rs = d.openRecordset("SELECT * FROM [Property]");
+    rs.addNew();
+    EXPECT_EQ(rs["PropNumber"].toLongLong(), 2);
+    d.execute("INSERT INTO [Property] ([PropertyName]) VALUES ('meanwhile')");
+    EXPECT_EQ(d.lastInsertId(), 3);
+    rs.set("PropertyName", "Oak Row");
+    rs.update();
+    EXPECT_EQ(d.scalar("SELECT [PropNumber] FROM [Property] WHERE [PropertyName] = 'Oak Row'").toLongLong(), 2);
+
+    rs.addNew();  // as in DAO, a cancelled AddNew uses its number up
+    EXPECT_EQ(rs["PropNumber"].toLongLong(), 4);
+    rs.cancelUpdate();
+    d.execute("INSERT INTO [Property] ([PropertyName]) VALUES ('after')");
+    EXPECT_EQ(d.lastInsertId(), 5);
+}
+
 TEST_F(DbRecordset, AddNewOnAnEmptySetStaysAtItsEnd) {
     auto rs = d.openRecordset("SELECT * FROM [Units] WHERE [BIN] = 'B3'");
     d.execute("INSERT INTO [Buildings] ([PropNumber], [BIN]) VALUES (1, 'B3')");
@@ -136,9 +153,12 @@ TEST_F(DbRecordset, SetConvertsToTheFieldTypeAsJetDoes) {
         {"Placed", "3/4/2024", "2024-03-04"},
         {"Placed", QDate(2024, 3, 4), "2024-03-04"},
         {"Placed", "", Value()},
+        {"Placed", "  ", Value()},
         {"Units", "12", 12},
         {"Units", 2.5, 2},
         {"Units", "", Value()},
+        {"Units", "  ", Value()},
+        {"Rent", " \t", Value()},
         {"Rent", "10.5", 10.5},
         {"PropertyName", 42, "42"},
     };

@@ -41,6 +41,48 @@ TEST_F(DbRelations, AKeyChangeIsCarriedToEveryDescendant) {
     EXPECT_EQ(count("Units"), 3);
 }
 
+TEST_F(DbRelations, AKeyChangeOfLetterCaseOnlyReachesTheChildren) {
+    auto unitBins = [&] {
+        QStringList bins;
+        for (auto rs = d.openRecordset("SELECT [BIN] FROM [Units] ORDER BY [UnitID]"); !rs.eof(); rs.moveNext())
+            bins << rs["BIN"].toString();
+        return bins;
+    };
+    d.execute("UPDATE [Buildings] SET [BIN] = ? WHERE [BIN] = 'B1'", {"b1"});
+    EXPECT_EQ(unitBins(), QStringList({"b1", "b1", "B2"}));
+
+    auto rs = d.openRecordset("SELECT * FROM [Buildings] WHERE [BIN] = 'B2'");
+    rs.edit();
+    rs.set("BIN", "b2");
+    rs.update();
+    EXPECT_EQ(unitBins(), QStringList({"b1", "b1", "b2"}));
+
+    // A key that changes in value and in case at once is carried by the relation itself.
+    d.execute("UPDATE [Buildings] SET [PropNumber] = 1, [BIN] = 'B1' WHERE [BIN] = 'b1'");
+    d.execute("UPDATE [Property] SET [PropNumber] = 5");
+    EXPECT_EQ(unitBins(), QStringList({"B1", "B1", "b2"}));
+    EXPECT_EQ(count("Units"), 3);
+    EXPECT_EQ(d.scalar("SELECT count(*) FROM [Units] WHERE [PropNumber] = 5").toInt(), 3);
+}
+
+TEST_F(DbRelations, TheWriteRulesFollowTablesMadeLaterAndJobsUndone) {
+    Database later = Database::create(file("later.raz"));
+    auto schema = dbtest::familySchema();
+    {
+        db::Transaction undone(later);
+        for (const auto& t : schema) later.createTable(t);
+        later.execute("INSERT INTO [Property] ([PropertyName], [Active]) VALUES ('undone', 1)");
+    }
+    EXPECT_TRUE(later.tableNames().isEmpty());
+    for (const auto& t : schema) later.createTable(t);
+    later.execute("INSERT INTO [Property] ([PropertyName], [Active]) VALUES ('kept', 1)");
+    later.execute("INSERT INTO [Buildings] ([PropNumber], [BIN]) VALUES (1, 'x1')");
+    later.execute("INSERT INTO [Units] ([PropNumber], [BIN], [UnitID]) VALUES (1, 'x1', '1')");
+    later.execute("UPDATE [Buildings] SET [BIN] = 'X1'");
+    EXPECT_EQ(later.scalar("SELECT [BIN] FROM [Units]").toString(), "X1");
+    EXPECT_EQ(later.scalar("SELECT [Active] FROM [Property]").toInt(), -1);
+}
+
 TEST_F(DbRelations, DuplicateAndOrphanRowsAreRefused) {
     struct Case {
         const char* sql;

@@ -66,6 +66,35 @@ TEST_F(DbSql, YesNoIsMinusOneAndSortsFirst) {
               err::FieldRequired);
 }
 
+TEST_F(DbSql, YesNoHoldsMinusOneWhateverWritesIt) {
+    struct Case {
+        const char* sql;
+        db::Params params;
+        Value stored;
+    };
+    const Case cases[] = {
+        {"INSERT INTO [Property] ([PropertyName], [Active]) VALUES ('p', ?)", {1}, -1},
+        {"INSERT INTO [Property] ([PropertyName], [Active]) VALUES ('p', ?)", {"1"}, -1},
+        {"INSERT INTO [Property] ([PropertyName], [Active]) VALUES ('p', ?)", {0.5}, -1},
+        {"INSERT INTO [Property] ([PropertyName], [Active]) VALUES ('p', 7)", {}, -1},
+        {"INSERT INTO [Property] ([PropertyName], [Active]) VALUES ('p', ?)", {true}, -1},
+        {"INSERT INTO [Property] ([PropertyName], [Active]) VALUES ('p', ?)", {0}, 0},
+        {"INSERT INTO [Property] ([PropertyName], [Active]) VALUES ('p', ?)", {"0"}, 0},
+        {"INSERT INTO [Property] ([PropertyName]) VALUES ('p')", {}, 0},
+        {"INSERT INTO [Property] ([PropertyName], [Active]) SELECT 'p', 2", {}, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        d.execute("DELETE FROM [Property]");
+        d.execute(c.sql, c.params);
+        EXPECT_EQ(d.scalar("SELECT [Active] FROM [Property]"), c.stored);
+        d.execute("UPDATE [Property] SET [Active] = ?", {1});
+        EXPECT_EQ(d.scalar("SELECT count(*) FROM [Property] WHERE [Active] = -1").toInt(), 1);
+        d.execute("UPDATE [Property] SET [Active] = 0");
+        EXPECT_EQ(d.scalar("SELECT count(*) FROM [Property] WHERE [Active] = 0").toInt(), 1);
+    }
+}
+
 TEST_F(DbSql, CurrencyIsRoundedToFourDecimalsOnEveryWrite) {
     d.execute("INSERT INTO [Property] ([PropertyName], [Rent]) VALUES ('a', ?)", {1234.567891});
     EXPECT_DOUBLE_EQ(d.scalar("SELECT [Rent] FROM [Property]").toDouble(), 1234.5679);

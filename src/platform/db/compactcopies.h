@@ -1,0 +1,17 @@
+#pragma once
+// The temporary copy that a compaction writes beside its file ("<file name>.compact-<8 hex>.tmp").
+// A compaction that crashed leaves its full-size copy behind; the next opening or compaction of
+// the file, holding the file's lock (so that no compaction of it is running), removes it.
+
+#include <filesystem>
+
+namespace db {
+
+// A free name for a new compacted copy of `file`.
+std::filesystem::path compactCopyBeside(const std::filesystem::path& file);
+
+// Removes the copies (and their journals) that earlier compactions of `file` left; a copy that
+// cannot be removed is left where it is.
+void removeLeftoverCompactCopies(const std::filesystem::path& file);
+
+}  // namespace db
