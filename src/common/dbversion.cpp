@@ -3,6 +3,7 @@
 #include "common/announce_hook.h"
 #include "common/dbversion_messages.h"
 #include "common/globals.h"
+#include "common/reportfilecheck.h"
 #include "common/reportschema.h"
 #include "errortrap/modZizeVedi.h"
 #include "platform/db/database.h"
@@ -23,29 +24,103 @@ bool isUpgradable(const QString& version) {
     return upgradable.contains(version, Qt::CaseSensitive);
 }
 
-bool hasCurrentGenerationField(const db::Database& db) {
-    return db.fieldNames(QStringLiteral("UnitEvents")).contains(kCurrentGenerationField, Qt::CaseSensitive);
-}
+// A refusal found by the checks, with the message that tells it.
+struct Refusal {
+    QString title;
+    QString text;
+};
 
-bool hasVersionRecord(const db::Database& db) {
-    return db.tableNames().contains(QStringLiteral("DB_FileInfo"), Qt::CaseSensitive);
-}
+QString upgradePath() { return paths::fromPath(upgradeFile()); }
 
-// Reads the file's generation and, for a file with the current generation's field, stamps its
-// version row. Such a file without DB_FileInfo gives "" (refused): the yearly markers that the
-// main window keeps there would fail on every opening. The file is closed again before the caller
-// acts on the answer (a refused file is renamed, an old one upgraded).
-QString readVersion() {
-    db::Database db = db::Database::open(upgradeFile());
-    QString version = gProbeDBVersion(db);
-    if (hasCurrentGenerationField(db)) {
-        if (hasVersionRecord(db)) {
-            gStampCurrentDBVersion(db);
-        } else {
-            version.clear();
-        }
+// Errors that say the file could not be reached, or is not a database at all, rather than that
+// its content is bad; they keep their own messages.
+bool isAccessError(int number) {
+    switch (number) {
+        case err::BadFileNameOrNumber:
+        case err::PermissionDenied:
+        case err::PathFileAccess:
+        case err::DbFileNotFound:
+        case err::PathNotValid:
+        case err::FileInUse:
+        case err::CouldNotLock:
+        case err::CannotOpenFile:
+        case err::UnrecognizedFormat:
+        case err::OpenedExclusively:
+            return true;
+        default:
+            return false;
     }
-    db.close();
+}
+
+// A current file must hold the whole current layout: what the program reads is there.
+void requireCurrentLayout(const db::Database& db) {
+    const QString missing = reportcheck::missingFromLayout(db, false);
+    if (missing.isEmpty()) {
+        return;
+    }
+    if (reportcheck::missingFromLayout(db, true).isEmpty()) {
+        throw Refusal{dbversion::kInvalidDatabaseTitle, dbversion::notUpToDateText(upgradePath())};
+    }
+    throw Refusal{dbversion::kInvalidDatabaseTitle, dbversion::incompleteText(upgradePath(), missing)};
+}
+
+// The file's generation, read through a read-only connection: nothing of it changes. A database
+// that lacks the report tables is none (3265), whatever one table of it holds; one whose pages
+// or schema cannot be read is damaged.
+QString probeWithoutWriting() {
+    try {
+        db::Database db = db::Database::open(upgradeFile(), true);
+        if (!reportcheck::hasReportTables(db)) {
+            throw AppError(err::ItemNotInCollection, {}, QStringLiteral("DAO.TableDefs"));
+        }
+        if (!reportcheck::isIntact(db)) {
+            throw Refusal{dbversion::kInvalidDatabaseTitle, dbversion::damagedText(upgradePath())};
+        }
+        const QString version = gProbeDBVersion(db);
+        if (version == kCurrent) {
+            requireCurrentLayout(db);
+        }
+        return version;
+    } catch (const AppError& e) {
+        if (isAccessError(e.number) || e.number == err::ItemNotInCollection) {
+            throw;
+        }
+        throw Refusal{dbversion::kInvalidDatabaseTitle, dbversion::damagedText(upgradePath())};
+    }
+}
+
+// A current file that passed the reading checks is taken up: it must let the program write, and
+// its version row gets its stamp (or its lost version record back).
+void takeUpCurrentFile() {
+    if (reportcheck::isReadOnlyFile(upgradeFile())) {
+        throw Refusal{dbversion::kAccessErrorTitle, dbversion::readOnlyText(upgradePath())};
+    }
+    db::Database db = db::Database::open(upgradeFile());
+    if (db.isReadOnly()) {
+        throw Refusal{dbversion::kAccessErrorTitle, dbversion::readOnlyText(upgradePath())};
+    }
+    try {
+        gTryVersionRecordWrites(db);
+        gStampCurrentDBVersion(db);
+    } catch (const AppError& e) {
+        if (isAccessError(e.number)) {
+            throw;
+        }
+        if (e.number == err::ReadOnlyObject) {
+            throw Refusal{dbversion::kAccessErrorTitle, dbversion::readOnlyText(upgradePath())};
+        }
+        throw Refusal{dbversion::kInvalidDatabaseTitle, dbversion::refusesChangesText(upgradePath(), e.number)};
+    }
+}
+
+// Reads the file's generation and, for a usable current file, stamps its version row. The file
+// is closed again before the caller acts on the answer (a refused file is renamed, an old one
+// upgraded).
+QString readVersion() {
+    const QString version = probeWithoutWriting();
+    if (version == kCurrent) {
+        takeUpCurrentFile();
+    }
     return version;
 }
 
@@ -60,8 +135,9 @@ void refuse(const QString& title, const QString& text) {
     ui::msgBox(text, ui::vbOKOnly | ui::vbExclamation, title);
 }
 
-// A generation too old to load: told, then moved aside under a name that says which it was, with
-// its own extension, never over an existing file.
+// A generation too old to load: told, then moved aside under a name that says which it was, ending
+// in ".mdb" whatever its own extension, so that it is not taken for the report file again; never
+// over an existing file.
 void refuseTooOld(const QString& middle, const QString& ending, bool moveAside) {
     const QString name = gUpgradeFileName;
     const QString extension = extensionOf(name);
@@ -71,7 +147,8 @@ void refuseTooOld(const QString& middle, const QString& ending, bool moveAside) 
         return;
     }
     gUpgradeFileName = stem;
-    paths::renameNoReplace(paths::join(upgradeFolder(), name), paths::join(upgradeFolder(), stem + ending + extension));
+    paths::renameNoReplace(paths::join(upgradeFolder(), name),
+                           paths::join(upgradeFolder(), stem + ending + QStringLiteral(".mdb")));
 }
 
 QString nameWithoutExtension() {
@@ -127,6 +204,8 @@ void gDB_GetVersion(bool moveRefusedAside) {
     gDBRefused = false;
     try {
         actOnVersion(readVersion(), false, moveRefusedAside);
+    } catch (const Refusal& refusal) {
+        refuse(refusal.title, refusal.text);
     } catch (const AppError& e) {
         // Whatever went wrong, the file was not shown to be usable: it is not taken.
         gDBRefused = true;

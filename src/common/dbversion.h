@@ -10,13 +10,18 @@ class Database;
 }
 
 // Examines the report file gUpgradeDBPath/gUpgradeFileName. Sets gDBRefused to true when the file
-// must not be used: refused for its generation, a failed upgrade, an unknown version, or a file
-// that cannot be read as a report file, such as a current file without its version record (each
-// with its message). For a file to upgrade it sets
-// gDBVersion and gAnnounceMode ("Update_DB"), shows the maintenance dialog and checks the file
-// again when the dialog has closed. On a refusal for its generation, when `moveRefusedAside`,
-// gUpgradeFileName loses its extension and the file is renamed to "<name> 2_0_0<ext>" /
-// "<name> 3_5_0<ext>"; a user who only chose the file to look at it keeps it as it was.
+// must not be used, each time with a message naming the file: refused for its generation, a failed
+// upgrade, an unknown version, or a file that is no report file, is damaged, lacks part of the
+// current layout, is read-only or refuses the program's writes.
+//
+// Nothing is written before the file is known to be a whole report file of the current layout:
+// the file is read through a read-only connection first, and a file of another generation is
+// never written here. Only then is a current file's version row stamped (or its lost version
+// record made again). For a file to upgrade it sets gDBVersion and gAnnounceMode ("Update_DB"),
+// shows the maintenance dialog and checks the file again when the dialog has closed. On a refusal
+// for its generation, when `moveRefusedAside`, gUpgradeFileName loses its extension and the file
+// is renamed to "<name> 2_0_0.mdb" / "<name> 3_5_0.mdb", never over another file; a user who only
+// chose the file to look at it keeps it as it was.
 void gDB_GetVersion(bool moveRefusedAside = true);
 
 // The generation that the probe fields of UnitEvents and the version row of DB_FileInfo give for
@@ -25,9 +30,15 @@ void gDB_GetVersion(bool moveRefusedAside = true);
 // Raises 3265 when the file has no UnitEvents table or DB_FileInfo has no DB_Version field.
 QString gProbeDBVersion(db::Database& db);
 
-// Stamps the version row of a current file: DB_Version "5.0.0", isCA_DB False. A file without a
-// version row is left as it is.
+// Stamps the version row of a current file: DB_Version "5.0.0", isCA_DB False, writing only when
+// it says otherwise. A file without DB_FileInfo gets the table back with its version row; one whose
+// DB_FileInfo holds no version row is left as it is.
 void gStampCurrentDBVersion(db::Database& db);
+
+// Tries, and undoes, the writes that taking up a current file makes to its version record (the
+// stamp, a yearly marker row), so that a file whose triggers or constraints refuse them is known
+// before anything is written. Raises their error.
+void gTryVersionRecordWrites(db::Database& db);
 
 // The UnitEvents field that only files of the current generation carry.
 inline const QString kCurrentGenerationField = QStringLiteral("HouseholdIncomeAtMostRecentQualificationDate");

@@ -75,9 +75,12 @@ bool databaseErrorMessage(int number, const QString& fullPath, QString& title, Q
             text = quoted + diskOrNetwork(number) + kParagraph + kPersists;
             return true;
         case err::UnrecognizedFormat:
-        case err::DatabaseDamaged:
             title = kInvalidDatabaseTitle;
             text = quoted + kNotValid + kParagraph + kPersists;
+            return true;
+        case err::DatabaseDamaged:
+            title = kInvalidDatabaseTitle;
+            text = damagedText(fullPath);
             return true;
         case err::ItemNotInCollection:
             title = kInvalidDatabaseTitle;
@@ -86,6 +89,61 @@ bool databaseErrorMessage(int number, const QString& fullPath, QString& title, Q
         default:
             return false;
     }
+}
+
+QString damagedText(const QString& fullPath) {
+    return QLatin1Char('\'') + fullPath +
+           QStringLiteral(
+               "' appears to be damaged and cannot be loaded. Use a copy of the report file that you "
+               "saved earlier.") +
+           kParagraph + kPersists;
+}
+
+QString incompleteText(const QString& fullPath, const QString& missing) {
+    return QLatin1Char('\'') + fullPath + kNotValid + kParagraph +
+           QStringLiteral("It lacks %1, which every report file has.").arg(missing) + kParagraph + kPersists;
+}
+
+QString notUpToDateText(const QString& fullPath) {
+    return QLatin1Char('\'') + fullPath +
+           QStringLiteral(
+               "' has not been brought up to date for this version of the Veltrane software and cannot "
+               "be loaded yet. Open it with the 'Open Report File' command in the 'File' menu, which "
+               "brings it up to date.") +
+           kParagraph + kPersists;
+}
+
+QString readOnlyText(const QString& fullPath) {
+    return QLatin1Char('\'') + fullPath +
+           QStringLiteral(
+               "' is read-only and cannot be used. Allow changes to the file, or open another report "
+               "file with the 'Open Report File' command in the 'File' menu.") +
+           kParagraph + kPersists;
+}
+
+QString refusesChangesText(const QString& fullPath, int number) {
+    return QLatin1Char('\'') + fullPath +
+           QStringLiteral(
+               "' does not accept the changes the Veltrane software makes to a report file and cannot be "
+               "used.(Error %1, gDB_GetVersion)")
+               .arg(number) +
+           kParagraph + kPersists;
+}
+
+QString updateFailedText(const QString& fullPath, const QString& step, int number, const QString& description) {
+    return QLatin1Char('\'') + fullPath +
+           QStringLiteral(
+               "' could not be brought up to date for this version of the Veltrane software and cannot "
+               "be loaded.") +
+           kParagraph +
+           QStringLiteral("The update stopped at its step \"%1\": %2 (Error %3, gUpdateDB)")
+               .arg(step, description)
+               .arg(number) +
+           kParagraph +
+           QStringLiteral(
+               "The steps before it are kept, and the next update of the file starts again at that "
+               "step.") +
+           kParagraph + kPersists;
 }
 
 QString missingVersionRowText(const QString& fullPath) {

@@ -90,22 +90,3 @@ QString gProbeDBVersion(db::Database& db) {
     }
     return version;
 }
-
-void gStampCurrentDBVersion(db::Database& db) {
-    if (!hasInfoTable(db)) {
-        return;
-    }
-    db::Transaction tx(db);
-    db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM [DB_FileInfo]"));
-    while (!rs.eof()) {
-        if (!gIsHudRanMarker(rs[QStringLiteral("DB_Version")].toString())) {
-            rs.edit();
-            rs.set(QStringLiteral("DB_Version"), QString::fromLatin1(kReportFileVersion));
-            rs.set(QStringLiteral("isCA_DB"), false);
-            rs.update();
-            break;
-        }
-        rs.moveNext();
-    }
-    tx.commit();
-}

@@ -11,7 +11,10 @@
 // The member-level tables (Member, Race, Ethnicities, OtherProgram) name the building and unit
 // fields BIN and UnitNumber; their relations map them onto BldgNumber and UnitID.
 // Key fields are NOT NULL. ProjectID/ProjectId and BldgState are copies that travel with the key
-// but are not part of it. The affiliate links of Property (PropOwnerNumber, PropGpNumber,
+// but are not part of it, except in the member key: a member is keyed by all ten of ProjectId,
+// PropNumber, BIN, BldgState, UnitNumber, EventDate, EventType, EventNumber, MemberID and
+// HUD_MemberNumber, and its Race and Ethnicities rows refer to it by the ten (there ProjectId and
+// BldgState hold an empty text when a writer gives none). The affiliate links of Property (PropOwnerNumber, PropGpNumber,
 // PropMngmntNumber) have no foreign key: they hold Null or 0 for "none", and deleting an
 // affiliate sets them to Null in code.
 

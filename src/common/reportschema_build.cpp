@@ -56,7 +56,8 @@ QStringList eventKeyUnitLevel()
 
 QStringList memberKey()
 {
-    return eventKeyMemberLevel() + QStringList{"MemberID", "HUD_MemberNumber"};
+    return {"ProjectId", "PropNumber", "BIN",         "BldgState", "UnitNumber",
+            "EventDate", "EventType",  "EventNumber", "MemberID",  "HUD_MemberNumber"};
 }
 
 std::vector<db::FieldDef> eventKeyFieldsMemberLevel()
@@ -76,6 +77,12 @@ std::vector<db::FieldDef> eventKeyFieldsMemberLevel()
 std::vector<db::FieldDef> memberKeyFields()
 {
     auto fields = eventKeyFieldsMemberLevel();
+    for (db::FieldDef& field : fields) {
+        if (field.name == QLatin1String("ProjectId") || field.name == QLatin1String("BldgState")) {
+            field = required(field);
+            field.defaultValue = QString();
+        }
+    }
     fields.push_back(required(text("MemberID", 50)));
     fields.push_back(required(integer("HUD_MemberNumber")));
     return fields;

@@ -34,10 +34,14 @@ db::IndexDef index(const QString& table, const QString& name, const QStringList&
 // matching fields of the parent tables.
 QStringList eventKeyMemberLevel();  // PropNumber, BIN, UnitNumber, EventDate, EventType, EventNumber
 QStringList eventKeyUnitLevel();    // PropNumber, BldgNumber, UnitID, EventDate, EventType, EventNumber
-QStringList memberKey();            // eventKeyMemberLevel() + MemberID, HUD_MemberNumber
+// The member key: ProjectId, PropNumber, BIN, BldgState, UnitNumber, EventDate, EventType,
+// EventNumber, MemberID, HUD_MemberNumber, the ten fields on which the race and ethnicity
+// relations rest.
+QStringList memberKey();
 
 // The member-level key fields, NOT NULL, with ProjectId and BldgState in their places, in the
-// order every member-level table lists them.
+// order every member-level table lists them. In memberKeyFields ProjectId and BldgState belong to
+// the key too: NOT NULL, with an empty text when a writer gives none.
 std::vector<db::FieldDef> eventKeyFieldsMemberLevel();
 std::vector<db::FieldDef> memberKeyFields();
 

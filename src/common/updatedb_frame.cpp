@@ -1,9 +1,13 @@
-// The frame of the in-place update: which file, the order of the steps, one transaction per step,
+// The frame of the in-place update: which files, the order of the steps, one transaction per step,
 // and what an error does.
 
 #include <system_error>
 
+#include "common/dbversion.h"
+#include "common/dbversion_messages.h"
 #include "common/globals.h"
+#include "common/reportfilecheck.h"
+#include "common/reportschema.h"
 #include "common/updatedb.h"
 #include "common/updatedb_steps.h"
 #include "errortrap/modZizeVedi.h"
@@ -15,6 +19,7 @@ namespace updatedb {
 
 const std::vector<Step>& steps() {
     static const std::vector<Step> list = {
+        {"Version record", versionRecord, false},
         {"Hawaii fields of Property", hawaiiPropertyFields, false},
         {"Hawaii flags of UnitEvents", hawaiiEventFlags, false},
         {"FileSavedDate", fileSavedDate, false},
@@ -43,23 +48,29 @@ const std::vector<Step>& steps() {
 
 namespace {
 
-// Errors that end the update without a word: the file went away or cannot be locked, or a query
-// names a field the file lacks.
-bool endsSilently(int number) {
-    return number == err::BadFileNameOrNumber || number == err::DbFileNotFound || number == err::CouldNotLock ||
-           number == err::SqlUnknownField;
-}
-
-// The update only touches files that hold the report tables; anything else is left for the
-// version detection to refuse with its own message.
-bool isReportFile(const db::Database& db) {
-    return updatedb::hasTable(db, QStringLiteral("Property")) && updatedb::hasTable(db, QStringLiteral("UnitEvents"));
+// A file the update may write to: a whole report file of the current generation that holds the
+// current layout but for what the update itself adds, and that may be written. It is looked at
+// through a read-only connection, so a file of another generation, or a damaged or foreign one,
+// is left byte for byte as it was: the version detection that follows tells the user about it,
+// and an older generation's own upgrade takes its backup of the untouched file.
+bool isFileToUpdate(const std::filesystem::path& file) {
+    try {
+        db::Database db = db::Database::open(file, true);
+        return reportcheck::hasReportTables(db) && reportcheck::isIntact(db) &&
+               gProbeDBVersion(db) == QLatin1String(kReportFileVersion) &&
+               reportcheck::missingFromLayout(db, true).isEmpty() && !reportcheck::isReadOnlyFile(file);
+    } catch (const AppError&) {
+        return false;
+    }
 }
 
 }  // namespace
 
-void gUpdateDBSteps(db::Database& db) {
+void gUpdateDBSteps(db::Database& db, QString* runningStep) {
     for (const auto& step : updatedb::steps()) {
+        if (runningStep != nullptr) {
+            *runningStep = QString::fromLatin1(step.name);
+        }
         if (step.letEventsRun) {
             ui::doEvents();
         }
@@ -69,28 +80,31 @@ void gUpdateDBSteps(db::Database& db) {
     }
 }
 
-void gUpdateDB() {
+bool gUpdateDB() {
     FS_TRAP("global", "Sub gUpdateDB");
     const std::filesystem::path file = paths::toPath(gUpdateDBFullPath);
     std::error_code ec;
-    if (gUpdateDBFullPath.isEmpty() || !std::filesystem::is_regular_file(file, ec)) {
-        return;
+    if (gUpdateDBFullPath.isEmpty() || !std::filesystem::is_regular_file(file, ec) || !isFileToUpdate(file)) {
+        return true;
     }
     db::Database db;
     try {
         db = db::Database::open(file);
     } catch (const AppError&) {
-        return;  // not openable: the version detection right after tells the user why
+        return true;  // gone, locked or held since it was looked at: the version detection tells the user
     }
+    QString step;
     try {
-        if (isReportFile(db)) {
-            gUpdateDBSteps(db);
-        }
+        gUpdateDBSteps(db, &step);
+        return true;
     } catch (const AppError& e) {
-        if (!endsSilently(e.number)) {
-            fsTrap.error(e);
-        }
+        // Every failure is told, an unknown field's too: a file that stopped half way must not pass
+        // for an up-to-date one. The failed step was rolled back; the ones before it stay done.
+        db.close();
+        ui::msgBox(dbversion::updateFailedText(gUpdateDBFullPath, step, e.number, e.description),
+                   ui::vbOKOnly | ui::vbExclamation, dbversion::kUpdateFailedTitle);
     } catch (...) {
         fsTrap.error();
     }
+    return false;
 }

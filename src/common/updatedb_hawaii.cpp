@@ -5,26 +5,15 @@
 
 namespace updatedb {
 
-namespace {
+void hawaiiPropertyFields(db::Database& db) { addMissingFields(db, Added::HawaiiProperty); }
 
-const QString kBondProperty = QStringLiteral("Property");
-const QString kBondUnitEvents = QStringLiteral("UnitEvents");
+void hawaiiEventFlags(db::Database& db) { addMissingFields(db, Added::HawaiiEvents); }
 
-}  // namespace
-
-void hawaiiPropertyFields(db::Database& db) {
-    addMissingFields(db, kBondProperty,
-                     {"HI_BOND_RHTF", "HI_UnitsAt_1", "HI_UnitsAt_2", "HI_UnitsAt_3", "HI_PercentOf_1",
-                      "HI_PercentOf_2", "HI_PercentOf_3", "HI_UnitsAsMrkt", "HI_UnitsAsEmp", "HI_UnitsTotal"});
-}
-
-void hawaiiEventFlags(db::Database& db) { addMissingFields(db, kBondUnitEvents, {"HI_Bond", "HI_RHTF"}); }
-
-void fileSavedDate(db::Database& db) { addMissingFields(db, kBondProperty, {"FileSavedDate"}); }
+void fileSavedDate(db::Database& db) { addMissingFields(db, Added::FileSavedDate); }
 
 // Properties that exist when the mark arrives count as verified; only later ones start without it.
 void hudVerifyRan(db::Database& db) {
-    if (!addMissingFields(db, kBondProperty, {"HUDVerifyRan"}).isEmpty()) {
+    if (!addMissingFields(db, Added::HudVerifyRan).isEmpty()) {
         db.execute(QStringLiteral("UPDATE [Property] SET [HUDVerifyRan] = ?"), {true});
     }
 }

@@ -10,7 +10,6 @@ namespace {
 
 const QString kProperty = QStringLiteral("Property");
 const QString kUnitEvents = QStringLiteral("UnitEvents");
-const QString kOriginalSetAside = QStringLiteral("OriginalSetAside");
 const QString kElection = QStringLiteral("MinSetAsideElection");
 
 // Under the elections "20/50" and "40/60" every certification of the property carries the
@@ -29,36 +28,30 @@ void setDesignationsFromElection(db::Database& db) {
 
 }  // namespace
 
-void propertyIssueFlags(db::Database& db) {
-    addMissingFields(db, kProperty, {"HasIssues", "InvalidProjectID", "MissingHUDEvents"});
-}
+void propertyIssueFlags(db::Database& db) { addMissingFields(db, Added::IssueFlags); }
 
 void buildingFields(db::Database& db) {
     if (hasTable(db, QStringLiteral("Buildings"))) {
-        addMissingFields(db, QStringLiteral("Buildings"), {"TaxCreditValue", "CountyName"});
+        addMissingFields(db, Added::BuildingFields);
     }
 }
 
-void hudProgramFields(db::Database& db) {
-    addMissingFields(db, kUnitEvents, {"HUDCDBG", "HUDOtherHUD", "HUDNationalHTF", "HUDUSDA", "HUDOtherStateLocal"});
-}
+void hudProgramFields(db::Database& db) { addMissingFields(db, Added::HudPrograms); }
 
 void sysParametersPropNumber(db::Database& db) {
     if (hasTable(db, QStringLiteral("SysParameters"))) {
-        addMissingFields(db, QStringLiteral("SysParameters"), {"PropNumber"});
+        addMissingFields(db, Added::SysParametersKey);
     }
 }
 
 // A new IncAvgNotActive is False (NOT NULL DEFAULT 0), so every existing certification stays active.
-void incomeAveragingFields(db::Database& db) {
-    addMissingFields(db, kUnitEvents, {"IncAvgNotActive", "FederalIncomeAveragingDesignation"});
-}
+void incomeAveragingFields(db::Database& db) { addMissingFields(db, Added::IncomeAveraging); }
 
-void setToIncAvg(db::Database& db) { addMissingFields(db, kProperty, {"SetToIncAvg"}); }
+void setToIncAvg(db::Database& db) { addMissingFields(db, Added::SetToIncAvg); }
 
 // A property's election before any conversion to income averaging is its present one.
 void propertyOriginalSetAside(db::Database& db) {
-    if (addMissingFields(db, kProperty, {kOriginalSetAside}).isEmpty() || !hasField(db, kProperty, kElection)) {
+    if (addMissingFields(db, Added::PropertySetAside).isEmpty() || !hasField(db, kProperty, kElection)) {
         return;
     }
     db.execute(QStringLiteral("UPDATE [Property] SET [OriginalSetAside] = [MinSetAsideElection]"));
@@ -67,7 +60,7 @@ void propertyOriginalSetAside(db::Database& db) {
 
 // Certifications made so far were made under their property's present election.
 void eventOriginalSetAside(db::Database& db) {
-    if (addMissingFields(db, kUnitEvents, {kOriginalSetAside}).isEmpty() || !hasField(db, kProperty, kElection)) {
+    if (addMissingFields(db, Added::EventSetAside).isEmpty() || !hasField(db, kProperty, kElection)) {
         return;
     }
     db.execute(

@@ -1,5 +1,5 @@
-// In-place update: the update register and the data migrations it records (program name RHRF,
-// relationship codes, race codes), and the MSA rows of the county list.
+// In-place update: the version record, the update register and the data migrations it records
+// (program name RHRF, relationship codes, race codes), and the MSA rows of the county list.
 
 #include "common/reportschema.h"
 #include "common/reportseeds.h"
@@ -15,12 +15,22 @@ const QString kUpdates = QStringLiteral("Updates");
 
 }  // namespace
 
+// A current file that lost its version record gets it back; the yearly markers that the main
+// window keeps there come again by themselves.
+void versionRecord(db::Database& db) {
+    const QString table = QStringLiteral("DB_FileInfo");
+    if (!hasTable(db, table)) {
+        db.createTable(reportTable(table));
+        seedVersionRow(db);
+    }
+}
+
 void updateRegisterTable(db::Database& db) {
     if (!hasTable(db, kUpdates)) {
         db.createTable(reportTable(kUpdates));
         return;
     }
-    addMissingFields(db, kUpdates, {"Update", "UpdateDate", "CA_Update", "RAZ_Update"});
+    addMissingFields(db, Added::RegisterFields);
 }
 
 // The Hawaii housing fund's program is called RHRF now; certifications of Hawaii bond/RHRF-only

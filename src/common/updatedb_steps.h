@@ -21,6 +21,38 @@ struct Step {
 // Every step, in the order they run.
 const std::vector<Step>& steps();
 
+// ---- What the update adds ----------------------------------------------------------------------
+
+// The fields that one step adds to one table, in the order it adds them.
+struct FieldGroup {
+    QString table;
+    QStringList fields;
+};
+
+enum class Added {
+    HawaiiProperty,    // HI_BOND_RHTF and the Hawaii unit counts of Property
+    HawaiiEvents,      // HI_Bond, HI_RHTF of UnitEvents
+    FileSavedDate,     // of Property
+    HudVerifyRan,      // of Property
+    IssueFlags,        // HasIssues, InvalidProjectID, MissingHUDEvents of Property
+    BuildingFields,    // TaxCreditValue, CountyName of Buildings
+    HudPrograms,       // HUDCDBG ... HUDOtherStateLocal of UnitEvents
+    SysParametersKey,  // PropNumber of SysParameters
+    IncomeAveraging,   // IncAvgNotActive, FederalIncomeAveragingDesignation of UnitEvents
+    SetToIncAvg,       // of Property
+    PropertySetAside,  // OriginalSetAside of Property
+    EventSetAside,     // OriginalSetAside of UnitEvents
+    XmlFileName,       // of Property
+    RegisterFields,    // the fields of Updates
+};
+
+const FieldGroup& addedFields(Added group);
+
+// Whether the update makes `table` when a file lacks it, or adds `field` to `table`: a current
+// file that has not been updated yet may lack them.
+bool updateAddsTable(const QString& table);
+bool updateAddsField(const QString& table, const QString& field);
+
 // ---- Checks and changes of the layout -----------------------------------------------------------
 
 bool hasTable(const db::Database& db, const QString& table);
@@ -28,6 +60,7 @@ bool hasField(const db::Database& db, const QString& table, const QString& field
 // Appends each of `fields` that `table` lacks, with its definition from the current layout.
 // Returns the fields it added.
 QStringList addMissingFields(db::Database& db, const QString& table, const QStringList& fields);
+QStringList addMissingFields(db::Database& db, Added group);
 void dropFieldIfPresent(db::Database& db, const QString& table, const QString& field);
 
 // ---- Update register ----------------------------------------------------------------------------
@@ -42,6 +75,7 @@ void renameCode(db::Database& db, const QString& table, const QString& field, co
 
 // ---- The steps ----------------------------------------------------------------------------------
 
+void versionRecord(db::Database& db);             // DB_FileInfo with its version row, when missing
 void hawaiiPropertyFields(db::Database& db);      // HI_BOND_RHTF and the Hawaii unit counts
 void hawaiiEventFlags(db::Database& db);          // HI_Bond, HI_RHTF of UnitEvents
 void fileSavedDate(db::Database& db);             // FileSavedDate of Property

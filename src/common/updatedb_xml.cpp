@@ -6,7 +6,7 @@
 
 namespace updatedb {
 
-void xmlFileName(db::Database& db) { addMissingFields(db, QStringLiteral("Property"), {"XMLFileName"}); }
+void xmlFileName(db::Database& db) { addMissingFields(db, Added::XmlFileName); }
 
 // Imports of one vendor release stamped "3.1\4.0"; it is "4.0". Rows that belong to no property
 // are left as they are.

@@ -95,7 +95,9 @@ void frmSetupReport::cmdBrowse_Click() {
 // dialog, or refuse it with its own message) and the report-file test, all on the file as chosen.
 bool frmSetupReport::examineChosenFile(Examined& file) {
     gUpdateDBFullPath = paths::fromPath(file.chosenPath());
-    gUpdateDB();
+    if (!gUpdateDB()) {
+        return false;  // told which step failed
+    }
     gUpgradeDBPath = file.folder;
     gUpgradeFileName = file.chosenName;
     gDB_GetVersion(false);  // a refused choice stays as the user had it

@@ -44,7 +44,9 @@ protected:
 TEST_F(MaintenanceDialog, UpgradeTaskRunsAndClosesItself) {
     {
         db::Database db = db::Database::create(folder.file("Oak.raz"));
-        db.execute("CREATE TABLE [UnitEvents] ([PropNumber] INTEGER)");
+        for (const char* table : {"Property", "Buildings", "Units", "UnitEvents", "Member"}) {
+            db.execute(QStringLiteral("CREATE TABLE [%1] ([PropNumber] INTEGER)").arg(table));
+        }
         db.execute("CREATE TABLE [DB_FileInfo] ([DB_Version] TEXT, [isCA_DB] INTEGER)");
         db.execute("INSERT INTO [DB_FileInfo] VALUES (?, ?)", {"4.1.1", false});
     }

@@ -190,3 +190,43 @@ TEST_F(ReportFileTest, AffiliatesAreLinkedWithoutAConstraint)
     db.execute("UPDATE [Property] SET [PropOwnerNumber] = NULL WHERE [PropOwnerNumber] = ?", {owner});
     EXPECT_EQ(count("Property", "[PropOwnerNumber] IS NULL"), 1);
 }
+
+// A member is keyed by all ten fields, ProjectId and BldgState included, and its race and
+// ethnicity rows rest on the ten: a row that names the member with another ProjectId or BldgState
+// belongs to no member, and a change of either in the member carries its rows along.
+TEST_F(ReportFileTest, TheMemberKeyHoldsProjectIdAndBldgState)
+{
+    const auto p = static_cast<long long>(addFullProperty("One", "CA-20-00101", "101"));
+    const QString memberKey = "[PropNumber] = ? AND [MemberID] = '1001'";
+
+    db.execute("INSERT INTO [Member] ([ProjectId], [PropNumber], [BIN], [BldgState], [UnitNumber], [EventDate], "
+               "[EventType], [EventNumber], [MemberID], [HUD_MemberNumber]) SELECT [ProjectId], [PropNumber], [BIN], "
+               "'NV', [UnitNumber], [EventDate], [EventType], [EventNumber], [MemberID], [HUD_MemberNumber] "
+               "FROM [Member] WHERE " + memberKey, {p});
+    EXPECT_EQ(count("Member", memberKey, {p}), 2) << "a member differing only in BldgState is another member";
+
+    for (const char* table : {"Race", "Ethnicities"}) {
+        SCOPED_TRACE(table);
+        try {
+            db.execute(QStringLiteral("UPDATE [%1] SET [ProjectId] = 'CA-OTHER' WHERE %2").arg(table, memberKey), {p});
+            ADD_FAILURE() << "a row of no member was kept";
+        } catch (const AppError& e) {
+            EXPECT_EQ(e.number, err::RelatedRecordRequired);
+        }
+    }
+
+    db.execute("UPDATE [Member] SET [ProjectId] = 'CA-NEW' WHERE " + memberKey + " AND [BldgState] = 'CA'", {p});
+    EXPECT_EQ(count("Race", "[ProjectId] = 'CA-NEW'"), 1);
+    EXPECT_EQ(count("Ethnicities", "[ProjectId] = 'CA-NEW'"), 1);
+
+    // A writer that names neither gets an empty text, so the member still has its whole key.
+    addEvent(p, "CA-20-00101", "101", "R", 1);
+    db.execute("INSERT INTO [Member] ([PropNumber], [BIN], [UnitNumber], [EventDate], [EventType], [EventNumber], "
+               "[MemberID], [HUD_MemberNumber]) VALUES (?, 'CA-20-00101', '101', ?, 'R', 1, '2001', 1)",
+               {p, kEventDate});
+    db.execute("INSERT INTO [Race] ([PropNumber], [BIN], [UnitNumber], [EventDate], [EventType], [EventNumber], "
+               "[MemberID], [HUD_MemberNumber], [Race]) VALUES (?, 'CA-20-00101', '101', ?, 'R', 1, '2001', 1, 'W')",
+               {p, kEventDate});
+    db.execute("DELETE FROM [Member] WHERE [MemberID] = '2001'");
+    EXPECT_EQ(count("Race", "[MemberID] = '2001'"), 0);
+}

@@ -56,6 +56,33 @@ db::TableDef adaptTable(db::TableDef table, const QStringList& missing, const QS
     return table;
 }
 
+// The member-level tables as they were made while the member key left out ProjectId and BldgState.
+db::TableDef withEightFieldMemberKey(db::TableDef table) {
+    const QStringList dropped = {"ProjectId", "BldgState"};
+    auto eight = [&](QStringList key) {
+        for (const QString& name : dropped) {
+            key.removeAll(name);
+        }
+        return key;
+    };
+    if (table.name == "Member" || table.name == "Race" || table.name == "Ethnicities") {
+        table.primaryKey = eight(table.primaryKey);
+        for (db::FieldDef& field : table.fields) {
+            if (dropped.contains(field.name)) {
+                field.required = false;
+                field.defaultValue = db::Value();
+            }
+        }
+    }
+    for (db::RelationDef& relation : table.relations) {
+        if (relation.parentTable == "Member") {
+            relation.parentFields = eight(relation.parentFields);
+            relation.childFields = eight(relation.childFields);
+        }
+    }
+    return table;
+}
+
 void insertRow(db::Database& db, const QString& table, const Row& row) {
     if (!db.tableExists(table)) {
         return;
@@ -305,7 +332,8 @@ void buildReportFile(const std::filesystem::path& file, const LegacyLayout& layo
         }
         auto missing = layout.missingFields.find(table.name);
         auto extra = layout.extraFields.find(table.name);
-        db.createTable(adaptTable(table, missing == layout.missingFields.end() ? QStringList() : missing->second,
+        db.createTable(adaptTable(layout.eightFieldMemberKey ? withEightFieldMemberKey(table) : table,
+                                  missing == layout.missingFields.end() ? QStringList() : missing->second,
                                   extra == layout.extraFields.end() ? QStringList() : extra->second));
     }
     addFileInfo(db, layout);

@@ -36,6 +36,8 @@ struct LegacyLayout {
     bool markerRowFirst = false;                   // a "2023HudRan" row before the version row
     QStringList registerRows;                      // rows of Updates (when the table exists)
     bool oldRelationshipCodes = true;              // RELATE rows of an old file, with "99"
+    bool eightFieldMemberKey = false;              // the member key without ProjectId and BldgState,
+                                                   // as current files were first made
 };
 
 LegacyLayout legacyLayout(Generation generation);

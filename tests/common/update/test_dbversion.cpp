@@ -29,22 +29,23 @@ void addUnitEventsFields(LegacyLayout& layout, const QStringList& fields) {
 const std::vector<VersionCase>& versionCases() {
     static const std::vector<VersionCase> cases = {
         {"2.0.0 is refused and moved aside", Generation::V2_0_0, noTweak, "", true, "Invalid File", "prior to 2009",
-         "Oak 2_0_0.raz"},
+         "Oak 2_0_0.mdb"},
         {"3.5.0 is refused and moved aside", Generation::V3_5_0, noTweak, "", true, "Invalid File", "prior to 2012",
-         "Oak 3_5_0.raz"},
+         "Oak 3_5_0.mdb"},
         {"3.5.1 goes to the upgrade", Generation::V3_5_1, noTweak, "3.5.1", true, "Invalid File", "from version 3.5.1",
          ""},
         {"3.5.2 goes to the upgrade", Generation::V3_5_2, noTweak, "3.5.2", true, "Invalid File", "", ""},
         {"3.5.3 goes to the upgrade", Generation::V3_5_3, noTweak, "3.5.3", true, "Invalid File", "", ""},
         {"4.0.0 goes to the upgrade", Generation::V4_0_0, noTweak, "4.0.0", true, "Invalid File", "", ""},
         {"4.1.1 goes to the upgrade", Generation::V4_1_1, noTweak, "4.1.1", true, "Invalid File", "", ""},
-        {"5.0.0 before the in-place update passes", Generation::V5_0_0Early, noTweak, "", false, "", "", ""},
+        {"5.0.0 before the in-place update is refused until it is brought up to date", Generation::V5_0_0Early, noTweak,
+         "", true, "Invalid Database", "has not been brought up to date", ""},
         {"5.0.0 passes", Generation::V5_0_0, noTweak, "", false, "", "", ""},
         {"a marker row before the version row is not the version", Generation::V4_1_1,
          [](LegacyLayout& l) { l.markerRowFirst = true; }, "4.1.1", true, "Invalid File", "", ""},
-        {"the current field wins over a version row 4.1.1", Generation::V5_0_0Early,
+        {"the current field wins over a version row 4.1.1", Generation::V5_0_0,
          [](LegacyLayout& l) { l.versionRow = "4.1.1"; }, "", false, "", "", ""},
-        {"the current field wins over five HUD fields", Generation::V5_0_0Early,
+        {"the current field wins over five HUD fields", Generation::V5_0_0,
          [](LegacyLayout& l) {
              addUnitEventsFields(l, {"HUDLihtcQualificationDate", "HUDLihtcDateOfLihtcCert", "HUDLihtcHHSizeAtCert",
                                      "HUDLihtcIncomeAtQualDate", "HUDLihtcHHSizeAtQualDate"});
@@ -68,10 +69,10 @@ const std::vector<VersionCase>& versionCases() {
              addUnitEventsFields(l, {"HUDLihtcQualificationDate", "HUDLihtcHHSizeAtCert", "HUDLihtcIncomeAtQualDate",
                                      "HUDLihtcHHSizeAtQualDate"});
          },
-         "", true, "Invalid File", "prior to 2012", "Oak 3_5_0.raz"},
+         "", true, "Invalid File", "prior to 2012", "Oak 3_5_0.mdb"},
         {"field names compare with their letter case: rd is not RD", Generation::V2_0_0,
          [](LegacyLayout& l) { addUnitEventsFields(l, {"rd"}); }, "", true, "Invalid File", "prior to 2009",
-         "Oak 2_0_0.raz"},
+         "Oak 2_0_0.mdb"},
         {"a newer program's version is refused with its own message", Generation::V4_1_1,
          [](LegacyLayout& l) { l.versionRow = "6.0.0"; }, "", true, "Invalid File", "version 6.0.0", ""},
         {"an empty DB_FileInfo refuses a file only it could date", Generation::V4_1_1,
@@ -80,17 +81,17 @@ const std::vector<VersionCase>& versionCases() {
          true, "Invalid Database", "version record is missing", ""},
         {"a current file without a version row passes", Generation::V5_0_0,
          [](LegacyLayout& l) { l.versionRow.clear(); }, "", false, "", "", ""},
-        {"a current file without DB_FileInfo is refused", Generation::V5_0_0Early,
-         [](LegacyLayout& l) { l.fileInfoTable = false; }, "", true, "Invalid Database", "version record is missing",
-         ""},
+        {"a current file without DB_FileInfo passes", Generation::V5_0_0,
+         [](LegacyLayout& l) { l.fileInfoTable = false; }, "", false, "", "", ""},
         {"DB_FileInfo without DB_Version is no report file", Generation::V4_1_1,
          [](LegacyLayout& l) { l.missingFields["DB_FileInfo"] << "DB_Version"; }, "", true, "Invalid Database",
          "is not a valid Veltrane RAZ Status Report database", ""},
-        {"a current file's DB_FileInfo without isCA_DB is no report file", Generation::V5_0_0Early,
+        {"a current file's DB_FileInfo without isCA_DB is no report file", Generation::V5_0_0,
          [](LegacyLayout& l) { l.missingFields["DB_FileInfo"] << "isCA_DB"; }, "", true, "Invalid Database",
          "is not a valid Veltrane RAZ Status Report database", ""},
-        {"a version row 5.0.0 alone passes", Generation::V4_1_1, [](LegacyLayout& l) { l.versionRow = "5.0.0"; }, "",
-         false, "", "", ""},
+        {"a version row 5.0.0 without the current layout is refused", Generation::V4_1_1,
+         [](LegacyLayout& l) { l.versionRow = "5.0.0"; }, "", true, "Invalid Database", "which every report file has",
+         ""},
     };
     return cases;
 }
@@ -105,6 +106,7 @@ TEST_F(VersionDetection, DecisionTable) {
         LegacyLayout layout = legacyLayout(c.generation);
         c.tweak(layout);
         const auto file = build(name, layout);
+        const QByteArray before = folder.readFile(name);
         QStringList dialogs;
         setAnnounceHandler([&] { dialogs << gAnnounceMode + ":" + gDBVersion; });
         if (!c.titleContains.isEmpty()) {
@@ -126,6 +128,11 @@ TEST_F(VersionDetection, DecisionTable) {
             EXPECT_TRUE(std::filesystem::exists(folder.file(c.renamedTo)));
             EXPECT_EQ(gUpgradeFileName, QStringLiteral("Oak"));
         }
+        if (c.refused) {
+            // Only read: neither the schema cookie nor the change counter moved.
+            EXPECT_TRUE(folder.readFile(c.renamedTo.isEmpty() ? name : c.renamedTo) == before)
+                << "the file was written";
+        }
         EXPECT_FALSE(std::filesystem::exists(folder.file(name + ".ldb"))) << "the file was left open";
         std::filesystem::remove(file);
         if (!c.renamedTo.isEmpty()) {
@@ -136,7 +143,7 @@ TEST_F(VersionDetection, DecisionTable) {
 
 // The version row, wherever it stands, is stamped for a current file; the markers are not touched.
 TEST_F(VersionDetection, CurrentFileStampsOnlyTheVersionRow) {
-    LegacyLayout layout = legacyLayout(Generation::V5_0_0Early);
+    LegacyLayout layout = legacyLayout(Generation::V5_0_0);
     layout.versionRow = "4.1.1";
     layout.markerRowFirst = true;
     const auto file = build("Kona.raz", layout);
@@ -154,19 +161,49 @@ TEST_F(VersionDetection, CurrentFileStampsOnlyTheVersionRow) {
     EXPECT_EQ(rows, (QStringList{"2023HudRan/-1", "5.0.0/0", "2024HudRan/-1"}));
 }
 
-// Only the current generation's field earns the stamp; a version row that merely says "5.0.0" is
-// read, not rewritten.
-TEST_F(VersionDetection, AVersionRowAloneIsNotStamped) {
-    LegacyLayout layout = legacyLayout(Generation::V4_1_1);
-    layout.versionRow = "5.0.0";
-    const auto file = build("Lanai.raz", layout);
-    gUpgradeFileName = "Lanai.raz";
+// A current file already stamped is not written at all; one that lost its version record gets it
+// back, with the version row first, and is taken up.
+TEST_F(VersionDetection, TheVersionRecordIsWrittenOnlyWhenItNeedsIt) {
+    LegacyLayout stamped = legacyLayout(Generation::V5_0_0);
+    stamped.versionRow.clear();
+    build("Stamped.raz", stamped);
+    {
+        db::Database db = db::Database::open(folder.file("Stamped.raz"));
+        db.execute("INSERT INTO [DB_FileInfo] ([DB_Version], [isCA_DB]) VALUES ('5.0.0', 0)");
+    }
+    const QByteArray before = folder.readFile("Stamped.raz");
+    gUpgradeFileName = "Stamped.raz";
+    gDB_GetVersion();
+    EXPECT_FALSE(gDBRefused);
+    EXPECT_TRUE(folder.readFile("Stamped.raz") == before) << "a stamped file was written";
+
+    LegacyLayout lost = legacyLayout(Generation::V5_0_0);
+    lost.fileInfoTable = false;
+    const auto file = build("Lost.raz", lost);
+    gUpgradeFileName = "Lost.raz";
+    gDB_GetVersion();
+    EXPECT_FALSE(gDBRefused);
+    EXPECT_TRUE(ui->prompts().empty());
+    db::Database db = db::Database::open(file);
+    db::Recordset rs = db.openRecordset("SELECT * FROM [DB_FileInfo]");
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs["DB_Version"].toString(), "5.0.0");
+    EXPECT_EQ(rs["isCA_DB"].toInt(), 0);
+}
+
+// The name of an old file is its whole name but the extension, dots and all.
+TEST_F(VersionDetection, AnOldFileWhoseNameHoldsDotsIsMovedAsideUnderItsWholeName) {
+    const auto file = build("Oak.2019.raz", legacyLayout(Generation::V2_0_0));
+    const QByteArray before = folder.readFile("Oak.2019.raz");
+    gUpgradeFileName = "Oak.2019.raz";
+    ui->expectMsgBox(ui::vbOK, "The report file:\n\nOak.2019\n\nIs an earlier version", "Invalid File");
 
     gDB_GetVersion();
 
-    EXPECT_FALSE(gDBRefused);
-    db::Database db = db::Database::open(file);
-    EXPECT_EQ(db.scalar("SELECT [isCA_DB] FROM [DB_FileInfo] WHERE [DB_Version] = '5.0.0'").toInt(), -1);
+    EXPECT_TRUE(gDBRefused);
+    EXPECT_EQ(gUpgradeFileName, "Oak.2019");
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_TRUE(folder.readFile("Oak.2019 2_0_0.mdb") == before);
 }
 
 TEST_F(VersionDetection, RefusedMonitoringFileKeepsItsExtension) {
@@ -191,7 +228,7 @@ TEST_F(VersionDetection, RefusedMonitoringFileKeepsItsExtension) {
 // An earlier refusal left a file under the new name: it is never replaced, and the file stays refused.
 TEST_F(VersionDetection, RefusalNeverReplacesAnExistingFile) {
     build("Oak.raz", legacyLayout(Generation::V2_0_0));
-    folder.writeFile("Oak 2_0_0.raz", "keep me");
+    folder.writeFile("Oak 2_0_0.mdb", "keep me");
     gUpgradeFileName = "Oak.raz";
     ui->expectMsgBox(ui::vbOK, "prior to 2009", "Invalid File");
     ui->expectMsgBox(ui::vbOK, "An unexpected");
@@ -199,7 +236,7 @@ TEST_F(VersionDetection, RefusalNeverReplacesAnExistingFile) {
     gDB_GetVersion();
 
     EXPECT_TRUE(gDBRefused);
-    EXPECT_EQ(folder.readFile("Oak 2_0_0.raz"), QByteArray("keep me"));
+    EXPECT_EQ(folder.readFile("Oak 2_0_0.mdb"), QByteArray("keep me"));
     EXPECT_TRUE(std::filesystem::exists(folder.file("Oak.raz")));
 }
 
@@ -254,12 +291,24 @@ TEST_F(VersionDetection, FilesThatCannotBeReadAreRefused) {
              persists},
         {"a text file", [](TempProgramFolder& f) { f.writeFile("Bad.raz", "not a database at all"); },
          "Invalid Database", "' is not a valid Veltrane RAZ Status Report database and cannot be loaded." + persists},
-        {"a damaged report file", [](TempProgramFolder& f) { damageReportFile(f.file("Bad.raz")); },
-         "Invalid Database", "' is not a valid Veltrane RAZ Status Report database and cannot be loaded." + persists},
+        {"a damaged report file", [](TempProgramFolder& f) { damageReportFile(f.file("Bad.raz")); }, "Invalid Database",
+         "' appears to be damaged and cannot be loaded. Use a copy of the report file that you saved earlier." +
+             persists},
         {"a database without UnitEvents",
          [](TempProgramFolder& f) {
              db::Database db = db::Database::create(f.file("Bad.raz"));
              db.execute("CREATE TABLE [Other] ([A] TEXT)");
+         },
+         "Invalid Database", "' is not a valid Veltrane RAZ Status Report database and cannot be loaded."},
+        // One table of a report file's name does not make a report file of any generation.
+        {"a database whose only table is a UnitEvents without RD",
+         [](TempProgramFolder& f) {
+             db::Database::create(f.file("Bad.raz")).execute("CREATE TABLE [UnitEvents] ([PropNumber] INTEGER)");
+         },
+         "Invalid Database", "' is not a valid Veltrane RAZ Status Report database and cannot be loaded."},
+        {"a database whose only table is a UnitEvents with RD",
+         [](TempProgramFolder& f) {
+             db::Database::create(f.file("Bad.raz")).execute("CREATE TABLE [UnitEvents] ([RD] TEXT)");
          },
          "Invalid Database", "' is not a valid Veltrane RAZ Status Report database and cannot be loaded."},
     };
@@ -267,6 +316,7 @@ TEST_F(VersionDetection, FilesThatCannotBeReadAreRefused) {
         SCOPED_TRACE(c.name);
         ScriptedUiScope caseUi;
         c.make(folder);
+        const QByteArray before = folder.readFile("Bad.raz");
         gUpgradeFileName = "Bad.raz";
         caseUi->expectMsgBox(ui::vbOK, {}, c.title);
 
@@ -277,6 +327,7 @@ TEST_F(VersionDetection, FilesThatCannotBeReadAreRefused) {
         EXPECT_EQ(caseUi->prompts()[0].text, "'" + paths::fromPath(folder.file("Bad.raz")) + c.textAfterPath);
         EXPECT_EQ(c.name == std::string("a missing file"), !std::filesystem::exists(folder.file("Bad.raz")))
             << "opening created a file or a refusal renamed one";
+        EXPECT_TRUE(folder.readFile("Bad.raz") == before) << "the file was written";
         std::filesystem::remove(folder.file("Bad.raz"));
     }
 }

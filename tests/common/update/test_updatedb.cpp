@@ -1,6 +1,9 @@
 // The in-place update on report files of every layout: what it adds and rewrites, that a second run
 // changes nothing, and that a step stopped by an error is rolled back and finished by the next run.
 
+#include <functional>
+
+#include "common/dbversion.h"
 #include "common/reportschema.h"
 #include "common/updatedb.h"
 #include "platform/db/database.h"
@@ -48,34 +51,44 @@ protected:
     }
 };
 
-// Every layout ends with every field and table the update knows, as the current layout defines
-// them, and a second run leaves schema and rows exactly as the first left them.
-TEST_F(InPlaceUpdate, EveryLayoutIsCompletedAndASecondRunChangesNothing) {
-    for (Generation generation :
-         {Generation::V2_0_0, Generation::V3_5_0, Generation::V3_5_1, Generation::V3_5_2, Generation::V3_5_3,
-          Generation::V4_0_0, Generation::V4_1_1, Generation::V5_0_0Early}) {
+// Files of older generations are left byte for byte as they were, for their own upgrade to take its
+// backup of: the update reads their generation first, without writing.
+TEST_F(InPlaceUpdate, OlderGenerationsAreLeftAsTheyWere) {
+    for (Generation generation : {Generation::V2_0_0, Generation::V3_5_0, Generation::V3_5_1, Generation::V3_5_2,
+                                  Generation::V3_5_3, Generation::V4_0_0, Generation::V4_1_1}) {
         SCOPED_TRACE(generationName(generation).toStdString());
-        const auto file = buildAndSelect(generationName(generation) + ".raz", legacyLayout(generation));
+        const QString name = generationName(generation) + ".raz";
+        buildAndSelect(name, legacyLayout(generation));
+        const QByteArray before = folder.readFile(name);
 
-        gUpdateDB();
-        const QString first = dumpReportFile(file);
-        gUpdateDB();
+        EXPECT_TRUE(gUpdateDB());
 
-        EXPECT_EQ(dumpReportFile(file), first);
+        EXPECT_TRUE(folder.readFile(name) == before) << "the file was written";
         EXPECT_TRUE(ui->prompts().empty());
-        for (const auto& [table, fields] : legacyLayout(Generation::V5_0_0Early).missingFields) {
-            for (const QString& field : fields) {
-                EXPECT_TRUE(fieldNames(file, table).contains(field))
-                    << table.toStdString() << "." << field.toStdString();
-            }
-        }
-        EXPECT_FALSE(fieldNames(file, "Property").contains("FiledSavedDate"));
-        EXPECT_EQ(fieldNames(file, "Ethnicities"), currentFieldNames("Ethnicities"));
-        EXPECT_EQ(fieldNames(file, "Updates"), currentFieldNames("Updates"));
-        EXPECT_EQ(
-            column(file, "SELECT [Update], [UpdateDate] FROM [Updates] ORDER BY [Update]"),
-            (QStringList{"NewRaceDesignations|2017-01-01", "Relationships|2017-01-01", "RHTF to RHRF|2017-01-01"}));
     }
+}
+
+// A current file made before the update's fields and tables ends with every one of them, as the
+// current layout defines them, and a second run leaves schema and rows exactly as the first left them.
+TEST_F(InPlaceUpdate, AnEarlyCurrentFileIsCompletedAndASecondRunChangesNothing) {
+    const auto file = buildAndSelect("early.raz", legacyLayout(Generation::V5_0_0Early));
+
+    EXPECT_TRUE(gUpdateDB());
+    const QString first = dumpReportFile(file);
+    EXPECT_TRUE(gUpdateDB());
+
+    EXPECT_EQ(dumpReportFile(file), first);
+    EXPECT_TRUE(ui->prompts().empty());
+    for (const auto& [table, fields] : legacyLayout(Generation::V5_0_0Early).missingFields) {
+        for (const QString& field : fields) {
+            EXPECT_TRUE(fieldNames(file, table).contains(field)) << table.toStdString() << "." << field.toStdString();
+        }
+    }
+    EXPECT_FALSE(fieldNames(file, "Property").contains("FiledSavedDate"));
+    EXPECT_EQ(fieldNames(file, "Ethnicities"), currentFieldNames("Ethnicities"));
+    EXPECT_EQ(fieldNames(file, "Updates"), currentFieldNames("Updates"));
+    EXPECT_EQ(column(file, "SELECT [Update], [UpdateDate] FROM [Updates] ORDER BY [Update]"),
+              (QStringList{"NewRaceDesignations|2017-01-01", "Relationships|2017-01-01", "RHTF to RHRF|2017-01-01"}));
 }
 
 TEST_F(InPlaceUpdate, CurrentFileIsLeftAsItIs) {
@@ -179,9 +192,9 @@ TEST_F(InPlaceUpdate, FailedStepIsRolledBackAndFinishedByTheNextRun) {
     execute(file,
             "CREATE TRIGGER [fail_relate] BEFORE INSERT ON [Lookups] WHEN NEW.[Code] = 'S' "
             "BEGIN SELECT RAISE(ABORT, 'disk trouble'); END");
-    ui->expectMsgBox(ui::vbOK, "An unexpected");
+    ui->expectMsgBox(ui::vbOK, "The update stopped at its step \"Relationships\": ", "Report File Not Updated");
 
-    gUpdateDB();
+    EXPECT_FALSE(gUpdateDB());
 
     EXPECT_EQ(column(file, "SELECT [Code] FROM [Lookups] WHERE [Type] = 'RELATE' ORDER BY [Code]"),
               (QStringList{"99", "H", "S"}));
@@ -190,7 +203,7 @@ TEST_F(InPlaceUpdate, FailedStepIsRolledBackAndFinishedByTheNextRun) {
     EXPECT_TRUE(fieldNames(file, "Ethnicities").isEmpty());
 
     execute(file, "DROP TRIGGER [fail_relate]");
-    gUpdateDB();
+    EXPECT_TRUE(gUpdateDB());
 
     EXPECT_EQ(dumpReportFile(file), expected);
 }
@@ -202,9 +215,9 @@ TEST_F(InPlaceUpdate, FailedFillingTakesItsFieldBackOut) {
     execute(file,
             "CREATE TRIGGER [fail_designation] BEFORE UPDATE OF [FederalIncomeDesignation] ON [UnitEvents] "
             "BEGIN SELECT RAISE(ABORT, 'disk trouble'); END");
-    ui->expectMsgBox(ui::vbOK, "An unexpected");
+    ui->expectMsgBox(ui::vbOK, "stopped at its step \"OriginalSetAside of Property\"", "Report File Not Updated");
 
-    gUpdateDB();
+    EXPECT_FALSE(gUpdateDB());
 
     EXPECT_FALSE(fieldNames(file, "Property").contains("OriginalSetAside"));
     EXPECT_TRUE(fieldNames(file, "Property").contains("SetToIncAvg"));
@@ -272,6 +285,64 @@ TEST_F(InPlaceUpdate, ExistingEthnicitiesAreNotRefilled) {
     EXPECT_EQ(fieldNames(file, "Ethnicities"), currentFieldNames("Ethnicities"));
 }
 
+// How the update ends: a file it cannot open or lock is left untouched for the version detection
+// to tell about, an error in a step (an unknown field's too) is told with the step and refuses the
+// file, and a current file that lacks a field the update does not add is not touched at all.
+TEST_F(InPlaceUpdate, EachWayTheUpdateEnds) {
+    struct EndCase {
+        const char* name;
+        QString file;                // the file to update, in the folder; "" for no path at all
+        std::function<void()> make;  // makes it
+        bool finished;
+        QString message;  // "" when none
+    };
+    const std::vector<EndCase> cases = {
+        {"no path (52)", "", [] {}, true, ""},
+        {"a missing file (3024)", "Gone.raz", [] {}, true, ""},
+        {"a lock file that cannot be made (3050)", "Locked.raz",
+         [this] {
+             build("Locked.raz", legacyLayout(Generation::V5_0_0Early));
+             std::filesystem::create_directory(folder.file("Locked.raz.ldb"));
+         },
+         true, ""},
+        {"an unknown field in a step (3061)", "Unknown.raz",
+         [this] {
+             execute(build("Unknown.raz", legacyLayout(Generation::V5_0_0Early)),
+                     "CREATE TRIGGER [stale] AFTER INSERT ON [Lookups] BEGIN UPDATE [Lookups] SET [NoSuchField] = 1; "
+                     "END");
+         },
+         false, "The update stopped at its step \"Relationships\": Too few parameters."},
+        {"a field the update does not add", "NoType.raz",
+         [this] {
+             LegacyLayout layout = legacyLayout(Generation::V5_0_0Early);
+             layout.missingFields["UnitEvents"] << "UnitType";
+             build("NoType.raz", layout);
+         },
+         true, ""},
+    };
+    for (const EndCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedUiScope caseUi;
+        c.make();
+        gUpdateDBFullPath = c.file.isEmpty() ? QString() : paths::fromPath(folder.file(c.file));
+        const QByteArray before = c.file.isEmpty() ? QByteArray() : folder.readFile(c.file);
+        if (!c.message.isEmpty()) {
+            caseUi->expectMsgBox(ui::vbOK, c.message, "Report File Not Updated");
+        }
+
+        EXPECT_EQ(gUpdateDB(), c.finished);
+
+        ASSERT_EQ(caseUi->prompts().size(), c.message.isEmpty() ? 0u : 1u);
+        if (!c.message.isEmpty()) {
+            EXPECT_TRUE(caseUi->prompts()[0].text.contains("(Error 3061, gUpdateDB)"));
+        }
+        if (c.finished && !c.file.isEmpty()) {
+            EXPECT_TRUE(folder.readFile(c.file) == before) << "the file was written";
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.file("Gone.raz")));
+}
+
 TEST_F(InPlaceUpdate, FilesThatAreNoReportFilesAreLeftAlone) {
     gUpdateDBFullPath.clear();
     gUpdateDB();
@@ -293,6 +364,49 @@ TEST_F(InPlaceUpdate, FilesThatAreNoReportFilesAreLeftAlone) {
     EXPECT_EQ(folder.readFile("Damaged.raz"), before);
 
     EXPECT_TRUE(ui->prompts().empty());
+}
+
+QStringList ethnicityRelationFields(const std::filesystem::path& file) {
+    return column(file, "SELECT [from] || '=' || [to] FROM pragma_foreign_key_list('Ethnicities') ORDER BY [seq]");
+}
+
+// The Ethnicities table the update makes rests on the ten-field member key, as a new file's does.
+TEST_F(InPlaceUpdate, TheUpdatesEthnicitiesRestOnTheMemberKeyOfNewFiles) {
+    const auto updated = buildAndSelect("Early.raz", legacyLayout(Generation::V5_0_0Early));
+    EXPECT_TRUE(gUpdateDB());
+    const auto made = build("New.raz", legacyLayout(Generation::V5_0_0));
+
+    const QStringList tenFields = {"ProjectId=ProjectId",
+                                   "PropNumber=PropNumber",
+                                   "BIN=BIN",
+                                   "BldgState=BldgState",
+                                   "UnitNumber=UnitNumber",
+                                   "EventDate=EventDate",
+                                   "EventType=EventType",
+                                   "EventNumber=EventNumber",
+                                   "MemberID=MemberID",
+                                   "HUD_MemberNumber=HUD_MemberNumber"};
+    EXPECT_EQ(ethnicityRelationFields(updated), tenFields);
+    EXPECT_EQ(ethnicityRelationFields(made), tenFields);
+}
+
+// Current files made while the member key had eight fields keep that stricter key: they are taken
+// up as they are, and deleting a member still takes its rows with it.
+TEST_F(InPlaceUpdate, FilesWithTheEightFieldMemberKeyKeepWorking) {
+    LegacyLayout layout = legacyLayout(Generation::V5_0_0);
+    layout.eightFieldMemberKey = true;
+    const auto file = buildAndSelect("Eight.raz", layout);
+    const QByteArray before = folder.readFile("Eight.raz");
+
+    EXPECT_TRUE(gUpdateDB());
+    EXPECT_TRUE(folder.readFile("Eight.raz") == before) << "an up-to-date file was written";
+    gUpgradeFileName = "Eight.raz";
+    gDB_GetVersion();
+    EXPECT_FALSE(gDBRefused);
+
+    execute(file, "DELETE FROM [Member] WHERE [MemberID] = '1001'");
+    EXPECT_EQ(column(file, "SELECT COUNT(*) FROM [Race] WHERE [MemberID] = '1001'"), QStringList{"0"});
+    EXPECT_EQ(column(file, "SELECT COUNT(*) FROM [Ethnicities] WHERE [MemberID] = '1001'"), QStringList{"0"});
 }
 
 TEST_F(InPlaceUpdate, CountyMsaRowsAreAddedOnce) {

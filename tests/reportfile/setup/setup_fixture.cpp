@@ -117,14 +117,26 @@ qint64 SetupReportTest::count(const std::filesystem::path& file, const QString& 
     return db.scalar(sql, params).toLongLong();
 }
 
+namespace {
+
+// The tables that report files of every generation have, as an old file may hold them.
+void makeOldReportTables(db::Database& db, const QString& unitEventsFields) {
+    for (const char* table : {"Property", "Buildings", "Units", "Member"}) {
+        db.execute(QStringLiteral("CREATE TABLE [%1] ([PropNumber] INTEGER)").arg(table));
+    }
+    db.execute(QStringLiteral("CREATE TABLE [UnitEvents] (%1)").arg(unitEventsFields));
+}
+
+}  // namespace
+
 void SetupReportTest::makeVersion350(const std::filesystem::path& file) {
     db::Database db = db::Database::create(file);
-    db.execute(QStringLiteral("CREATE TABLE [UnitEvents] ([PropNumber] INTEGER, [RD] TEXT)"));
+    makeOldReportTables(db, QStringLiteral("[PropNumber] INTEGER, [RD] TEXT"));
 }
 
 void SetupReportTest::makeVersion411(const std::filesystem::path& file) {
     db::Database db = db::Database::create(file);
-    db.execute(QStringLiteral("CREATE TABLE [UnitEvents] ([PropNumber] INTEGER)"));
+    makeOldReportTables(db, QStringLiteral("[PropNumber] INTEGER"));
     db.execute(QStringLiteral("CREATE TABLE [DB_FileInfo] ([DB_Version] TEXT, [isCA_DB] INTEGER)"));
     db.execute(QStringLiteral("INSERT INTO [DB_FileInfo] VALUES (?, ?)"), {"4.1.1", false});
 }

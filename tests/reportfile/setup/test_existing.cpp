@@ -150,21 +150,21 @@ TEST_F(ExistingFileTest, AFileLockedByAnotherCopyIsNotTakenNorRenamed) {
     expectAshStillTaken();
 }
 
+// The version check finds the missing table before anything is written: the file is refused like
+// any other that is not a whole report file, and the file chosen before stays taken.
 TEST_F(ExistingFileTest, ADatabaseWithoutTheReportTablesIsRefusedAndCannotBeTaken) {
     const std::filesystem::path chosen = makeReportFile(reports() / "Hazel.mdb", {"Hazel Row"});
     {
         db::Database db = db::Database::open(chosen);
         db.execute("DROP TABLE [XMLVerify]");
     }
-    browse(chosen,
-           [&] { ui->expectMsgBox(ui::vbOK, "Hazel.mdb' is not a valid Veltrane report file.", "Invalid Database"); });
-    EXPECT_TRUE(std::filesystem::exists(chosen));  // not renamed
-    EXPECT_EQ(dialog->txtCurrentDatabase->text(), "");
-    EXPECT_EQ(dialog->grdProperties->rowCount(), 0);
-    ui->expectMsgBox(ui::vbOK, "Please select a Status Report file to open.", "Missing Report File Name");
-    dialog->cmdOkCancel[0]->click();
-    EXPECT_FALSE(gSetupCancelled);
-    EXPECT_EQ(settingsBytes(), settingsBefore);
+    const QString before = listing(reports());
+    browse(chosen, [&] {
+        ui->expectMsgBox(ui::vbOK, "Hazel.mdb' is not a valid Veltrane RAZ Status Report database", "Invalid Database");
+    });
+    EXPECT_EQ(listing(reports()), before);  // not renamed
+    EXPECT_TRUE(ui->prompts().back().text.contains("It lacks XMLVerify"));
+    expectAshStillTaken();
 }
 
 TEST_F(ExistingFileTest, AFileToUpgradeGoesToTheMaintenanceDialogBeforeAnyRename) {
