@@ -69,6 +69,26 @@ QString startPath(const FileDialogRequest& request) {
     return request.folder.isEmpty() ? request.fileName : QDir(request.folder).filePath(request.fileName);
 }
 
+// Text that a message box may break anywhere: a break opportunity (a zero-width space) after
+// every path separator and inside every long run without one. The words are only wrapped at
+// blanks otherwise, and a long path or file name would be cut off at the box's edge.
+QString breakableAnywhere(const QString& text) {
+    constexpr int kLongestRun = 24;
+    const QChar breakHere(0x200B);
+    QString result;
+    result.reserve(text.size() + text.size() / kLongestRun);
+    int run = 0;
+    for (const QChar c : text) {
+        result += c;
+        run = c.isSpace() ? 0 : run + 1;
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || run >= kLongestRun) {
+            result += breakHere;
+            run = 0;
+        }
+    }
+    return result;
+}
+
 // A document or folder path opens as a local file; anything with a scheme ("mailto:", "https:") as a URL.
 QUrl shellTarget(const QString& target) {
     const QUrl url(target, QUrl::StrictMode);
@@ -82,20 +102,9 @@ class QtBackend final : public Backend {
 public:
     int msgBox(const QString& text, int style, const QString& title) override {
         const std::vector<ButtonChoice> choices = buttonsFor(style);
-        QMessageBox box(iconFor(style), title, text, QMessageBox::NoButton, QApplication::activeWindow());
-        // Messages carry file names and user data: never interpret them as markup.
-        box.setTextFormat(Qt::PlainText);
-        for (const ButtonChoice& c : choices) {
-            box.addButton(c.button);
-        }
-        const std::size_t defaultIndex = static_cast<std::size_t>((style >> 8) & 0x3);
-        box.setDefaultButton(choices[defaultIndex < choices.size() ? defaultIndex : 0].button);
-        const QMessageBox::StandardButton escape = escapeFor(choices);
-        if (escape != QMessageBox::NoButton) {
-            box.setEscapeButton(escape);
-        }
-        box.exec();
-        const QMessageBox::StandardButton clicked = box.standardButton(box.clickedButton());
+        const std::unique_ptr<QMessageBox> box = makeMessageBox(text, style, title, QApplication::activeWindow());
+        box->exec();
+        const QMessageBox::StandardButton clicked = box->standardButton(box->clickedButton());
         for (const ButtonChoice& c : choices) {
             if (c.button == clicked) {
                 return c.answer;
@@ -111,7 +120,11 @@ public:
     }
 
     QString saveFileName(const FileDialogRequest& r) override {
-        return QFileDialog::getSaveFileName(QApplication::activeWindow(), r.title, startPath(r), r.filter);
+        const std::unique_ptr<QFileDialog> dialog = makeSaveDialog(r, QApplication::activeWindow());
+        if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
+            return {};
+        }
+        return dialog->selectedFiles().constFirst();
     }
 
     QString folderName(const FileDialogRequest& r) override {
@@ -138,5 +151,34 @@ public:
 }  // namespace
 
 std::unique_ptr<Backend> makeQtBackend() { return std::make_unique<QtBackend>(); }
+
+std::unique_ptr<QMessageBox> makeMessageBox(const QString& text, int style, const QString& title, QWidget* parent) {
+    const std::vector<ButtonChoice> choices = buttonsFor(style);
+    auto box = std::make_unique<QMessageBox>(iconFor(style), title, breakableAnywhere(text), QMessageBox::NoButton,
+                                             parent);
+    // Messages carry file names and user data: never interpret them as markup.
+    box->setTextFormat(Qt::PlainText);
+    for (const ButtonChoice& c : choices) {
+        box->addButton(c.button);
+    }
+    const std::size_t defaultIndex = static_cast<std::size_t>((style >> 8) & 0x3);
+    box->setDefaultButton(choices[defaultIndex < choices.size() ? defaultIndex : 0].button);
+    const QMessageBox::StandardButton escape = escapeFor(choices);
+    if (escape != QMessageBox::NoButton) {
+        box->setEscapeButton(escape);
+    }
+    return box;
+}
+
+std::unique_ptr<QFileDialog> makeSaveDialog(const FileDialogRequest& request, QWidget* parent) {
+    auto dialog = std::make_unique<QFileDialog>(parent, request.title, request.folder, request.filter);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    if (!request.fileName.isEmpty()) {
+        dialog->selectFile(request.fileName);
+    }
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    return dialog;
+}
 
 }  // namespace ui

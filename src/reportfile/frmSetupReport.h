@@ -206,6 +206,9 @@ private:
 
     // frmSetupReport_newfile.cpp
     bool answerCurrentFileChosen(const QString& name);
+    bool xmlNewFileAccepted(const QString& folder, const QString& name);
+    bool locationRefused(const QString& folder, const QString& name, bool justChosen);
+    bool mayReplaceExisting(const QString& folder, const QString& name);
 
     // frmSetupReport_browse.cpp
     struct Examined;

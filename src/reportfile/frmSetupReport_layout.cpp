@@ -397,6 +397,10 @@ void frmSetupReport::connectHandlers() {
         box->installEventFilter(this);
         txt_Change(box);
     }
+    // A long name or path shows only its tail in the box: the whole of it is the box's tooltip.
+    for (QLineEdit* box : {txtCurrentDatabase, txtNewDatabase, txtNewFilePath, txtXMLFileName}) {
+        connect(box, &QLineEdit::textChanged, box, &QWidget::setToolTip);
+    }
 }
 
 // ---- the modes ----------------------------------------------------------------------------------

@@ -16,6 +16,26 @@
 
 namespace {
 
+constexpr int kRefusalStyle = ui::vbOKOnly | ui::vbExclamation;
+
+bool samePath(const std::filesystem::path& a, const QString& b) {
+    if (b.isEmpty()) {
+        return false;
+    }
+    std::error_code ec;
+    return std::filesystem::equivalent(a, paths::toPath(b), ec);
+}
+
+// What the user typed below the last folder of `folder` that exists: a name typed with "/" in the
+// save dialog asks for folders that are not there.
+QString typedBelowExistingFolder(const QString& folder, const QString& name) {
+    std::filesystem::path existing = paths::toPath(folder);
+    std::error_code ec;
+    while (existing.has_relative_path() && !std::filesystem::is_directory(existing, ec)) {
+        existing = existing.parent_path();
+    }
+    return paths::fromPath((paths::toPath(folder) / paths::toPath(name)).lexically_relative(existing));
+}
 
 }  // namespace
 
@@ -54,19 +74,17 @@ void frmSetupReport::cmdSaveNewFile_Click() {
         }
         const QString name = setupname::newFileName(chosen);
         const QString folder = QFileInfo(chosen).absolutePath();
+        if (!name.isEmpty() && locationRefused(folder, name, true)) {
+            return;
+        }
         txtNewDatabase->setText(name);
         txtNewFilePath->setText(folder);
         if (!name.isEmpty() && name == ReportName && answerCurrentFileChosen(name)) {
             return;
         }
-        if (gSetupMode == QLatin1String("XMLNew") && !name.isEmpty()) {
-            // The import makes this file itself, without OK's check: the name is checked now.
-            mCheckFileName(name);
-            if (!FileNameOK) {
-                FileNameOK = true;
-                txtNewDatabase->clear();
-                return;
-            }
+        if (gSetupMode == QLatin1String("XMLNew") && !name.isEmpty() && !xmlNewFileAccepted(folder, name)) {
+            txtNewDatabase->clear();
+            return;
         }
         ChosenFolder = folder;
         LocationSet = true;
@@ -77,6 +95,60 @@ void frmSetupReport::cmdSaveNewFile_Click() {
     } catch (...) {
         fsTrap.error();
     }
+}
+
+// The import makes the new file itself, without OK's checks: the name is checked now, and an
+// existing file of that name is replaced only when it is not in use and the user agrees (the save
+// dialog does not ask; this dialog does).
+bool frmSetupReport::xmlNewFileAccepted(const QString& folder, const QString& name) {
+    mCheckFileName(name);
+    if (!FileNameOK) {
+        FileNameOK = true;
+        return false;
+    }
+    const std::filesystem::path target = paths::join(paths::toPath(folder), name + reportExtension());
+    std::error_code ec;
+    return !std::filesystem::exists(target, ec) || mayReplaceExisting(folder, name);
+}
+
+// The location must take a new report file of that name; otherwise the user is told why and the
+// name box is emptied. True when refused. A folder missing from what the save dialog `justChosen`
+// returned comes from a name typed with "/": that gets the name check's message.
+bool frmSetupReport::locationRefused(const QString& folder, const QString& name, bool justChosen) {
+    const QString fileName = name + reportExtension();
+    const newreport::LocationProblem problem = newreport::locationProblem(paths::toPath(folder), fileName);
+    if (problem == newreport::LocationProblem::None) {
+        return false;
+    }
+    const QString typed = typedBelowExistingFolder(folder, name);
+    if (justChosen && problem == newreport::LocationProblem::FolderMissing && typed.contains(QLatin1Char('/'))) {
+        mCheckFileName(typed);
+        FileNameOK = true;
+    } else {
+        const int longest = newreport::longestFileName(paths::toPath(folder));
+        const setupmsg::Refusal refusal = setupmsg::locationRefusal(problem, folder, fileName, longest);
+        ui::msgBox(refusal.text, kRefusalStyle, refusal.title);
+    }
+    txtNewDatabase->clear();
+    txtNewDatabase->setFocus();
+    return true;
+}
+
+// An existing report file is never replaced while it is open (here or in another running copy);
+// any other only after the user agreed to lose it. True when it may be replaced.
+bool frmSetupReport::mayReplaceExisting(const QString& folder, const QString& name) {
+    const std::filesystem::path target = paths::join(paths::toPath(folder), name + reportExtension());
+    if (name == ReportName || samePath(target, gDBFullPath) || newreport::inUseElsewhere(target)) {
+        ui::msgBox(setupmsg::fileOpenText(folder, name), kRefusalStyle, QStringLiteral("File Open"));
+        txtNewDatabase->setFocus();
+        return false;
+    }
+    if (ui::msgBox(setupmsg::replaceFileText(folder, name), ui::vbYesNo | ui::vbCritical | ui::vbDefaultButton2,
+                   QStringLiteral("Verify Replace File")) != ui::vbYes) {
+        txtNewDatabase->setFocus();
+        return false;
+    }
+    return true;
 }
 
 // The name of the report file in use was chosen. True when the operation ends here: the user

@@ -30,14 +30,6 @@ bool askYes(const QString& text, const QString& title, int style = kYesNoExclama
     return ui::msgBox(text, style, title) == ui::vbYes;
 }
 
-bool samePath(const std::filesystem::path& a, const QString& b) {
-    if (b.isEmpty()) {
-        return false;
-    }
-    std::error_code ec;
-    return std::filesystem::equivalent(a, paths::toPath(b), ec);
-}
-
 void tellSettingsNotSaved() {
     ui::msgBox(setupmsg::settingsNotSavedText(settingsPath(kSettingsIni)), kOkExclamation,
                QStringLiteral("Settings Not Saved"));
@@ -132,20 +124,15 @@ void frmSetupReport::okNew() {
                    QStringLiteral("Missing Report File Location"));
         return;
     }
+    // The folder may have gone, or lost its rights, since it was chosen.
+    if (locationRefused(ChosenFolder, name, false)) {
+        return;
+    }
     const std::filesystem::path target = paths::join(paths::toPath(ChosenFolder), name + reportExtension());
     std::error_code ec;
     const bool exists = std::filesystem::exists(target, ec);
-    if (exists) {
-        if (name == ReportName || samePath(target, gDBFullPath) || newreport::inUseElsewhere(target)) {
-            ui::msgBox(setupmsg::fileOpenText(ChosenFolder, name), kOkExclamation, QStringLiteral("File Open"));
-            txtNewDatabase->setFocus();
-            return;
-        }
-        if (!askYes(setupmsg::replaceFileText(ChosenFolder, name), QStringLiteral("Verify Replace File"),
-                    ui::vbYesNo | ui::vbCritical | ui::vbDefaultButton2)) {
-            txtNewDatabase->setFocus();
-            return;
-        }
+    if (exists && !mayReplaceExisting(ChosenFolder, name)) {
+        return;
     }
     try {
         newreport::createFromTemplate(target, exists);

@@ -1,8 +1,10 @@
 #include "reportfile/newreportfile.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <atomic>
 
@@ -17,11 +19,30 @@ namespace newreport {
 
 namespace {
 
+// The longest suffix the database layer adds to a report file's name for a file it keeps beside
+// it: the journal of a compaction copy, "<name>.compact-<8 hex digits>.tmp-journal" (the lock
+// file's ".ldb" and the file's own "-journal" are shorter). A longer name could be made but not
+// compacted at the next start.
+constexpr int kSideFileRoom = 29;
+
 std::filesystem::path temporaryBeside(const std::filesystem::path& target) {
     static std::atomic<int> counter{0};
-    std::filesystem::path temp = target;
-    temp += QStringLiteral(".new-%1-%2").arg(::getpid()).arg(++counter).toStdString();
-    return temp;
+    return target.parent_path() / QStringLiteral(".new-%1-%2.raz").arg(::getpid()).arg(++counter).toStdString();
+}
+
+// Whether a file can be made in the folder: one is made and removed again. This answers for
+// read-only file systems and for rights that a permission test would not show.
+bool writable(const std::filesystem::path& folder) {
+    static std::atomic<int> counter{0};
+    const std::filesystem::path probe =
+        folder / QStringLiteral(".write-test-%1-%2").arg(::getpid()).arg(++counter).toStdString();
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return false;
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
 }
 
 // The copy must open and be of the current layout, else the template itself is unusable.
@@ -65,6 +86,22 @@ QString reportsFolder() {
     }
     const QString folder = QDir(home).filePath(QStringLiteral("Documents/Veltrane Reports"));
     return QDir().mkpath(folder) ? folder : QString();
+}
+
+int longestFileName(const std::filesystem::path& folder) {
+    const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    return static_cast<int>(limit > 0 ? limit : 255) - kSideFileRoom;
+}
+
+LocationProblem locationProblem(const std::filesystem::path& folder, const QString& fileName) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
+        return LocationProblem::FolderMissing;
+    }
+    if (QFile::encodeName(fileName).size() > longestFileName(folder)) {
+        return LocationProblem::NameTooLong;
+    }
+    return writable(folder) ? LocationProblem::None : LocationProblem::ReadOnly;
 }
 
 bool inUseElsewhere(const std::filesystem::path& file) {

@@ -14,10 +14,25 @@ std::filesystem::path templateFile();
 // of the user's home ($HOME/Documents). Made when missing; "" when it cannot be made.
 QString reportsFolder();
 
+// Why a new report file named `fileName` (with extension) cannot be made in `folder`, checked in
+// this order; None when it can.
+enum class LocationProblem {
+    None,
+    FolderMissing,  // the folder does not exist (a "/" typed into the name asks for such a folder)
+    NameTooLong,    // the name leaves no room within the folder's limit for the database's own files
+    ReadOnly,       // nothing can be written into the folder
+};
+LocationProblem locationProblem(const std::filesystem::path& folder, const QString& fileName);
+
+// The longest file name (in bytes, extension included) a report file may have in `folder`: the
+// folder's own limit less the longest name the database gives the files it keeps beside one.
+int longestFileName(const std::filesystem::path& folder);
+
 // True when `file` is held open, by another running copy or by this one (its lock is taken).
 bool inUseElsewhere(const std::filesystem::path& file);
 
-// Makes `target` a copy of the template: copied beside it under a temporary name, checked to open
+// Makes `target` a copy of the template: copied beside it under a short temporary name (so that
+// any name the folder allows for the report file works), checked to open
 // as a current report file, then renamed into place. With `replace` an existing target is
 // replaced (the user agreed to lose it); without, an existing target is error 58. On any failure
 // the target is as it was and the temporary copy is gone. Errors (AppError): 53 the template is

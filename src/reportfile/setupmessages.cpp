@@ -147,6 +147,33 @@ QString stagingNotEmptiedText(const QString& stagingFile, const QString& reason)
            persists();
 }
 
+Refusal locationRefusal(newreport::LocationProblem problem, const QString& folder, const QString& fileName,
+                        int longestName) {
+    const QString where = QStringLiteral("the folder '") + folder + QStringLiteral("'");
+    switch (problem) {
+        case newreport::LocationProblem::FolderMissing:
+            return {QStringLiteral("Folder Not Found"),
+                    QStringLiteral("The report file cannot be saved in ") + where +
+                        QStringLiteral(": that folder does not exist.") + kParagraph +
+                        QStringLiteral("Please choose an existing folder for the new report file.")};
+        case newreport::LocationProblem::NameTooLong:
+            return {QStringLiteral("File Name Too Long"),
+                    QStringLiteral("The report file name '") + fileName + QStringLiteral("' is too long for ") +
+                        where + QStringLiteral(".") + kParagraph +
+                        QStringLiteral("Please choose a name of at most %1 characters, the extension included.")
+                            .arg(longestName)};
+        case newreport::LocationProblem::ReadOnly:
+            return {QStringLiteral("Folder Is Read-Only"),
+                    QStringLiteral("The report file cannot be saved in ") + where +
+                        QStringLiteral(": nothing can be written into that folder (it is read-only, or you may not "
+                                       "save files there).") +
+                        kParagraph + QStringLiteral("Please choose another folder for the new report file.")};
+        case newreport::LocationProblem::None:
+            break;
+    }
+    return {};
+}
+
 QString currentFileText(const QString& name, bool xmlNew) {
     const QString first =
         QStringLiteral("In step [2. Set the NEW Status Report File Name] you entered the file name '") + name +

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "reportfile/newreportfile.h"
+
 namespace setupmsg {
 
 inline const QString kBreak = QStringLiteral("\n");
@@ -38,6 +40,15 @@ QString stagingNotEmptiedText(const QString& stagingFile, const QString& reason)
 
 // ---- new file -------------------------------------------------------------------------------
 QString currentFileText(const QString& name, bool xmlNew);
+
+// Why the new report file `fileName` (with extension) cannot be made in `folder`: title and text.
+// `longestName` is the longest name, extension included, the folder allows a report file.
+struct Refusal {
+    QString title;
+    QString text;
+};
+Refusal locationRefusal(newreport::LocationProblem problem, const QString& folder, const QString& fileName,
+                        int longestName);
 
 // ---- existing file --------------------------------------------------------------------------
 QString notLocatedText(const QString& folder, const QString& fileTitle);  // 53

@@ -97,6 +97,46 @@ TEST_F(SetupReportTest, AFileInUseByAnotherCopyIsNotOverwritten) {
     EXPECT_EQ(setting("FileName"), "");
 }
 
+// OK never offers to replace a file named as the current report file, wherever it lies: it is
+// refused as open. (Choosing that name in the save dialog asks first; these are the members that
+// choice records when the user goes on.)
+TEST_F(SetupReportTest, OkRefusesANewFileNamedAsTheCurrentReportFile) {
+    makeReportFile(reports() / "Oak.raz", {"Oak Court"});
+    writeSettings(text(reports()), "Oak");
+    const std::filesystem::path elsewhere = reports() / "elsewhere";
+    std::filesystem::create_directory(elsewhere);
+    const std::filesystem::path namesake = makeReportFile(elsewhere / "Oak.raz", {"Other Oak"});
+    auto dialog = openDialog("New");
+    dialog->txtPropState->setText("CA");
+    dialog->txtNewDatabase->setText("Oak");
+    dialog->ChosenFolder = text(elsewhere);
+    dialog->ChosenFilePath = text(namesake);
+    dialog->LocationSet = true;
+    dialog->cmdOkCancel[0]->setEnabled(true);
+    ui->expectMsgBox(ui::vbOK, "is currently open and cannot be overwritten", "File Open");
+    dialog->cmdOkCancel[0]->click();
+    EXPECT_EQ(count(namesake, "Property"), 1);
+    EXPECT_FALSE(gSetupCancelled);
+}
+
+// An import makes its new file itself: an existing file chosen for it is replaced only after the
+// user agreed, as OK asks for a new file (the save dialog itself does not ask).
+TEST_F(SetupReportTest, AnImportIntoAnExistingNewFileAsksBeforeReplacingIt) {
+    const std::filesystem::path existing = makeReportFile(reports() / "Elm.raz", {"Elm Gardens"});
+    auto dialog = openDialog("XMLNew");
+    ui->expectSaveFile(text(existing));
+    ui->expectMsgBox(ui::vbNo, "OVERWRITE the exisiting report file", "Verify Replace File");
+    dialog->cmdSaveNewFile->click();
+    EXPECT_FALSE(dialog->LocationSet);
+    EXPECT_EQ(dialog->txtNewDatabase->text(), "");
+
+    ui->expectSaveFile(text(existing));
+    ui->expectMsgBox(ui::vbYes, "OVERWRITE the exisiting report file", "Verify Replace File");
+    dialog->cmdSaveNewFile->click();
+    EXPECT_TRUE(dialog->LocationSet);
+    EXPECT_EQ(count(existing, "Property"), 1) << "nothing is replaced before the import";
+}
+
 TEST_F(SetupReportTest, AFailedTemplateCopyIsToldAndWritesNoSettings) {
     struct Case {
         const char* name;
