@@ -56,6 +56,8 @@ std::vector<IniKey> settingsKeys() {
         {"Update", "HasBeen", ""},
         {"Update", "Failed", ""},
         {"AdminView", "ViewCombine", "False"},
+        // The administrator's password (set-aside override); the value it always had until changed here.
+        {"AdminView", "AdminPassword", "tuvi"},
         {"Misc", "ShowExcelImport", "False"},
         {"Support", "Phone", kDefaultSupportPhone},
         {"Support", "HUDHelpMail", kDefaultHUDHelpMail},
