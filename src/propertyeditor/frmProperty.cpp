@@ -214,7 +214,10 @@ void frmProperty::showEvent(QShowEvent* event) {
 void frmProperty::Form_Activate() {
     FS_TRAP("frmProperty", "Sub Form_Activate");
     try {
-        setStateText(gState);
+        // The current state names the property's state; when there is none, the state stays.
+        if (!gState.isEmpty()) {
+            setStateText(gState);
+        }
         if (gPropPicked) {
             gPropPicked = false;
             QLineEdit* projectID = txtProperty[propertyfields::kProjectID];

@@ -48,12 +48,13 @@ PanelTexts panelTexts(Kind kind) {
 void addressRows(QGridLayout* grid, QWidget* frame, const QString& nameCaption,
                  const std::array<QLineEdit*, propertyfields::kBoxCount>& boxes, int first) {
     auto box = [&boxes](int index) { return boxes[static_cast<std::size_t>(index)]; };
-    grid->addWidget(caption(frame, nameCaption), 0, 0);
-    grid->addWidget(box(first), 0, 1, 1, 5);
-    grid->addWidget(caption(frame, QStringLiteral("Address:")), 1, 0);
-    grid->addWidget(box(first + 1), 1, 1, 1, 5);
-    grid->addWidget(box(first + 2), 2, 1, 1, 5);
-    propertyform::cityStateZip(grid, 3, frame, box(first + 3), box(first + 4), box(first + 5));
+    // The name's caption stands above its box: beside it, it would squeeze the frame's columns.
+    grid->addWidget(caption(frame, nameCaption), 0, 0, 1, 6);
+    grid->addWidget(box(first), 1, 0, 1, 6);
+    grid->addWidget(caption(frame, QStringLiteral("Address:")), 2, 0);
+    grid->addWidget(box(first + 1), 2, 1, 1, 5);
+    grid->addWidget(box(first + 2), 3, 1, 1, 5);
+    propertyform::cityStateZip(grid, 4, frame, box(first + 3), box(first + 4), box(first + 5));
     box(first + 4)->setFixedWidth(px(500));
 }
 
@@ -128,7 +129,7 @@ QGroupBox* frmProperty::buildAffiliateFrame(Kind kind, QWidget* parent) {
     column->addLayout(grid);
     const propertyfields::AffiliateFrame& boxes = propertyfields::affiliateFrame(kind);
     addressRows(grid, frame, QString::fromLatin1(t.nameCaption), txtProperty, boxes.own.front().index);
-    int row = 4;
+    int row = 5;
     if (!boxes.representative.empty()) {
         std::vector<QLineEdit*> people;
         for (const propertyfields::DisplayBox& b : boxes.representative) {

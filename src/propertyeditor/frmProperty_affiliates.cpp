@@ -216,8 +216,12 @@ void frmProperty::SetupGrids(const QString& mode) {
     for (QGroupBox* frame : {fraOwner, fraGenPartner, fraMngmntComp}) {
         frame->setEnabled(open);
     }
+    // The tab that holds the open list stays as it is: a tab bar moves away from a disabled
+    // current tab, which would hide the list.
     for (int tab = 0; tab < 4; ++tab) {
-        tabProperty->tabBar()->setTabEnabled(tab, open);
+        if (open || tab != tabProperty->currentIndex()) {
+            tabProperty->tabBar()->setTabEnabled(tab, open);
+        }
     }
 }
 

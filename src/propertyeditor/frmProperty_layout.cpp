@@ -150,6 +150,8 @@ void frmProperty::buildPropertyFrame() {
     put(2, 1, box(3), 5);
     cboVeltraneState = named(new QComboBox(Frame8), QStringLiteral("cboVeltraneState"));
     gSetFieldBackground(*cboVeltraneState, kRequiredYellow);
+    cboVeltraneState->setFixedWidth(px(1000));
+    box(14)->setFixedWidth(px(500));
     propertyform::cityStateZip(grid, 3, Frame8, box(4), cboVeltraneState, box(6));
     put(4, 0, caption(Frame8, QStringLiteral("County/MSA:")));
     dboCounty = named(new QComboBox(Frame8), QStringLiteral("dboCounty"));
@@ -250,28 +252,28 @@ void frmProperty::buildCountsFrame() {
 
 void frmProperty::buildSetAsideFrame() {
     fraSetAsideNotice = propertyform::frame(this, QStringLiteral("fraSetAsideNotice"), QStringLiteral("Set Asides"));
-    auto* row = new QHBoxLayout(fraSetAsideNotice);
-    auto* election = new QVBoxLayout;
-    auto* question =
-        caption(fraSetAsideNotice, QStringLiteral("Federal Income Designation (Minimum Set Aside) For This Project:"));
-    question->setWordWrap(true);
-    election->addWidget(question);
+    auto* column = new QVBoxLayout(fraSetAsideNotice);
+    auto* election = new QHBoxLayout;
+    election->addWidget(
+        caption(fraSetAsideNotice, QStringLiteral("Federal Income Designation (Minimum Set Aside) For This Project:")));
     cboMinSetAside = named(new QComboBox(fraSetAsideNotice), QStringLiteral("cboMinSetAside"));
+    cboMinSetAside->setMinimumWidth(px(2000));
+    election->addWidget(cboMinSetAside);
     cmdSetAsideHelp = named(new QPushButton(QStringLiteral("?"), fraSetAsideNotice), QStringLiteral("cmdSetAsideHelp"));
     cmdSetAsideHelp->setToolTip(QStringLiteral("Help with setting the Federal Income Designation"));
     cmdSetAsideHelp->setFixedWidth(px(375));
-    auto* pick = new QHBoxLayout;
-    pick->addWidget(cboMinSetAside, 1);
-    pick->addWidget(cmdSetAsideHelp);
-    election->addLayout(pick);
+    election->addWidget(cmdSetAsideHelp);
+    election->addStretch(1);
+    column->addLayout(election);
     cmdConvertToIncAvg = named(new QPushButton(QStringLiteral("Convert to Average Income Set-Aside"), fraSetAsideNotice),
                                QStringLiteral("cmdConvertToIncAvg"));
     cmdConvertToIncAvg->hide();
-    election->addWidget(cmdConvertToIncAvg);
-    election->addStretch(1);
-    row->addLayout(election, 2);
+    auto* convert = new QHBoxLayout;
+    convert->addWidget(cmdConvertToIncAvg);
+    convert->addStretch(1);
+    column->addLayout(convert);
     buildHawaiiFrame();
-    row->addWidget(fraHIOnly, 3);
+    column->addWidget(fraHIOnly);
 }
 
 void frmProperty::buildHawaiiFrame() {
@@ -283,8 +285,8 @@ void frmProperty::buildHawaiiFrame() {
                             QStringLiteral("chkHI_BOND_RHTF"));
     cmdBond_RHRF_Help = named(new QPushButton(QStringLiteral("?"), fraHIOnly), QStringLiteral("cmdBond_RHRF_Help"));
     cmdBond_RHRF_Help->setFixedWidth(px(375));
-    grid->addWidget(chkHI_BOND_RHTF, 0, 0, 1, 4);
-    grid->addWidget(cmdBond_RHRF_Help, 0, 4);
+    grid->addWidget(chkHI_BOND_RHTF, 0, 0, 1, 5);
+    grid->addWidget(cmdBond_RHRF_Help, 0, 5);
     for (int i = 0; i < propertyfields::kBondBoxCount; ++i) {
         auto* box = named(new QLineEdit(fraHIOnly), indexed("txtBondRhtf", i));
         box->setAlignment(Qt::AlignCenter);
@@ -294,27 +296,27 @@ void frmProperty::buildHawaiiFrame() {
         txtBondRhtf[static_cast<std::size_t>(i)] = box;
         watchFocus(box);
     }
+    // The three levels on the left, the market, staff and total units on the right.
     for (int level = 0; level < 3; ++level) {
         grid->addWidget(txtBondRhtf[static_cast<std::size_t>(2 * level)], level + 1, 0);
         grid->addWidget(caption(fraHIOnly, QStringLiteral("Units at")), level + 1, 1);
         grid->addWidget(txtBondRhtf[static_cast<std::size_t>(2 * level + 1)], level + 1, 2);
-        grid->addWidget(caption(fraHIOnly, QStringLiteral("% of median (AMI)")), level + 1, 3, 1, 2);
+        grid->addWidget(caption(fraHIOnly, QStringLiteral("% of median (AMI)")), level + 1, 3);
     }
     const std::pair<int, const char*> others[] = {{6, "Unit(s) occupied by market tenants"},
                                                   {7, "Unit(s) as manager's and/or staff units(s)"},
                                                   {8, "Total Units"}};
-    int row = 4;
+    int row = 1;
     for (const auto& [index, text] : others) {
-        grid->addWidget(txtBondRhtf[static_cast<std::size_t>(index)], row, 0);
-        auto* label = caption(fraHIOnly, QString::fromLatin1(text));
-        label->setWordWrap(true);
-        grid->addWidget(label, row++, 1, 1, 4);
+        grid->addWidget(txtBondRhtf[static_cast<std::size_t>(index)], row, 5);
+        grid->addWidget(caption(fraHIOnly, QString::fromLatin1(text)), row++, 6);
     }
     QLineEdit* total = txtBondRhtf[propertyfields::kBondTotal];
     total->setReadOnly(true);
     total->setFocusPolicy(Qt::NoFocus);
     gSetFieldBackground(*total, QPalette::Button);
-    grid->setColumnStretch(4, 1);
+    grid->setColumnMinimumWidth(4, px(300));
+    grid->setColumnStretch(6, 1);
     fraHIOnly->hide();
 }
 

@@ -14,8 +14,9 @@ void frmProperty::mSetupVeltraneStates() {
         db::Database db = db::Database::open(paths::toPath(gDBFullPath));
         cboVeltraneState->addItems(statecounty::offeredStates(db));
     } catch (const AppError& e) {
+        // A file this user may not open leaves the list empty; the load reports other failures.
         if (e.number != err::CannotOpenFile) {
-            fsTrap.error(e);
+            throw;
         }
     }
 }

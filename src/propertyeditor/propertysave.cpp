@@ -25,6 +25,13 @@ int insertProperty(db::Database& db, const PropertyRecord& record, const QString
 }
 
 void updateProperty(db::Database& db, const PropertyRecord& record, const QStringList& fields) {
+    if (fields.isEmpty()) {
+        if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM [Property] WHERE [PropNumber] = ?"), {record.propNumber()})
+                .toLongLong() == 0) {
+            throw AppError(err::RecordDeleted, standardMessage(err::RecordDeleted), QStringLiteral("Dovrekin"));
+        }
+        return;
+    }
     QStringList sets;
     db::Params params;
     for (const QString& field : fields) {
