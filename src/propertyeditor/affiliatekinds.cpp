@@ -5,8 +5,8 @@
 namespace affiliates {
 
 const KindInfo& info(Kind kind) {
-    static const KindInfo owner{"Owner",          "Owners",         "PropOwnerNumber", "PropLegalOwner",
-                                "PropOwnerName",  "PropOwner",      "Owner",           false};
+    static const KindInfo owner{"Owner",         "Owners",    "PropOwnerNumber", "PropLegalOwner",
+                                "PropOwnerName", "PropOwner", "Owner",           false};
     static const KindInfo genPartner{"GenPartner", "GeneralPartners", "PropGpNumber",    "PropGeneralPartner",
                                      "PropGpName", "PropGP",          "General Partner", true};
     static const KindInfo mngmntComp{"MngmntComp",     "MngmntCompany", "PropMngmntNumber",   "PropMngmntName",

@@ -2,14 +2,14 @@
 // Reading and writing the affiliate rows of a report file (owners, general partners, management
 // companies) and the properties' links to them.
 
-#include "platform/db/database.h"
-#include "platform/db/value.h"
-#include "propertyeditor/affiliatekinds.h"
-
 #include <QDate>
 #include <QStringList>
 #include <map>
 #include <optional>
+
+#include "platform/db/database.h"
+#include "platform/db/value.h"
+#include "propertyeditor/affiliatekinds.h"
 
 namespace affiliates {
 

@@ -36,8 +36,8 @@ struct BoxField {
     const char* suffix;
     int maxLength;
 };
-const BoxField kBoxFields[] = {{"", 75},     {"Add1", 75},      {"Add2", 75},     {"City", 50},      {"State", 2},
-                               {"Zip", 12},  {"Ph1", 25},       {"Ph2", 25},      {"Fax", 15},       {"EMail", 50},
+const BoxField kBoxFields[] = {{"", 75},          {"Add1", 75},      {"Add2", 75},    {"City", 50}, {"State", 2},
+                               {"Zip", 12},       {"Ph1", 25},       {"Ph2", 25},     {"Fax", 15},  {"EMail", 50},
                                {"FirstName", 15}, {"MiddleName", 3}, {"LastName", 25}};
 constexpr int kStateBox = 4;
 
@@ -51,16 +51,16 @@ struct DialogTexts {
 DialogTexts textsOf(Kind kind) {
     switch (kind) {
         case Kind::Owner:
-            return {"Add/Edit Owner Information", "Owner Information", "Name:",
-                    "Please enter the name of the Legal Owner."};
+            return {"Add/Edit Owner Information", "Owner Information",
+                    "Name:", "Please enter the name of the Legal Owner."};
         case Kind::GenPartner:
             return {"Add/Edit General Partner Information", "General Partner Information",
                     "General Partner Legal Name:", "Please enter the name of the General Partner."};
         case Kind::MngmntComp:
             break;
     }
-    return {"Add/Edit Management Company Information", "Management Company Information", "Mngmnt Agent:",
-            "Please enter the name of the Management Company."};
+    return {"Add/Edit Management Company Information", "Management Company Information",
+            "Mngmnt Agent:", "Please enter the name of the Management Company."};
 }
 
 }  // namespace
@@ -145,8 +145,9 @@ void frmAddEditAffiliate::buildControls(const char* boxArray, int boxCount) {
 }
 
 void frmAddEditAffiliate::buildRepresentativeRow(QGridLayout* grid, int row, QWidget* frame) {
-    auto* title = propertyform::redNote(frame, kind_ == Kind::GenPartner ? QStringLiteral("General Partner Representative:")
-                                                                         : QStringLiteral("Mngmnt Representative:"));
+    auto* title =
+        propertyform::redNote(frame, kind_ == Kind::GenPartner ? QStringLiteral("General Partner Representative:")
+                                                               : QStringLiteral("Mngmnt Representative:"));
     title->setWordWrap(false);
     grid->addWidget(title, row + 1, 0);
     cboSalutation = named(new QComboBox(frame), QStringLiteral("cboSalutation"));

@@ -23,6 +23,7 @@ class QShowEvent;
 
 class frmAddEditAffiliate : public QDialog {
 public:
+    void reject() override;  // Esc: the Cancel button
     ~frmAddEditAffiliate() override;
 
     // True when the row to edit could not be read; the dialog then closes as soon as it is shown.
@@ -42,7 +43,6 @@ protected:
     QLineEdit* box(int index) const { return boxes_.at(static_cast<std::size_t>(index)); }
 
     void showEvent(QShowEvent* event) override;
-    void reject() override;  // Esc: the Cancel button
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

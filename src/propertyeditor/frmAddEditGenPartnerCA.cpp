@@ -3,7 +3,9 @@
 #include <QShowEvent>
 #include <QTimer>
 
-frmAddEditGenPartnerCA::frmAddEditGenPartnerCA(QWidget* parent) : QDialog(parent) { setObjectName(QStringLiteral("frmAddEditGenPartnerCA")); }
+frmAddEditGenPartnerCA::frmAddEditGenPartnerCA(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmAddEditGenPartnerCA"));
+}
 
 void frmAddEditGenPartnerCA::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);

@@ -3,7 +3,9 @@
 #include <QShowEvent>
 #include <QTimer>
 
-frmAddEditMngmntCompCA::frmAddEditMngmntCompCA(QWidget* parent) : QDialog(parent) { setObjectName(QStringLiteral("frmAddEditMngmntCompCA")); }
+frmAddEditMngmntCompCA::frmAddEditMngmntCompCA(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmAddEditMngmntCompCA"));
+}
 
 void frmAddEditMngmntCompCA::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);

@@ -3,7 +3,9 @@
 #include <QShowEvent>
 #include <QTimer>
 
-frmAddEditOwnerCA::frmAddEditOwnerCA(QWidget* parent) : QDialog(parent) { setObjectName(QStringLiteral("frmAddEditOwnerCA")); }
+frmAddEditOwnerCA::frmAddEditOwnerCA(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmAddEditOwnerCA"));
+}
 
 void frmAddEditOwnerCA::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);

@@ -49,6 +49,7 @@ struct PropertySave;
 
 class frmProperty : public QDialog {
 public:
+    void reject() override;  // Esc: the Cancel button
     explicit frmProperty(QWidget* parent = nullptr);
     ~frmProperty() override;
 
@@ -142,7 +143,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void reject() override;  // Esc: the Cancel button
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -238,9 +238,9 @@ private:
     void grid_RowColChange(affiliates::Kind kind, int row);
 
     bool unloaded_ = false;
-    bool closing_ = false;     // the close sequence ran
-    bool inLostFocus_ = false; // a LostFocus check shows its message
-    QString stateAtLoad_;      // gState when the editor opened, given back by Cancel
+    bool closing_ = false;      // the close sequence ran
+    bool inLostFocus_ = false;  // a LostFocus check shows its message
+    QString stateAtLoad_;       // gState when the editor opened, given back by Cancel
     QStackedWidget* ownerPages_ = nullptr;
     QStackedWidget* managementPages_ = nullptr;
 };

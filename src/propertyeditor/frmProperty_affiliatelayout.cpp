@@ -35,12 +35,14 @@ PanelTexts panelTexts(Kind kind) {
         case Kind::Owner:
             return {"picOwners", "grdOwners", "Current Owners", {"Legal Owner", "Address", "City", "State"}};
         case Kind::GenPartner:
-            return {"picGenPartner", "grdGenPartners", "General Partners",
-                    {"General Partner", "Address", "City", "State"}};
+            return {
+                "picGenPartner", "grdGenPartners", "General Partners", {"General Partner", "Address", "City", "State"}};
         case Kind::MngmntComp:
             break;
     }
-    return {"picMngmntComp", "grdMngmntComp", "Current Management Companies",
+    return {"picMngmntComp",
+            "grdMngmntComp",
+            "Current Management Companies",
             {"Managment Company", "Address", "City", "State"}};
 }
 
@@ -217,13 +219,14 @@ frmProperty::AffiliateControls frmProperty::affiliate(Kind kind) const {
         case Kind::Owner:
             return {fraOwner, picOwners, grdOwners, const_cast<DataControl*>(&datOwners), ownerPages_, 0};
         case Kind::GenPartner:
-            return {fraGenPartner, picGenPartner, grdGenPartners, const_cast<DataControl*>(&datGenPartners),
-                    ownerPages_, 5};
+            return {fraGenPartner,  picGenPartner,
+                    grdGenPartners, const_cast<DataControl*>(&datGenPartners),
+                    ownerPages_,    5};
         case Kind::MngmntComp:
             break;
     }
-    return {fraMngmntComp, picMngmntComp, grdMngmntComp, const_cast<DataControl*>(&datMngmntComp), managementPages_,
-            10};
+    return {
+        fraMngmntComp, picMngmntComp, grdMngmntComp, const_cast<DataControl*>(&datMngmntComp), managementPages_, 10};
 }
 
 void frmProperty::connectAffiliateHandlers() {
@@ -239,7 +242,6 @@ void frmProperty::connectAffiliateHandlers() {
         QTableWidget* grid = affiliate(kind).grid;
         const int use = 5 * static_cast<int>(kind) + 1;
         connect(grid, &QTableWidget::cellDoubleClicked, this, [this, use] { cmdGetEntity_Click(use); });
-        connect(grid, &QTableWidget::currentCellChanged, this,
-                [this, kind](int row) { grid_RowColChange(kind, row); });
+        connect(grid, &QTableWidget::currentCellChanged, this, [this, kind](int row) { grid_RowColChange(kind, row); });
     }
 }

@@ -29,9 +29,7 @@ namespace {
 
 enum class Command { Get, Use, Add, Edit, Cancel, Delete };
 
-QString fieldText(const DataControl& data, int row, const QString& field) {
-    return data.value(row, field).toString();
-}
+QString fieldText(const DataControl& data, int row, const QString& field) { return data.value(row, field).toString(); }
 
 }  // namespace
 
@@ -135,7 +133,8 @@ void frmProperty::deleteEntity(Kind kind) {
     const int row = c.data->currentRow();
     const QString name = fieldText(*c.data, row, k.nameField);
     if (ui::msgBox(propertytext::deleteAffiliateQuestion(k.title, name),
-                   ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, QStringLiteral("Verify Deletion")) != ui::vbYes) {
+                   ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2,
+                   QStringLiteral("Verify Deletion")) != ui::vbYes) {
         return;
     }
     mEntityNumber = c.data->field(k.keyField).toInt();

@@ -159,7 +159,8 @@ void frmProperty::buildPropertyFrame() {
     put(4, 1, dboCounty, 5);
     put(5, 0, caption(Frame8, QStringLiteral("Site Contact:")));
     put(5, 1, box(7), 5);
-    propertyform::threeInRow(grid, 6, Frame8, {QStringLiteral("Phone #1:"), QStringLiteral("Phone #2:"), QStringLiteral("Fax:")},
+    propertyform::threeInRow(grid, 6, Frame8,
+                             {QStringLiteral("Phone #1:"), QStringLiteral("Phone #2:"), QStringLiteral("Fax:")},
                              {box(8), box(9), box(10)});
     put(7, 0, caption(Frame8, QStringLiteral("Mailing Address (If Different):")));
     put(7, 1, box(11), 5);
@@ -265,8 +266,9 @@ void frmProperty::buildSetAsideFrame() {
     election->addWidget(cmdSetAsideHelp);
     election->addStretch(1);
     column->addLayout(election);
-    cmdConvertToIncAvg = named(new QPushButton(QStringLiteral("Convert to Average Income Set-Aside"), fraSetAsideNotice),
-                               QStringLiteral("cmdConvertToIncAvg"));
+    cmdConvertToIncAvg =
+        named(new QPushButton(QStringLiteral("Convert to Average Income Set-Aside"), fraSetAsideNotice),
+              QStringLiteral("cmdConvertToIncAvg"));
     cmdConvertToIncAvg->hide();
     auto* convert = new QHBoxLayout;
     convert->addWidget(cmdConvertToIncAvg);
@@ -277,9 +279,9 @@ void frmProperty::buildSetAsideFrame() {
 }
 
 void frmProperty::buildHawaiiFrame() {
-    fraHIOnly = propertyform::frame(
-        fraSetAsideNotice, QStringLiteral("fraHIOnly"),
-        QStringLiteral("Hawaii BOND and RHTF Agreement/Declaration Set-Aside Requirements:"));
+    fraHIOnly =
+        propertyform::frame(fraSetAsideNotice, QStringLiteral("fraHIOnly"),
+                            QStringLiteral("Hawaii BOND and RHTF Agreement/Declaration Set-Aside Requirements:"));
     auto* grid = new QGridLayout(fraHIOnly);
     chkHI_BOND_RHTF = named(new QCheckBox(QStringLiteral("HI BOND or RHRF Only (No Tax Credit Units)"), fraHIOnly),
                             QStringLiteral("chkHI_BOND_RHTF"));

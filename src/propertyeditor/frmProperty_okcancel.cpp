@@ -125,7 +125,8 @@ bool frmProperty::nameIsFree(const QString& name) {
     if (!propertyNameTaken(db, name, datProperty.propNumber())) {
         return true;
     }
-    ui::msgBox(QStringLiteral("Property: ") + name + QStringLiteral(" already exists. Please enter a different Property Name."),
+    ui::msgBox(QStringLiteral("Property: ") + name +
+                   QStringLiteral(" already exists. Please enter a different Property Name."),
                ui::vbOKOnly | ui::vbCritical, QStringLiteral("Duplicate Property"));
     selectTab(0);
     txtProperty[pf::kName]->setFocus();
@@ -187,9 +188,9 @@ bool frmProperty::electionConfirmed(std::optional<QString>* from) {
     if (datProperty.isNew() || chosen == m_StoredMinSetAside) {
         return true;
     }
-    if (chosen == setaside::kAverageIncome && ui::msgBox(propertytext::averageIncomeQuestion(m_StoredMinSetAside),
-                                                         ui::vbYesNo | ui::vbExclamation,
-                                                         QStringLiteral("Verify Set-Aside Change")) != ui::vbYes) {
+    if (chosen == setaside::kAverageIncome &&
+        ui::msgBox(propertytext::averageIncomeQuestion(m_StoredMinSetAside), ui::vbYesNo | ui::vbExclamation,
+                   QStringLiteral("Verify Set-Aside Change")) != ui::vbYes) {
         setElectionText(m_StoredMinSetAside);
         if (cboMinSetAside->currentText().isEmpty()) {
             // The property had no election to go back to.
@@ -256,7 +257,7 @@ bool frmProperty::handleOkError(const AppError& e) {
     if (e.number != err::DiskError && e.number != err::CurrentlyLocked) {
         return false;
     }
-    ui::msgBox(propertytext::accessError(e.number, QStringLiteral("cmdOkCancel_Click")), ui::vbOKOnly | ui::vbExclamation,
-               QStringLiteral("Access Error"));
+    ui::msgBox(propertytext::accessError(e.number, QStringLiteral("cmdOkCancel_Click")),
+               ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Access Error"));
     return true;
 }

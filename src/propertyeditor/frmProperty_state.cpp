@@ -46,7 +46,8 @@ void frmProperty::cboVeltraneState_Click() {
         fillCountyList(state);
         setCountyText(QString());
         dboCounty->setEnabled(true);
-        for (const char* field : {"PropDisplayedName", "PropCountyCode", "PropCountyName", "PropMSACode", "PropMSAName"}) {
+        for (const char* field :
+             {"PropDisplayedName", "PropCountyCode", "PropCountyName", "PropMSACode", "PropMSAName"}) {
             datProperty.set(QString::fromLatin1(field), db::Value());
         }
         gState = state;

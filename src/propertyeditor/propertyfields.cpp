@@ -94,7 +94,8 @@ const AffiliateFrame& affiliateFrame(affiliates::Kind kind) {
 
 bool requiredEntry(int index) {
     const auto& boxes = entryBoxes();
-    return std::any_of(boxes.begin(), boxes.end(), [index](const EntryBox& b) { return b.index == index && b.required; });
+    return std::any_of(boxes.begin(), boxes.end(),
+                       [index](const EntryBox& b) { return b.index == index && b.required; });
 }
 
 bool requiredDisplay(int index) {

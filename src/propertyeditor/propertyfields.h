@@ -3,10 +3,10 @@
 // The boxes form one array (txtProperty, indexes 0 to 67) and the Hawaii boxes another
 // (txtBondRhtf, 0 to 8).
 
-#include "propertyeditor/affiliatekinds.h"
-
 #include <QString>
 #include <vector>
+
+#include "propertyeditor/affiliatekinds.h"
 
 namespace propertyfields {
 

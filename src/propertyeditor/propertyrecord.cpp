@@ -18,7 +18,8 @@ bool sameValue(const db::Value& a, const db::Value& b) {
 }  // namespace
 
 std::optional<PropertyRecord> PropertyRecord::load(db::Database& db, int propNumber) {
-    db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM [Property] WHERE [PropNumber] = ?"), {propNumber});
+    db::Recordset rs =
+        db.openRecordset(QStringLiteral("SELECT * FROM [Property] WHERE [PropNumber] = ?"), {propNumber});
     if (rs.eof()) {
         return std::nullopt;
     }

@@ -2,13 +2,13 @@
 // The property an editor works on: a copy of its Property row (or of a new, blank one) that the
 // editor changes freely; nothing reaches the report file until the save writes the changed fields.
 
-#include "platform/db/database.h"
-#include "platform/db/value.h"
-
 #include <QString>
 #include <QStringList>
 #include <map>
 #include <optional>
+
+#include "platform/db/database.h"
+#include "platform/db/value.h"
 
 class PropertyRecord {
 public:

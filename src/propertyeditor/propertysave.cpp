@@ -2,59 +2,22 @@
 
 #include "common/globals.h"
 #include "platform/sysinfo.h"
+#include "propertyeditor/rowwrite.h"
 #include "propertyeditor/setaside.h"
 
 namespace {
 
-QString bracket(const QString& name) { return QLatin1Char('[') + name + QLatin1Char(']'); }
-
-int insertProperty(db::Database& db, const PropertyRecord& record, const QStringList& fields) {
-    QStringList names;
-    QStringList marks;
-    db::Params params;
-    for (const QString& field : fields) {
-        names << bracket(field);
-        marks << QStringLiteral("?");
-        params.push_back(record.value(field));
-    }
-    const QString sql = names.isEmpty() ? QStringLiteral("INSERT INTO [Property] DEFAULT VALUES")
-                                        : QStringLiteral("INSERT INTO [Property] (%1) VALUES (%2)")
-                                              .arg(names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
-    db.execute(sql, params);
-    return static_cast<int>(db.lastInsertId());
-}
-
-void updateProperty(db::Database& db, const PropertyRecord& record, const QStringList& fields) {
-    if (fields.isEmpty()) {
-        if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM [Property] WHERE [PropNumber] = ?"), {record.propNumber()})
-                .toLongLong() == 0) {
-            throw AppError(err::RecordDeleted, standardMessage(err::RecordDeleted), QStringLiteral("Dovrekin"));
-        }
-        return;
-    }
-    QStringList sets;
-    db::Params params;
-    for (const QString& field : fields) {
-        sets << bracket(field) + QStringLiteral(" = ?");
-        params.push_back(record.value(field));
-    }
-    params.push_back(record.propNumber());
-    const int written = db.execute(
-        QStringLiteral("UPDATE [Property] SET %1 WHERE [PropNumber] = ?").arg(sets.join(QStringLiteral(", "))), params);
-    if (written == 0) {
-        // Deleted meanwhile: the edits would otherwise vanish without a word.
-        throw AppError(err::RecordDeleted, standardMessage(err::RecordDeleted), QStringLiteral("Dovrekin"));
-    }
-}
-
 int writeProperty(db::Database& db, const PropertySave& save) {
     PropertyRecord record = save.record;
     record.set(QStringLiteral("FileSavedDate"), save.savedAt);
-    const QStringList fields = record.changedFields();
-    if (record.isNew()) {
-        return insertProperty(db, record, fields);
+    rowwrite::Fields fields;
+    for (const QString& field : record.changedFields()) {
+        fields.emplace_back(field, record.value(field));
     }
-    updateProperty(db, record, fields);
+    if (record.isNew()) {
+        return rowwrite::insertRow(db, QStringLiteral("Property"), fields);
+    }
+    rowwrite::updateRow(db, QStringLiteral("Property"), QStringLiteral("PropNumber"), record.propNumber(), fields);
     return record.propNumber();
 }
 
@@ -70,14 +33,14 @@ void writeBuildings(db::Database& db, int propNumber, const PropertySave& save) 
 }
 
 void writeMachine(db::Database& db, int propNumber, const MachineRecord& m) {
-    const db::Params values{m.userName,   m.cpuName,   m.clientHeight,    m.clientWidth, m.fullHeight,
-                            m.fullWidth,  m.numMonitors, m.operatingSystem, m.version,     propNumber};
-    const int written =
-        db.execute(QStringLiteral("UPDATE [SysParameters] SET [UserName] = ?, [CPUName] = ?, "
-                                  "[ScreenResolutionClientHeight] = ?, [ScreenResolutionClientWidth] = ?, "
-                                  "[ScreenResolutionFullHeight] = ?, [ScreenResolutionFullWidth] = ?, [NumMonitors] = ?, "
-                                  "[OperatingSystem] = ?, [RAZVersion] = ? WHERE [PropNumber] = ?"),
-                   values);
+    const db::Params values{m.userName,  m.cpuName,     m.clientHeight,    m.clientWidth, m.fullHeight,
+                            m.fullWidth, m.numMonitors, m.operatingSystem, m.version,     propNumber};
+    const int written = db.execute(
+        QStringLiteral("UPDATE [SysParameters] SET [UserName] = ?, [CPUName] = ?, "
+                       "[ScreenResolutionClientHeight] = ?, [ScreenResolutionClientWidth] = ?, "
+                       "[ScreenResolutionFullHeight] = ?, [ScreenResolutionFullWidth] = ?, [NumMonitors] = ?, "
+                       "[OperatingSystem] = ?, [RAZVersion] = ? WHERE [PropNumber] = ?"),
+        values);
     if (written == 0) {
         db.execute(QStringLiteral("INSERT INTO [SysParameters] ([UserName], [CPUName], [ScreenResolutionClientHeight], "
                                   "[ScreenResolutionClientWidth], [ScreenResolutionFullHeight], "
@@ -91,10 +54,14 @@ void writeMachine(db::Database& db, int propNumber, const MachineRecord& m) {
 
 MachineRecord MachineRecord::current() {
     // The system's names are cut to the 25 characters the record always kept.
-    return MachineRecord{sysinfo::userName().left(25), sysinfo::computerName().left(25),
-                         gScreenClientHeight,          gScreenClientWidth,
-                         gScreenFullHeight,            gScreenFullWidth,
-                         gNumMonitors,                 gOperatingSystem,
+    return MachineRecord{sysinfo::userName().left(25),
+                         sysinfo::computerName().left(25),
+                         gScreenClientHeight,
+                         gScreenClientWidth,
+                         gScreenFullHeight,
+                         gScreenFullWidth,
+                         gNumMonitors,
+                         gOperatingSystem,
                          gRAZVersion};
 }
 

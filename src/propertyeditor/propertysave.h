@@ -2,12 +2,12 @@
 // Saving a property from its editor: everything one OK writes, in one transaction, so that a
 // failure leaves the report file exactly as it was.
 
-#include "platform/db/database.h"
-#include "propertyeditor/propertyrecord.h"
-
 #include <QDateTime>
 #include <QString>
 #include <optional>
+
+#include "platform/db/database.h"
+#include "propertyeditor/propertyrecord.h"
 
 // The machine that saves, recorded per property in SysParameters.
 struct MachineRecord {
@@ -36,7 +36,7 @@ struct PropertySave {
     short buildingsDesignation = 0;          // every building's FederalIncomeDesignation (0: left alone)
     std::optional<ElectionChange> election;  // the certifications follow a changed election
     MachineRecord machine;
-    QDateTime savedAt;                       // the property's FileSavedDate
+    QDateTime savedAt;  // the property's FileSavedDate
 };
 
 // Writes the property (adding it when new) with its saved-date stamp, the buildings' designation

@@ -124,8 +124,7 @@ QString averageIncomeQuestion(const QString& storedElection) {
 QString countExceedsTotal(int index) {
     switch (index) {
         case 51:
-            return QStringLiteral(
-                "'Total Tax Credit Units at ALLOCATION' cannot exceed 'Total Units in the Project'.");
+            return QStringLiteral("'Total Tax Credit Units at ALLOCATION' cannot exceed 'Total Units in the Project'.");
         case 52:
             return QStringLiteral(
                 "'Total Units Currently QUALIFIED as Tax Credit Units' cannot exceed 'Total Units in the Project'.");
@@ -147,7 +146,8 @@ QString referencedAffiliateWarning(const QString& title, const QString& name, co
     }
     return QStringLiteral("The ") + title + QStringLiteral(" '") + name +
            QStringLiteral("' is referenced by the Properties:") + blankLine() + list + kCRLF +
-           QStringLiteral("Deleting this ") + title + QStringLiteral(" will remove the references from these properties.");
+           QStringLiteral("Deleting this ") + title +
+           QStringLiteral(" will remove the references from these properties.");
 }
 
 }  // namespace propertytext

@@ -9,12 +9,12 @@ const QString kActiveOfProperty = QStringLiteral(" WHERE [PropNumber] = ? AND [I
 int codeOf(const QString& election) { return election == k2050 ? 50 : 60; }
 
 void averageIncomeToFixed(db::Database& db, int propNumber, const QString& to) {
-    const bool anyAveraging =
-        db.scalar(QStringLiteral("SELECT COUNT(*) FROM [UnitEvents]") + kActiveOfProperty +
-                      QStringLiteral(" AND [FederalIncomeAveragingDesignation] > 0"),
-                  {propNumber})
-            .toLongLong() > 0;
-    QString sql = QStringLiteral("UPDATE [UnitEvents] SET [FederalIncomeDesignation] = ?, [FederalRentDesignation] = ?");
+    const bool anyAveraging = db.scalar(QStringLiteral("SELECT COUNT(*) FROM [UnitEvents]") + kActiveOfProperty +
+                                            QStringLiteral(" AND [FederalIncomeAveragingDesignation] > 0"),
+                                        {propNumber})
+                                  .toLongLong() > 0;
+    QString sql =
+        QStringLiteral("UPDATE [UnitEvents] SET [FederalIncomeDesignation] = ?, [FederalRentDesignation] = ?");
     db::Params params{codeOf(to), codeOf(to)};
     if (anyAveraging) {
         sql += QStringLiteral(

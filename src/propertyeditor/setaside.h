@@ -2,10 +2,10 @@
 // The property's minimum set-aside election (its federal income designation) and what a change of
 // election does to the property's certifications.
 
-#include "platform/db/database.h"
-
 #include <QString>
 #include <QStringList>
+
+#include "platform/db/database.h"
 
 namespace setaside {
 

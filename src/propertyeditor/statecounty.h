@@ -2,11 +2,11 @@
 // The states the property editor offers and the counties of a state, from the report file's code
 // tables.
 
-#include "platform/db/database.h"
-
 #include <QString>
 #include <QStringList>
 #include <vector>
+
+#include "platform/db/database.h"
 
 namespace statecounty {
 

@@ -77,8 +77,8 @@ int PropertyEditorTest::property(const QString& name, const QString& election, c
     db.execute(QStringLiteral(
                    "INSERT INTO [Property] ([PropName], [ProjectID], [PropSiteState], [MinSetAsideElection], "
                    "[PropTaxIDNumber], [PropSiteAdd1], [PropSiteCity], [PropSiteZip]) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-               {name, QStringLiteral("P-") + name.left(3), state, election.isEmpty() ? db::Value() : db::Value(election),
-                "74-1234567", "1 Main St", "Austin", "78701"});
+               {name, QStringLiteral("P-") + name.left(3), state,
+                election.isEmpty() ? db::Value() : db::Value(election), "74-1234567", "1 Main St", "Austin", "78701"});
     return static_cast<int>(db.lastInsertId());
 }
 
@@ -95,11 +95,10 @@ void PropertyEditorTest::certification(int prop, const QString& unitID, const db
     }
     execute(QStringLiteral("INSERT INTO [Units] ([PropNumber], [BldgNumber], [UnitID]) VALUES (?, 'TX-01-00001', ?)"),
             {prop, unitID});
-    execute(QStringLiteral(
-                "INSERT INTO [UnitEvents] ([PropNumber], [BldgNumber], [UnitID], [EventDate], [EventType], "
-                "[EventNumber], [IncAvgNotActive], [OriginalSetAside], [FederalIncomeAveragingDesignation], "
-                "[MostRestrictiveIncomeDesignation], [FederalIncomeDesignation], [FederalRentDesignation]) "
-                "VALUES (?, 'TX-01-00001', ?, '2024-03-01', 'MI', 1, ?, ?, ?, ?, ?, ?)"),
+    execute(QStringLiteral("INSERT INTO [UnitEvents] ([PropNumber], [BldgNumber], [UnitID], [EventDate], [EventType], "
+                           "[EventNumber], [IncAvgNotActive], [OriginalSetAside], [FederalIncomeAveragingDesignation], "
+                           "[MostRestrictiveIncomeDesignation], [FederalIncomeDesignation], [FederalRentDesignation]) "
+                           "VALUES (?, 'TX-01-00001', ?, '2024-03-01', 'MI', 1, ?, ?, ?, ?, ?, ?)"),
             {prop, unitID, inactive, originalSetAside, averaging, mostRestrictive, income, income});
 }
 

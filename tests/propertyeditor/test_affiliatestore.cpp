@@ -1,6 +1,5 @@
 // Affiliate rows and the properties' links to them.
 #include "editor_fixture.h"
-
 #include "propertyeditor/affiliatestore.h"
 
 using affiliates::Kind;
@@ -25,8 +24,7 @@ TEST_F(PropertyEditorTest, DeletingAnAffiliateUnlinksEveryPropertyInTheSameTrans
     EXPECT_EQ(count("SELECT COUNT(*) FROM [Owners]"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM [Property] WHERE [PropOwnerNumber] IS NULL"), 2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM [Property] WHERE [PropGpNumber] = ?", {gp}), 2) << "other links stay";
-    EXPECT_EQ(count("SELECT COUNT(*) FROM [Property] WHERE [PropOwnerName] = 'Gone LLC'"), 2)
-        << "the name copies stay";
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [Property] WHERE [PropOwnerName] = 'Gone LLC'"), 2) << "the name copies stay";
     EXPECT_EQ(count("SELECT COUNT(*) FROM [Property] WHERE [PropOwnerNumber] = ?", {keep}), 1);
 }
 
@@ -34,8 +32,9 @@ TEST_F(PropertyEditorTest, ADeletionThatFailsLeavesTheLinksAndTheRow) {
     const int gone = managementCompany(QStringLiteral("Gone Mgmt"));
     const int a = property(QStringLiteral("Alder"));
     execute(QStringLiteral("UPDATE [Property] SET [PropMngmntNumber] = ? WHERE [PropNumber] = ?"), {gone, a});
-    execute(QStringLiteral("CREATE TRIGGER [KeepCompanies] BEFORE DELETE ON [MngmntCompany] "
-                           "BEGIN SELECT RAISE(ABORT, 'locked'); END"));
+    execute(
+        QStringLiteral("CREATE TRIGGER [KeepCompanies] BEFORE DELETE ON [MngmntCompany] "
+                       "BEGIN SELECT RAISE(ABORT, 'locked'); END"));
     db::Database db = db::Database::open(file);
     EXPECT_THROW(affiliates::deleteAffiliate(db, Kind::MngmntComp, gone), AppError);
     EXPECT_EQ(count("SELECT COUNT(*) FROM [Property] WHERE [PropMngmntNumber] = ?", {gone}), 1);

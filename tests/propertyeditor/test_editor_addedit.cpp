@@ -1,7 +1,5 @@
 // The property editor through its window: adding and editing a property, the required entries,
 // the duplicate name, the counts, and what a failed load or save leaves.
-#include "editor_fixture.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -10,6 +8,7 @@
 
 #include "common/globals.h"
 #include "common/settings.h"
+#include "editor_fixture.h"
 #include "platform/ini.h"
 #include "propertyeditor/frmProperty.h"
 #include "support/fixed_clock.h"
@@ -45,9 +44,13 @@ TEST_F(EditorAddEdit, ANewPropertyIsWrittenWithEverythingTheWindowShows) {
     type(e.txtProperty[0], QStringLiteral("Birch Hollow"));
     EXPECT_TRUE(e.tabProperty->isTabEnabled(3));
     const std::pair<int, const char*> entries[] = {
-        {67, "TX-2021-004"}, {1, "74-555"},     {2, "12 Birch Ln"},      {4, "Austin"},   {6, "78702"},
-        {7, "Sam Site"},     {8, "512-555-0100"}, {48, "Cory Compliance"}, {56, "512-555-0101"},
-        {57, "cory@example.org"}, {19, "Pat Preparer"}, {20, "512-555-0102"}, {14, "tx"},
+        {67, "TX-2021-004"},  {1, "74-555"},
+        {2, "12 Birch Ln"},   {4, "Austin"},
+        {6, "78702"},         {7, "Sam Site"},
+        {8, "512-555-0100"},  {48, "Cory Compliance"},
+        {56, "512-555-0101"}, {57, "cory@example.org"},
+        {19, "Pat Preparer"}, {20, "512-555-0102"},
+        {14, "tx"},
     };
     for (const auto& [index, text] : entries) {
         type(e.txtProperty[static_cast<std::size_t>(index)], QString::fromLatin1(text));
@@ -244,8 +247,8 @@ TEST_F(EditorAddEdit, TheCountyListFollowsTheStateAndAStateChangeClearsTheCounty
     e.cmdOkCancel[0]->click();
     EXPECT_FALSE(e.isVisible());
     for (const char* county : {"PropDisplayedName", "PropCountyName", "PropCountyCode", "PropMSACode"}) {
-        EXPECT_TRUE(value(QStringLiteral("SELECT [%1] FROM [Property] WHERE [PropNumber] = ?").arg(county), {prop})
-                        .isNull())
+        EXPECT_TRUE(
+            value(QStringLiteral("SELECT [%1] FROM [Property] WHERE [PropNumber] = ?").arg(county), {prop}).isNull())
             << county << ": a county of the former state no longer applies";
     }
     EXPECT_EQ(field(prop, "PropSiteState"), "HI");
@@ -277,8 +280,9 @@ TEST_F(EditorAddEdit, AFailedSaveKeepsTheWindowOpenAndTheFileUnchanged) {
     building(prop, QStringLiteral("TX-01-00001"), true);
     certification(prop, QStringLiteral("101"), "20/50", 0, 50);
     execute(QStringLiteral("UPDATE [Property] SET [MultipleBldgProject] = -1"));
-    execute(QStringLiteral("CREATE TRIGGER [FailMachineRecord] BEFORE INSERT ON [SysParameters] "
-                           "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+    execute(
+        QStringLiteral("CREATE TRIGGER [FailMachineRecord] BEFORE INSERT ON [SysParameters] "
+                       "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
     auto editor = openEditor(QStringLiteral("Edit"), prop);
     frmProperty& e = *editor;
     type(e.txtProperty[0], QStringLiteral("Oak Court Renamed"));

@@ -12,10 +12,9 @@ TEST(FieldNumbers, TaxCreditPercentage) {
         const char* text;
     };
     const Case cases[] = {
-        {"150", "200", true, "75.00"}, {"1", "3", true, "33.33"}, {"2", "3", true, "66.67"},
-        {"1", "300", true, ".33"},     {"0", "10", true, ".00"},  {"0", "0", true, "0"},
-        {"5", "0", false, ""},         {"00", "00", false, ""},  {"100", "50", true, "200.00"},
-        {"", "50", false, ""},         {"5", "", false, ""},
+        {"150", "200", true, "75.00"}, {"1", "3", true, "33.33"}, {"2", "3", true, "66.67"}, {"1", "300", true, ".33"},
+        {"0", "10", true, ".00"},      {"0", "0", true, "0"},     {"5", "0", false, ""},     {"00", "00", false, ""},
+        {"100", "50", true, "200.00"}, {"", "50", false, ""},     {"5", "", false, ""},
     };
     for (const Case& c : cases) {
         const PercentResult result = taxCreditPercent(QString::fromLatin1(c.qualified), QString::fromLatin1(c.total));

@@ -1,6 +1,5 @@
 // Saving a property: everything one OK writes goes in one transaction.
 #include "editor_fixture.h"
-
 #include "propertyeditor/propertysave.h"
 #include "support/fixed_clock.h"
 
@@ -102,8 +101,9 @@ TEST_F(PropertySaveTest, AFailureMidSaveLeavesTheFileUnchanged) {
     const int prop = property(QStringLiteral("Oak"), QStringLiteral("20/50"));
     building(prop, QStringLiteral("TX-01-00001"), true);
     certification(prop, QStringLiteral("101"), "20/50", 0, 50);
-    execute(QStringLiteral("CREATE TRIGGER [FailMachineRecord] BEFORE INSERT ON [SysParameters] "
-                           "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+    execute(
+        QStringLiteral("CREATE TRIGGER [FailMachineRecord] BEFORE INSERT ON [SysParameters] "
+                       "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
     const QString before = snapshot();
 
     db::Database db = db::Database::open(file);

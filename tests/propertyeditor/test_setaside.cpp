@@ -1,7 +1,6 @@
 // The set-aside election: what the editor offers, how a saved text reads, and what a change of
 // election does to the property's certifications.
 #include "editor_fixture.h"
-
 #include "propertyeditor/setaside.h"
 
 namespace {
@@ -19,11 +18,11 @@ class SetAside : public PropertyEditorTest {
 protected:
     Designations certificationOf(const QString& unitID) {
         db::Database db = db::Database::open(file);
-        db::Recordset rs = db.openRecordset(
-            QStringLiteral("SELECT [FederalIncomeDesignation], [FederalRentDesignation], "
-                           "[FederalIncomeAveragingDesignation], [OriginalSetAside] FROM [UnitEvents] "
-                           "WHERE [UnitID] = ?"),
-            {unitID});
+        db::Recordset rs =
+            db.openRecordset(QStringLiteral("SELECT [FederalIncomeDesignation], [FederalRentDesignation], "
+                                            "[FederalIncomeAveragingDesignation], [OriginalSetAside] FROM [UnitEvents] "
+                                            "WHERE [UnitID] = ?"),
+                             {unitID});
         return {rs.field(0), rs.field(1), rs.field(2), rs.field(3)};
     }
 };
@@ -60,14 +59,38 @@ TEST_F(SetAside, ACertificationFollowsTheChangeOfElection) {
     const Case cases[] = {
         {"fixed to fixed", "20/50", "40/60", "20/50", 0, 0, 50, {60, 60, 0, "40/60"}},
         {"none to fixed", "", "20/50", null, 0, 0, 60, {50, 50, 0, "20/50"}},
-        {"to averaging, with an averaging designation", "20/50", "Average Income", "20/50", 70, 40, 50,
+        {"to averaging, with an averaging designation",
+         "20/50",
+         "Average Income",
+         "20/50",
+         70,
+         40,
+         50,
          {70, 70, 70, "20/50"}},
-        {"to averaging, without one: the most restrictive", "40/60", "Average Income", "40/60", 0, 30, 60,
+        {"to averaging, without one: the most restrictive",
+         "40/60",
+         "Average Income",
+         "40/60",
+         0,
+         30,
+         60,
          {30, 30, 30, "40/60"}},
-        {"to averaging, no original set-aside: untouched", "40/60", "Average Income", null, 70, 30, 60,
+        {"to averaging, no original set-aside: untouched",
+         "40/60",
+         "Average Income",
+         null,
+         70,
+         30,
+         60,
          {60, 60, 70, null}},
         {"averaging back to fixed", "Average Income", "40/60", "20/50", 70, 30, 70, {60, 60, 70, "40/60"}},
-        {"averaging back keeps an averaging original", "Average Income", "20/50", "Average Income", 70, 30, 70,
+        {"averaging back keeps an averaging original",
+         "Average Income",
+         "20/50",
+         "Average Income",
+         70,
+         30,
+         70,
          {50, 50, 70, "Average Income"}},
         {"unchanged election: nothing", "20/50", "20/50", "40/60", 0, 0, 60, {60, 60, 0, "40/60"}},
     };
