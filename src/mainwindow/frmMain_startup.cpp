@@ -1,6 +1,7 @@
 // The load sequence: the single running copy, the state list, the settings, the report file's
-// stage (which file, compacted and with a clean name), its version, the binding of the home page,
-// and the closing steps that every start runs, with or without a report file.
+// stage (which file, with a clean name), its version and checks, its compaction once it is known
+// to be usable, the binding of the home page, and the closing steps that every start runs, with
+// or without a report file.
 #include <QAction>
 #include <QGuiApplication>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include "common/global_qt.h"
 #include "common/global_system.h"
 #include "common/globals.h"
+#include "common/reportfilecheck.h"
 #include "common/settings.h"
 #include "errortrap/modZizeVedi.h"
 #include "filetransfer/statelists.h"
@@ -55,12 +57,15 @@ QString& instanceName() {
     return name;
 }
 
-// True when the file is there but could not be opened now: in use by another copy, not lockable,
-// not readable, a disk error.
+// True when the file is there but could not be used now: in use by another copy, not lockable,
+// not readable, read-only, a disk error.
 bool reportFileUnreachable(const std::filesystem::path& file) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
         return false;
+    }
+    if (reportcheck::isReadOnlyFile(file)) {
+        return true;
     }
     try {
         db::Database::open(file, true).close();
@@ -76,7 +81,6 @@ public:
     explicit MainStageHost(frmMain& window) : window_(window) {}
     void fileOpen(const QString& mode) override { window_.mFileOpen(mode); }
     void showSetupDialog(bool locate) override { window_.showSetupDialog(locate); }
-    void releaseReportFile() override { window_.releaseReportFile(); }
 
 private:
     frmMain& window_;
@@ -182,9 +186,9 @@ frmMain::LoadStep frmMain::openReportFileAtStart(bool& startupError) {
             break;
     }
 
+    // The file examined is the one the stage found, under the extension it has on disk.
     gUpgradeDBPath = stage.folder;
-    gUpgradeFileName =
-        stage.name + (gIsMonitor || gCalledFromRAZAnalysis ? QStringLiteral(".mdb") : QStringLiteral(".raz"));
+    gUpgradeFileName = paths::fromPath(paths::toPath(gDBFullPath).filename());
     gDB_GetVersion();
     if (gDBRefused) {
         // A file refused for what it is is forgotten; one that another copy holds or that could
@@ -197,6 +201,9 @@ frmMain::LoadStep frmMain::openReportFileAtStart(bool& startupError) {
         enterNoReportFileState();
         return LoadStep::Closing;
     }
+    // Only a file the checks found usable is rewritten by the compaction.
+    releaseReportFile();
+    reportfilestage::compactCheckedFile(paths::toPath(gDBFullPath));
 
     bindDataControls(gDBFullPath);
     bindEmptyChildGrids();
@@ -315,7 +322,6 @@ bool frmMain::handleLoadError(const AppError& e, bool& startupError) {
             ui::msgBox(withAdvice(unavailable), ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Access Error"));
             break;
         case err::FileInUse:
-        case err::DatabaseDamaged:
         case 3356:
             ui::msgBox(withAdvice(inUse), ui::vbOKOnly | ui::vbExclamation, QStringLiteral("File In Use"));
             break;
@@ -330,6 +336,7 @@ bool frmMain::handleLoadError(const AppError& e, bool& startupError) {
             emptyPath = false;
             break;
         case err::UnrecognizedFormat:
+        case err::DatabaseDamaged:
             ui::msgBox(withAdvice(QStringLiteral("The Report File '") + path +
                                   QStringLiteral("' appears to be corrupted and cannot be repaired (line 105).")),
                        ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Access Error"));

@@ -136,7 +136,7 @@ bool renameExtension(const QString& from, const QString& to) {
 // An outcome when the user declined.
 std::optional<Outcome> findFile(const StageResult& where, bool& found) {
     found = false;
-    recoverCompactionLeftover(paths::toPath(gDBFullPath));
+    recoverCompactionLeftover(where.folder, where.name);
     if (fileExists(gDBFullPath)) {
         found = true;
         return std::nullopt;
@@ -161,8 +161,10 @@ std::optional<Outcome> findFile(const StageResult& where, bool& found) {
         } else {
             return Outcome::Declined;
         }
-    } else if (gIsMonitor) {
-        renameExtension(raz, mdb);
+    } else if (gIsMonitor && renameExtension(raz, mdb)) {
+        // A monitoring installation takes the file under its own extension, then uses it.
+        gDBFullPath = mdb;
+        found = true;
     }
     return std::nullopt;
 }
@@ -219,20 +221,6 @@ StageResult runReportFileStage(StageHost& host) {
         }
         takeLocation(result);
     }
-
-    host.releaseReportFile();
-    try {
-        compactReportFile(paths::toPath(gDBFullPath));
-    } catch (const AppError& e) {
-        // A file that cannot be found, read or replaced, or one held exclusively elsewhere, stays
-        // as it is: the start goes on without compacting it.
-        static constexpr int kSkip[] = {err::InvalidProcedureCall, err::FileNotFound, err::PermissionDenied,
-                                        err::DbFileNotFound, 3356};
-        if (std::find(std::begin(kSkip), std::end(kSkip), e.number) == std::end(kSkip)) {
-            throw;
-        }
-    }
-    ui::doEvents();
 
     if (!gIsMonitor && !gCalledFromRAZAnalysis) {
         result.name = maintainFileName(result.folder, result.name);

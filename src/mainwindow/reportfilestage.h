@@ -2,10 +2,12 @@
 // Which report file the program opens at start-up, kept compact and with a clean name.
 //
 // The stage runs once per start, before the version detection: it restores a lost location from
-// DBPathBUP.ini, asks the first-use questions, looks for the file (taking a ".mdb" of the same
-// name when the ".raz" is missing), offers to locate or create a missing one, compacts the file
-// and shortens the name of a copy of a file that was already submitted. What needs the main
-// window (the set-up dialog, mFileOpen, letting go of the file) it asks of its StageHost.
+// DBPathBUP.ini, asks the first-use questions, looks for the file (taking the file of the same
+// name with the other extension when the expected one is missing), offers to locate or create a
+// missing one and shortens the name of a copy of a file that was already submitted. It writes
+// nothing into the report file: the compaction comes only after the version detection and its
+// checks have found the file usable (compactCheckedFile). What needs the main window (the set-up
+// dialog, mFileOpen) it asks of its StageHost.
 //
 // Files are never lost: a compaction replaces the report file only by an atomic rename of the
 // finished copy, no rename ever replaces an existing file, and the compaction file that earlier
@@ -37,8 +39,6 @@ public:
     // Shows the set-up dialog modally in gSetupMode; `locate` first captions its browse button
     // "Browse for a &Report File..." and hides its "Add a New Property" button.
     virtual void showSetupDialog(bool locate) = 0;
-    // Lets go of the report file (the data controls), so that it can be compacted and renamed.
-    virtual void releaseReportFile() = 0;
 };
 
 struct StageResult {
@@ -47,8 +47,8 @@ struct StageResult {
     QString name;    // the configured name (FileName), as the file is named on disk now
 };
 
-// Runs the stage. Errors it does not handle itself (a damaged, locked or foreign file met by the
-// compaction) leave as AppError for the load's handler.
+// Runs the stage. Errors it does not handle itself (a rename that the system refuses) leave as
+// AppError for the load's handler.
 StageResult runReportFileStage(StageHost& host);
 
 // ---- parts ------------------------------------------------------------------------------------
@@ -68,15 +68,19 @@ bool restoreLocationFromBackup();
 // the last location that named something.
 void backupLocation(const QString& folder, const QString& name);
 
-// A compaction file left by an interrupted compaction: when the report file is missing it is put
-// back under the report file's name (answer true); otherwise it is left for the compaction.
-bool recoverCompactionLeftover(const std::filesystem::path& reportFile);
+// A compaction file left by an interrupted compaction. It takes the place of the report file
+// folder/name (".raz", ".mdb" in a monitoring installation) only when it is a whole report file
+// and the report file is gone under both extensions (answer true); in every other case it is
+// removed, so that it never stands in for a file it was not made from. Nothing is done when no
+// name is set.
+bool recoverCompactionLeftover(const QString& folder, const QString& name);
 
-// Compacts the report file (platform compaction: a checked compact copy beside it, then an atomic
-// rename over it). A compaction file that an interrupted compaction of an earlier version left in
-// the program folder is removed first, the report file existing. On any failure the report file
-// is left as it was; the error leaves as AppError (3356 when the file is open).
-void compactReportFile(const std::filesystem::path& reportFile);
+// Compacts the report file once the version detection has found it usable (platform compaction:
+// a checked compact copy beside it, then an atomic rename over it, keeping the file's permission
+// bits). A file that cannot be found, read or replaced, or that another copy holds, is left as it
+// was and the start goes on with it; any other failure also leaves the file as it was and raises
+// its AppError for the load's handler.
+void compactCheckedFile(const std::filesystem::path& reportFile);
 
 // The name less everything from `marker` on, trimmed; "" when the marker is absent (exact case)
 // or nothing would be left.

@@ -1,7 +1,10 @@
-// The report-file stage's work on files: the compaction and the shortening of a submitted copy's name.
+// The report-file stage's work on files: the compaction and its leftover, and the shortening of a
+// submitted copy's name.
+#include <algorithm>
 #include <system_error>
 
 #include "common/globals.h"
+#include "common/reportfilecheck.h"
 #include "common/settings.h"
 #include "mainwindow/homepagetexts.h"
 #include "mainwindow/reportfilestage.h"
@@ -28,6 +31,17 @@ bool fileExists(const fs::path& file) {
     return fs::exists(file, ec);
 }
 
+// A whole report file of any generation: its report tables are there and its pages are sound.
+// Anything that cannot be opened and read is not.
+bool isWholeReportFile(const fs::path& file) {
+    try {
+        db::Database db = db::Database::open(file, true);
+        return reportcheck::hasReportTables(db) && reportcheck::isIntact(db);
+    } catch (const AppError&) {
+        return false;
+    }
+}
+
 QString shortenedMessage(const QString& oldName, const QString& newName) {
     return QStringLiteral("The file you're loading appears to be a copy of a file that has already been submitted.") +
            kCRLF + kCRLF +
@@ -40,22 +54,33 @@ QString shortenedMessage(const QString& oldName, const QString& newName) {
 
 }  // namespace
 
-bool recoverCompactionLeftover(const fs::path& reportFile) {
+bool recoverCompactionLeftover(const QString& folder, const QString& name) {
     const fs::path leftover = compactionFile();
-    if (reportFile.empty() || fileExists(reportFile) || !fileExists(leftover)) {
+    if (name.isEmpty() || !fileExists(leftover)) {
         return false;
     }
-    paths::renameNoReplace(leftover, reportFile);
-    return true;
+    const fs::path reportFile = paths::toPath(reportFilePath(folder, name, gIsMonitor));
+    const bool gone = !fileExists(reportFile) && !fileExists(paths::toPath(reportFilePath(folder, name, !gIsMonitor)));
+    if (gone && isWholeReportFile(leftover)) {
+        paths::renameNoReplace(leftover, reportFile);
+        return true;
+    }
+    std::error_code ec;
+    fs::remove(leftover, ec);
+    ui::doEvents();
+    return false;
 }
 
-void compactReportFile(const fs::path& reportFile) {
-    const fs::path leftover = compactionFile();
-    if (fileExists(leftover) && fileExists(reportFile)) {
-        fs::remove(leftover);
-        ui::doEvents();
+void compactCheckedFile(const fs::path& reportFile) {
+    try {
+        db::Database::compact(reportFile);
+    } catch (const AppError& e) {
+        static constexpr int kLeftAsItWas[] = {err::InvalidProcedureCall, err::FileNotFound, err::PermissionDenied,
+                                               err::DbFileNotFound, err::OpenedExclusively};
+        if (std::find(std::begin(kLeftAsItWas), std::end(kLeftAsItWas), e.number) == std::end(kLeftAsItWas)) {
+            throw;
+        }
     }
-    db::Database::compact(reportFile);
     ui::doEvents();
 }
 

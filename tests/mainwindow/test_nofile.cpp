@@ -113,10 +113,9 @@ TEST_F(HomePageTest, FileOpenStaysUsableWhenTheNamedFileIsDamaged) {
     settingsNameFile("Oak Court");
     const auto other = reportFile("Pine Grove");
     ReportRows(other).property("Pine Grove Homes", "40/60");
-    ui->expectMsgBox(ui::vbOK, "appears to be corrupted", "Access Error");
+    ui->expectMsgBox(ui::vbOK, "is not a valid Veltrane RAZ Status Report database", "Invalid Database");
     start();
 
-    ui->expectMsgBox(ui::vbOK, "appears to be corrupted", "Access Error");
     ui->expectModal(ScriptedUi::shown([&](QDialog& d) {
         auto& dialog = static_cast<frmSetupReport&>(d);
         EXPECT_TRUE(dialog.isVisible());

@@ -273,7 +273,7 @@ TEST_F(Compaction, AFileThatCannotBeCompactedIsReportedAndKept) {
             throw AppError(err::DatabaseDamaged, "damaged");
         }
     });
-    ui->expectMsgBox(ui::vbOK, "(error 3049)", "File In Use");
+    ui->expectMsgBox(ui::vbOK, "appears to be corrupted", "Access Error");  // not "File In Use"
     start();
     EXPECT_EQ(properties(file), 1);
     EXPECT_TRUE(gDBFullPath.isEmpty());
@@ -298,17 +298,115 @@ TEST_F(Compaction, ALeftoverCompactionFileBesideTheReportFileIsRemoved) {
     EXPECT_FALSE(std::filesystem::exists(program.file("CompactedRADU.raz")));
 }
 
+// A leftover that is no whole report file never takes the report file's place, nor does a whole one
+// while the report file is there under its other extension: it is removed.
+struct LeftoverCase {
+    std::string name;
+    std::function<void(HomePageTest&)> make;  // the leftover and the report files
+    QString opened;                           // the file the home page is bound to afterwards ("" none)
+};
+
+void expectNotFound(HomePageTest& t) { t.ui->expectMsgBox(ui::vbCancel, "cannot be found", "Report File Not Found"); }
+
+const LeftoverCase kLeftoverCases[] = {
+    {"SixteenGarbageBytes",
+     [](HomePageTest& t) {
+         t.program.writeFile("CompactedRADU.raz", QByteArray("0123456789abcdef"));
+         expectNotFound(t);
+     },
+     ""},
+    {"AForeignDatabase",
+     [](HomePageTest& t) {
+         db::Database::create(t.program.file("CompactedRADU.raz")).execute("CREATE TABLE [Notes] ([A] TEXT)");
+         expectNotFound(t);
+     },
+     ""},
+    {"ADamagedReportFile",
+     [](HomePageTest& t) {
+         std::filesystem::rename(t.reportFile("Spare"), t.program.file("CompactedRADU.raz"));
+         QFile raw(paths::fromPath(t.program.file("CompactedRADU.raz")));
+         ASSERT_TRUE(raw.open(QIODevice::ReadWrite));
+         raw.seek(4096);
+         raw.write(QByteArray(raw.size() - 4096, 'z'));
+         expectNotFound(t);
+     },
+     ""},
+    {"AWholeReportFileWhileTheReportFileIsThereAsMdb",
+     [](HomePageTest& t) {
+         const auto file = t.reportFile("Oak Court");
+         std::filesystem::copy_file(file, t.program.file("CompactedRADU.raz"));
+         std::filesystem::rename(file, t.reportsFolder() / "Oak Court.mdb");
+     },
+     "Oak Court.raz"},
+};
+
+void PrintTo(const LeftoverCase& c, std::ostream* os) { *os << c.name; }
+
+class CompactionLeftover : public HomePageTest, public ::testing::WithParamInterface<LeftoverCase> {};
+
+TEST_P(CompactionLeftover, IsUsedOnlyWhenWholeAndNeeded) {
+    const LeftoverCase& c = GetParam();
+    settingsNameFile("Oak Court");
+    c.make(*this);
+
+    start();
+
+    EXPECT_EQ(openedFileName(window()), c.opened);
+    EXPECT_FALSE(std::filesystem::exists(program.file("CompactedRADU.raz")));
+    EXPECT_EQ(reportFilesIn(reportsFolder()), c.opened.isEmpty() ? QStringList() : QStringList{c.opened});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CompactionLeftover, ::testing::ValuesIn(kLeftoverCases),
+                         [](const auto& info) { return info.param.name; });
+
+// ---- monitoring installations and the analysis program ------------------------------------------------------
+
+// The file the start names is the file it opens, under the extension it has when it is opened.
+struct ExtensionCase {
+    std::string name;
+    const char* setting;  // isMonitor or CalledFromRAZAnalysis
+    const char* onDisk;   // the file there before the start
+    QString opened;       // and the one opened (also its name afterwards)
+};
+
+const ExtensionCase kExtensionCases[] = {
+    {"MonitoringTakesARazAsMdb", "isMonitor", "Oak Court.raz", "Oak Court.mdb"},
+    {"MonitoringOpensItsMdb", "isMonitor", "Oak Court.mdb", "Oak Court.mdb"},
+    {"AnalysisOpensARazAsItIs", "CalledFromRAZAnalysis", "Oak Court.raz", "Oak Court.raz"},
+    {"AnalysisOpensAnMdbAsItIs", "CalledFromRAZAnalysis", "Oak Court.mdb", "Oak Court.mdb"},
+};
+
+void PrintTo(const ExtensionCase& c, std::ostream* os) { *os << c.name; }
+
+class InstallationExtension : public HomePageTest, public ::testing::WithParamInterface<ExtensionCase> {};
+
+TEST_P(InstallationExtension, OpensTheFileItFound) {
+    const ExtensionCase& c = GetParam();
+    setting("Parameters", c.setting, "True");
+    settingsNameFile("Oak Court");
+    std::filesystem::rename(reportFile("Oak Court"), reportsFolder() / c.onDisk);
+
+    start();
+
+    EXPECT_EQ(messageTitles(), QStringList());
+    EXPECT_EQ(openedFileName(window()), c.opened);
+    EXPECT_EQ(reportFilesIn(reportsFolder()), QStringList{c.opened});
+    EXPECT_EQ(readSetting("Parameters", "FileName"), "Oak Court");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InstallationExtension, ::testing::ValuesIn(kExtensionCases),
+                         [](const auto& info) { return info.param.name; });
+
 // ---- bad input and settings ----------------------------------------------------------------------------------
 
 TEST_F(HomePageTest, ADamagedReportFileIsReportedAndTheHomePageStaysWithoutAFile) {
     program.writeFile("Reports/Oak Court.raz", QByteArray(4096, 'z'));
     settingsNameFile("Oak Court");
-    ui->expectMsgBox(ui::vbOK, "appears to be corrupted", "Access Error");
+    ui->expectMsgBox(ui::vbOK, "is not a valid Veltrane RAZ Status Report database", "Invalid Database");
     start();
-    EXPECT_TRUE(gDBFullPath.isEmpty());
     EXPECT_EQ(window().grdProperty->rows(), 0);
-    EXPECT_EQ(window().mnuFileName->text(), "RAZ Report File Name:");
-    EXPECT_TRUE(std::filesystem::exists(reportsFolder() / "Oak Court.raz"));
+    EXPECT_EQ(window().mnuFileName->text(), "RAZ Report File Name:  ");
+    EXPECT_EQ(program.readFile("Reports/Oak Court.raz"), QByteArray(4096, 'z'));
 }
 
 TEST_F(HomePageTest, AForeignDatabaseIsRefusedAndKeptAndTheHomePageStaysWithoutAFile) {

@@ -84,9 +84,8 @@ std::unique_ptr<LockFile> LockFile::acquire(const std::filesystem::path& dbFile,
 QString LockFile::holderOf(const std::filesystem::path& dbFile) {
     QFile f(QString::fromStdString(pathFor(dbFile).string()));
     if (f.open(QIODevice::ReadOnly)) {
-        QString line = QString::fromUtf8(f.readLine()).trimmed();
-        int cut = line.indexOf(QLatin1String(" (process"));
-        if (cut > 0) return line.left(cut);
+        const QString line = QString::fromUtf8(f.readLine()).trimmed();
+        if (line.startsWith(QLatin1String("user '"))) return line;  // user, machine and process
     }
     return QStringLiteral("another user");
 }

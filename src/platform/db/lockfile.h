@@ -24,8 +24,8 @@ public:
     static std::unique_ptr<LockFile> acquire(const std::filesystem::path& dbFile, bool reader);
 
     static std::filesystem::path pathFor(const std::filesystem::path& dbFile);
-    // "user 'name' on machine 'host'" as the holder wrote it into the lock file; a plain
-    // "another user" when it cannot be read.
+    // "user 'name' on machine 'host' (process 123)" as the holder wrote it into the lock file; a
+    // plain "another user" when it cannot be read.
     static QString holderOf(const std::filesystem::path& dbFile);
 
 private:

@@ -4,9 +4,13 @@
 // The other copy is this test program started again to run one disabled test, which does what
 // the environment asks and prints the outcome.
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSysInfo>
 #include <iostream>
 #include <string>
 
@@ -105,7 +109,12 @@ TEST_F(DbSecondCopy, AFileHeldByAnotherCopyIsInUseHere) {
         ADD_FAILURE() << "compacted a file in use";
     } catch (const AppError& e) {
         EXPECT_EQ(e.number, err::OpenedExclusively);
-        EXPECT_TRUE(e.description.contains("on machine")) << e.description.toStdString();
+        // Who holds it: user, machine and process, so that the user can find that copy.
+        const QString expected =
+            QStringLiteral("user '%1' on machine '%2' (process %3)")
+                .arg(QString::fromLocal8Bit(getpwuid(geteuid())->pw_name), QSysInfo::machineHostName())
+                .arg(holder.processId());
+        EXPECT_TRUE(e.description.contains(expected)) << e.description.toStdString();
     }
 
     holder.write("go\n");
