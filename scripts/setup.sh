@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config ccache
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev
-    libsqlite3-dev sqlite3 libpugixml-dev libzip-dev libcurl4-openssl-dev libfreexl-dev
+    libsqlite3-dev sqlite3 libpugixml-dev libzip-dev libcurl4-openssl-dev libfreexl-dev libssl-dev openssl
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     python3 python3-pyftpdlib poppler-utils xvfb xauth
 )
