@@ -47,6 +47,9 @@ std::vector<IniKey> settingsKeys() {
         {"FTPConfig", "Port", QString::number(kDefaultFTPPort)},
         {"FTPConfig", "Mode", QString::number(kFTPModePassive)},
         {"FTPConfig", "OnRovera", "False"},
+        {"FTPConfig", "UserName", "Veride"},  // the maker's account (common/ftpaccount.h)
+        {"FTPConfig", "Password", "SaflfkShz"},
+        {"FTPConfig", "ListPassword", "VerideKob"},
         {"Messaging", "CASplashNotice", "Display"},
         {"Messaging", "RAZSplashNotice", "Display"},
         {"Messaging", "PINSplashNotice", "Display"},

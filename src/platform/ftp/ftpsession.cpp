@@ -54,11 +54,42 @@ FtpClient::Session::Session() { initialiseCurl(); }
 
 FtpClient::Session::~Session() { closeConnection(); }
 
+// The logged-in connection lives in the multi handle's cache between requests; closing both
+// sends the server its QUIT.
 void FtpClient::Session::closeConnection() {
+    if (multi) {
+        curl_multi_cleanup(multi);
+        multi = nullptr;
+    }
     if (curl) {
         curl_easy_cleanup(curl);
         curl = nullptr;
     }
+}
+
+// The library's own blocking loop can sit a whole second before it opens a data connection; this
+// loop looks again every 50 milliseconds.
+CURLcode FtpClient::Session::run() {
+    if (curl_multi_add_handle(multi, curl) != CURLM_OK) {
+        return CURLE_FAILED_INIT;
+    }
+    int running = 1;
+    CURLMcode state = CURLM_OK;
+    while (running && state == CURLM_OK) {
+        state = curl_multi_perform(multi, &running);
+        if (running && state == CURLM_OK) {
+            state = curl_multi_poll(multi, nullptr, 0, 50, nullptr);
+        }
+    }
+    CURLcode result = state == CURLM_OK ? CURLE_OK : CURLE_FAILED_INIT;
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+        if (message->msg == CURLMSG_DONE && message->easy_handle == curl) {
+            result = message->data.result;
+        }
+    }
+    curl_multi_remove_handle(multi, curl);
+    return result;
 }
 
 bool FtpClient::Session::fail(int number, const QString& info) {
@@ -69,7 +100,13 @@ bool FtpClient::Session::fail(int number, const QString& info) {
 
 bool FtpClient::Session::perform(const ConnectionSettings& settings, const QByteArray& url,
                                  const std::function<void(CURL*)>& configure) {
-    if (!curl && !(curl = curl_easy_init())) {
+    if (!multi) {
+        multi = curl_multi_init();
+    }
+    if (!curl) {
+        curl = curl_easy_init();
+    }
+    if (!multi || !curl) {
         return fail(CURLE_OUT_OF_MEMORY, QStringLiteral("The FTP client could not start"));
     }
     curl_easy_reset(curl);  // keeps the logged-in connection
@@ -96,7 +133,7 @@ bool FtpClient::Session::perform(const ConnectionSettings& settings, const QByte
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &transferProgress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
     configure(curl);
-    const CURLcode code = curl_easy_perform(curl);
+    const CURLcode code = run();
     if (code != CURLE_OK) {
         recordFailure(code, settings);
         return false;

@@ -13,6 +13,7 @@
 namespace ftp {
 
 struct FtpClient::Session {
+    CURLM* multi = nullptr;
     CURL* curl = nullptr;
     char errorBuffer[CURL_ERROR_SIZE] = {};
     QByteArray lastReply;  // the server's last reply line
@@ -37,6 +38,7 @@ struct FtpClient::Session {
     void closeConnection();
 
 private:
+    CURLcode run();
     void recordFailure(CURLcode code, const ConnectionSettings& settings);
 };
 
