@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -106,6 +107,9 @@ void frmMainWatcher::Form_Load() {
         gSetUpdaterEdition();
         setWindowTitle(QStringLiteral("Veltrane Software Updater (v %1)").arg(kUpdaterVersion));
         setFixedSize(px(5370), px(7350));
+        if (const QScreen* shown = screen()) {
+            move(shown->availableGeometry().center() - rect().center());
+        }
         List1->addItem(updatertext::kFirstLine);
     } catch (...) {
         // The window opens with what was set until then.
