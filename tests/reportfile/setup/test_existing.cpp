@@ -129,6 +129,23 @@ TEST_F(ExistingFileTest, ARefusedOldGenerationIsNotTakenNorRenamed) {
     expectAshStillTaken();
 }
 
+// An update that stops half way is told with its step, and the file is not taken.
+TEST_F(ExistingFileTest, AFileTheUpdateCannotFinishIsNotTakenNorRenamed) {
+    const std::filesystem::path chosen = makeReportFile(reports() / "Yew.mdb", {"Yew Lane"});
+    {
+        db::Database db = db::Database::open(chosen);
+        db.execute("ALTER TABLE [Property] DROP COLUMN [OriginalSetAside]");
+        db.execute("CREATE TRIGGER [keep] BEFORE UPDATE ON [Property] BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    }
+    const QString before = listing(reports());
+    browse(chosen, [&] {
+        ui->expectMsgBox(ui::vbOK, "The update stopped at its step \"OriginalSetAside of Property\"",
+                         "Report File Not Updated");
+    });
+    EXPECT_EQ(listing(reports()), before);
+    expectAshStillTaken();
+}
+
 TEST_F(ExistingFileTest, AFileThatIsNoDatabaseIsNotTakenNorRenamed) {
     makeTextFile(reports() / "Fir.mdb");
     browse(reports() / "Fir.mdb", [&] {
