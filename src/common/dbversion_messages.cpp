@@ -24,6 +24,12 @@ QString unavailableLocation(int number) {
         .arg(number);
 }
 
+// The quoted path directly followed by the first paragraph, then the others and the advice to call
+// support, each paragraph after an empty line.
+QString aboutFile(const QString& fullPath, const QStringList& paragraphs) {
+    return QLatin1Char('\'') + fullPath + (paragraphs + QStringList{kPersists}).join(kParagraph);
+}
+
 QString diskOrNetwork(int number) {
     return QStringLiteral(
                "' appears unavailable because  of a disk or network error. Try closing and re-starting "
@@ -92,58 +98,42 @@ bool databaseErrorMessage(int number, const QString& fullPath, QString& title, Q
 }
 
 QString damagedText(const QString& fullPath) {
-    return QLatin1Char('\'') + fullPath +
-           QStringLiteral(
-               "' appears to be damaged and cannot be loaded. Use a copy of the report file that you "
-               "saved earlier.") +
-           kParagraph + kPersists;
+    return aboutFile(fullPath,
+                     {QStringLiteral("' appears to be damaged and cannot be loaded. Use a copy of the report file that "
+                                     "you saved earlier.")});
 }
 
 QString incompleteText(const QString& fullPath, const QString& missing) {
-    return QLatin1Char('\'') + fullPath + kNotValid + kParagraph +
-           QStringLiteral("It lacks %1, which every report file has.").arg(missing) + kParagraph + kPersists;
+    return aboutFile(fullPath, {kNotValid, QStringLiteral("It lacks %1, which every report file has.").arg(missing)});
 }
 
 QString notUpToDateText(const QString& fullPath) {
-    return QLatin1Char('\'') + fullPath +
-           QStringLiteral(
-               "' has not been brought up to date for this version of the Veltrane software and cannot "
-               "be loaded yet. Open it with the 'Open Report File' command in the 'File' menu, which "
-               "brings it up to date.") +
-           kParagraph + kPersists;
+    return aboutFile(fullPath, {QStringLiteral("' has not been brought up to date for this version of the Veltrane "
+                                               "software and cannot be loaded yet. Open it with the 'Open Report "
+                                               "File' command in the 'File' menu, which brings it up to date.")});
 }
 
 QString readOnlyText(const QString& fullPath) {
-    return QLatin1Char('\'') + fullPath +
-           QStringLiteral(
-               "' is read-only and cannot be used. Allow changes to the file, or open another report "
-               "file with the 'Open Report File' command in the 'File' menu.") +
-           kParagraph + kPersists;
+    return aboutFile(fullPath, {QStringLiteral("' is read-only and cannot be used. Allow changes to the file, or open "
+                                               "another report file with the 'Open Report File' command in the "
+                                               "'File' menu.")});
 }
 
 QString refusesChangesText(const QString& fullPath, int number) {
-    return QLatin1Char('\'') + fullPath +
-           QStringLiteral(
-               "' does not accept the changes the Veltrane software makes to a report file and cannot be "
-               "used.(Error %1, gDB_GetVersion)")
-               .arg(number) +
-           kParagraph + kPersists;
+    return aboutFile(fullPath, {QStringLiteral("' does not accept the changes the Veltrane software makes to a report "
+                                               "file and cannot be used.(Error %1, gDB_GetVersion)")
+                                    .arg(number)});
 }
 
 QString updateFailedText(const QString& fullPath, const QString& step, int number, const QString& description) {
-    return QLatin1Char('\'') + fullPath +
-           QStringLiteral(
-               "' could not be brought up to date for this version of the Veltrane software and cannot "
-               "be loaded.") +
-           kParagraph +
-           QStringLiteral("The update stopped at its step \"%1\": %2 (Error %3, gUpdateDB)")
-               .arg(step, description)
-               .arg(number) +
-           kParagraph +
-           QStringLiteral(
-               "The steps before it are kept, and the next update of the file starts again at that "
-               "step.") +
-           kParagraph + kPersists;
+    return aboutFile(
+        fullPath,
+        {QStringLiteral("' could not be brought up to date for this version of the Veltrane software and cannot be "
+                        "loaded."),
+         QStringLiteral("The update stopped at its step \"%1\": %2 (Error %3, gUpdateDB)")
+             .arg(step, description)
+             .arg(number),
+         QStringLiteral("The steps before it are kept, and the next update of the file starts again at that step.")});
 }
 
 QString missingVersionRowText(const QString& fullPath) {
