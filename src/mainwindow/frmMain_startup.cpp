@@ -296,6 +296,7 @@ void frmMain::reportFileReset(bool emptyPath) {
     }
     disableReportFileMenus();
     mnuFileName->setText(hometext::kFileNameMenu);
+    showNoReportFileNotice();  // the file named could not be used: the user is to open or create one
 }
 
 bool frmMain::handleLoadError(const AppError& e, bool& startupError) {

@@ -115,6 +115,7 @@ TEST_F(HomePageTest, FileOpenStaysUsableWhenTheNamedFileIsDamaged) {
     ReportRows(other).property("Pine Grove Homes", "40/60");
     ui->expectMsgBox(ui::vbOK, "is not a valid Veltrane RAZ Status Report database", "Invalid Database");
     start();
+    EXPECT_EQ(window().lblMissingHudPropData->text(), hometext::kNoReportFile);
 
     ui->expectModal(ScriptedUi::shown([&](QDialog& d) {
         auto& dialog = static_cast<frmSetupReport&>(d);

@@ -1,6 +1,8 @@
 // The row-change cascade over three properties: one with two buildings and units, one with a
 // building without units, one without buildings.
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -104,6 +106,48 @@ TEST_F(RowChange, TheHighlightedUnitIsTheCurrentUnit) {
     window().grdUnits_RowColChange();
     EXPECT_EQ(gUnitID, "102");
     EXPECT_EQ(window().grdUnits->selectedRows(), std::vector<int>{1});
+}
+
+// The unit that was current is looked up again in a building the program moves to, but a building
+// the user clicks (and the one of the start) shows its first unit; the click counts for that one
+// change only.
+TEST_F(HomePageTest, AClickedBuildingShowsItsFirstUnitForThatChangeOnly) {
+    {
+        ReportRows rows(reportFile());
+        const int alder = rows.property("Alder Court", "20/50");
+        for (const char* bin : {"TX-24-00001", "TX-24-00002"}) {
+            rows.building(alder, bin);
+            rows.unit(alder, bin, "101");
+            rows.unit(alder, bin, "102");
+        }
+    }
+    settingsNameFile("Oak Court");
+    gUnitID = "102";  // a unit of an earlier session
+    start();
+    EXPECT_EQ(gUnitID, "101") << "the start shows the first unit";
+    frmMain& w = window();
+    const auto chooseUnit = [&w](int row) {
+        w.datUnits.setCurrentRow(row);
+        w.grdUnits_RowColChange();
+    };
+
+    chooseUnit(1);
+    ASSERT_EQ(gUnitID, "102");
+    const QPoint at = w.grdBuildings->visualRect(w.grdBuildings->records().index(1, 2)).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent click(type, at, w.grdBuildings->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(w.grdBuildings->viewport(), &click);
+    }
+    EXPECT_EQ(gBldgNumber, "TX-24-00002");
+    EXPECT_EQ(gUnitID, "101") << "a clicked building shows its first unit";
+    EXPECT_FALSE(w.bBldgGridNav);
+
+    chooseUnit(1);
+    w.datBuildings.setCurrentRow(0);  // a change the program makes
+    w.grdBuildings_RowColChange();
+    EXPECT_EQ(gBldgNumber, "TX-24-00001");
+    EXPECT_EQ(gUnitID, "102") << "the unit that was current is current again";
 }
 
 // A Hawaii bond or trust-fund property uses none of the HUD controls and gets no HUD warning; the
