@@ -23,36 +23,14 @@ bool holdsLetterAtoZ(const QString& text) {
     return false;
 }
 
-bool isBINPrefix(const QString& prefix) {
-    for (const char* accepted : kBINPrefixes) {
-        if (prefix == QLatin1String(accepted)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Character by character, so that every character stays one: a whole-text upper-casing turns
-// "ß" into "SS" and would change the length the form check counts.
-QString upperCased(QString text) {
-    for (QChar& c : text) {
-        c = c.toUpper();
-    }
-    return text;
-}
-
 QString cleanBIN(const QString& text) {
-    QString left = text;
-    for (char16_t removed : std::u16string_view(kRemovedCharacters)) {
-        left.remove(QChar(removed));
-    }
-    const QString rest = upperCased(left.mid(2, 20));
-    gBINHasLetters = holdsLetterAtoZ(rest);
-    return upperCased(text.left(2)) + rest;
+    const StrippedBIN stripped = gStripBIN(text);
+    gBINHasLetters = stripped.lettersFound;
+    return gUpperCaseEach(text.left(2)) + stripped.text.mid(2);
 }
 
 bool isWellFormedBIN(const QString& bin) {
-    if (!isBINPrefix(upperCased(bin.left(2)))) {
+    if (!gIsBINStateCode(gUpperCaseEach(bin.left(2)))) {
         return false;
     }
     const QString cleaned = gCleanString(bin);
@@ -80,6 +58,35 @@ auto binTrapped(const char* procedure, std::invoke_result_t<Body&> fallback, Bod
 }
 
 }  // namespace
+
+StrippedBIN gStripBIN(const QString& text) {
+    QString left = text;
+    for (char16_t removed : std::u16string_view(kRemovedCharacters)) {
+        left.remove(QChar(removed));
+    }
+    StrippedBIN stripped;
+    stripped.text = gUpperCaseEach(left.left(22));
+    stripped.lettersFound = holdsLetterAtoZ(stripped.text.mid(2));
+    return stripped;
+}
+
+bool gIsBINStateCode(const QString& prefix) {
+    for (const char* accepted : kBINPrefixes) {
+        if (prefix == QLatin1String(accepted)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Character by character, so that every character stays one: a whole-text upper-casing turns
+// "ß" into "SS" and would change the length the form check counts.
+QString gUpperCaseEach(QString text) {
+    for (QChar& c : text) {
+        c = c.toUpper();
+    }
+    return text;
+}
 
 QString gCleanString(const QString& text) {
     return binTrapped("Function gCleanString", QString(), [&] { return cleanBIN(text); });

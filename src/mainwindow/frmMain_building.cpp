@@ -16,13 +16,20 @@ using hometext::kCRLF;
 
 namespace {
 
+// An editor that refused to load (its building is gone) has told the user and is not shown.
+template <class Editor>
+void showEditor(frmMain& window) {
+    Editor editor(&window);
+    if (editor.isLoaded()) {
+        window.showModalWindow(editor);
+    }
+}
+
 void showBuildingEditor(frmMain& window) {
     if (gCAMode) {
-        frmBuildingsCA editor(&window);
-        window.showModalWindow(editor);
+        showEditor<frmBuildingsCA>(window);
     } else {
-        frmBuildings editor(&window);
-        window.showModalWindow(editor);
+        showEditor<frmBuildings>(window);
     }
 }
 
