@@ -86,7 +86,8 @@ void BuildingForm::createSharedControls(const QString& verifyCaption, const QStr
 void BuildingForm::createHelpBox(const QString& helpText) {
     txtHelp = named(new QPlainTextEdit(this), QStringLiteral("txtHelp"));
     txtHelp->setReadOnly(true);
-    txtHelp->setPlainText(helpText);
+    QString text = helpText;
+    txtHelp->setPlainText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     txtHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtHelp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtHelp->hide();

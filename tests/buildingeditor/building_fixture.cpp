@@ -1,5 +1,9 @@
 #include "building_fixture.h"
 
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <ostream>
 
@@ -39,6 +43,21 @@ void PrintTo(const BuildingTest::Children& c, std::ostream* os) {
     *os << "{units " << c.units << ", certifications " << c.certifications << ", members " << c.members
         << ", races " << c.races << ", ethnicities " << c.ethnicities << ", programs " << c.programs << "}";
 }
+
+void leaveBox(QLineEdit* box) {
+    QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(box, &focusOut);
+}
+
+void typeKeys(QWidget* target, const QString& keys) {
+    for (QChar c : keys) {
+        const int key = c.isLetter() ? c.toUpper().unicode() : c.unicode();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &press);
+    }
+}
+
+QColor background(const QLineEdit* box) { return box->palette().color(QPalette::Base); }
 
 void BuildingTest::SetUpTestSuite() {
     masterDir = new QTemporaryDir;

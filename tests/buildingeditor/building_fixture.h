@@ -5,12 +5,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QString>
 #include <filesystem>
+#include <functional>
 
 #include "platform/db/database.h"
 #include "support/scripted_ui.h"
 #include "support/temp_program_folder.h"
+
+class QLineEdit;
+class QWidget;
+
+// What a user does to a box: leave it (the focus goes to the next box), type keys into it.
+void leaveBox(QLineEdit* box);
+void typeKeys(QWidget* target, const QString& keys);
+// The background colour a box shows.
+QColor background(const QLineEdit* box);
 
 class BuildingTest : public ::testing::Test {
 public:
@@ -33,6 +44,18 @@ public:
         bool operator==(const Children&) const = default;
     };
     Children childrenOf(int propNumber, const QString& bin);
+
+    // The next prompt is `form` shown modally; `actions` must close it (OK or Cancel).
+    template <class Form>
+    void expectShown(Form& form, std::function<void(Form&)> actions) {
+        ui->expectModal(ScriptedUi::shown([&form, actions](QDialog&) { actions(form); }));
+    }
+    // Shows `form` modally through the scripted windows.
+    template <class Form>
+    int run(Form& form, std::function<void(Form&)> actions) {
+        expectShown(form, std::move(actions));
+        return ui::showModal(form);
+    }
 
     db::Value scalar(const QString& sql, const db::Params& params = {});
     void execute(const QString& sql, const db::Params& params = {});
