@@ -164,7 +164,10 @@ void BuildingForm::showEvent(QShowEvent* event) {
     if (!loaded_) {
         // Shown all the same by a caller that did not ask: it closes at once.
         QTimer::singleShot(0, this, [this] { QDialog::done(QDialog::Rejected); });
+        return;
     }
+    // After the dialog has focused its first box, so that the activation's caret stands.
+    QTimer::singleShot(0, this, [this] { Form_Activate(); });
 }
 
 // ---- tax credit value ---------------------------------------------------------------------------------
@@ -218,10 +221,10 @@ void BuildingForm::cmdFormatHelp_Click() {
 }
 
 void BuildingForm::placeHelpBox() {
-    const QPoint below = cmdFormatHelp->mapTo(this, QPoint(0, cmdFormatHelp->height() + kHelpGap));
+    const int top = cmdFormatHelp->mapTo(this, QPoint(0, cmdFormatHelp->height() + kHelpGap)).y();
     const QSize size = helpSize();
-    const int left = std::max(kHelpGap, std::min(below.x(), width() - size.width() - kHelpGap));
-    txtHelp->setGeometry(left, below.y(), size.width(), std::min(size.height(), height() - below.y() - kHelpGap));
+    txtHelp->setGeometry(kHelpGap, top, std::min(size.width(), width() - 2 * kHelpGap),
+                         std::min(size.height(), height() - top - kHelpGap));
 }
 
 // ---- focus and keys -----------------------------------------------------------------------------------

@@ -62,6 +62,9 @@ public:
     void cmdHelpTaxCreditValue_Click();
     void cmdSetAsideHelp_Click();
 
+    // Runs each time the window is shown, once the dialog has given the focus to its first box.
+    virtual void Form_Activate() = 0;
+
     // Esc presses Cancel (when Cancel can be pressed).
     void reject() override;
 

@@ -117,13 +117,6 @@ void frmBuildings::showStoredBuilding(const buildingstore::Fields& stored) {
     }
 }
 
-void frmBuildings::showEvent(QShowEvent* event) {
-    BuildingForm::showEvent(event);
-    if (isLoaded()) {
-        Form_Activate();
-    }
-}
-
 void frmBuildings::Form_Activate() {
     FS_TRAP(kRAZModule, QStringLiteral("Sub Form_Activate"));
     try {

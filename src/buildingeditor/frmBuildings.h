@@ -28,7 +28,7 @@ public:
     bool mValidateTotalUnits();
 
     void Form_Load();
-    void Form_Activate();
+    void Form_Activate() override;
 
     DateCombo* dtePlacedInService = nullptr;
     QCheckBox* chkMultipleBldg = nullptr;
@@ -46,7 +46,6 @@ protected:
     QSize helpSize() const override;
     void txtBuilding_Change(int index) override;
     bool txtBuilding_KeyPress(int index, const QKeyEvent& key) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void buildControls();

@@ -78,13 +78,6 @@ void frmBuildingsCA::showStoredBuilding(const buildingstore::Fields& stored) {
     }
 }
 
-void frmBuildingsCA::showEvent(QShowEvent* event) {
-    BuildingForm::showEvent(event);
-    if (isLoaded()) {
-        Form_Activate();
-    }
-}
-
 void frmBuildingsCA::Form_Activate() {
     FS_TRAP(kCAModule, QStringLiteral("Sub Form_Activate"));
     try {

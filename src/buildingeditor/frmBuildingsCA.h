@@ -20,7 +20,7 @@ public:
     explicit frmBuildingsCA(QWidget* parent = nullptr);
 
     void Form_Load();
-    void Form_Activate();
+    void Form_Activate() override;
     void cmdHelp_Click(int index);
 
     QLabel* lblCTCAC_ID = nullptr;
@@ -35,7 +35,6 @@ protected:
     void txtBuilding_GotFocus(int index) override;
     void txtBuilding_LostFocus(int index) override;
     bool txtBuilding_KeyPress(int index, const QKeyEvent& key) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void buildControls();

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 using formbuild::indexed;
@@ -48,8 +47,7 @@ void frmBuildingsCA::buildControls() {
     headerGrid->addWidget(lblProperty, 1, 1);
     headerGrid->setColumnStretch(1, 1);
 
-    cmdHelp[1] = named(new QPushButton(this), indexed("cmdHelp", 1));
-    cmdHelp[1]->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    cmdHelp[1] = named(new QPushButton(QStringLiteral("?"), this), indexed("cmdHelp", 1));
     cmdHelp[1]->setToolTip(QStringLiteral("View/Print Help"));
     cmdHelp[1]->setAutoDefault(false);
     connect(cmdHelp[1], &QPushButton::clicked, this, [this] { cmdHelp_Click(1); });
@@ -57,7 +55,7 @@ void frmBuildingsCA::buildControls() {
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(cmdOKCancel[0]);
     buttons->addWidget(cmdOKCancel[1]);
-    buttons->addWidget(cmdHelp[1], 0, Qt::AlignHCenter);
+    buttons->addWidget(cmdHelp[1]);
     buttons->addStretch();
 
     auto* left = new QVBoxLayout;

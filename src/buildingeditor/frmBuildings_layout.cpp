@@ -107,6 +107,8 @@ QWidget* frmBuildings::buildInformationFrame() {
     grid->addWidget(rightAligned(QStringLiteral("Placed in Service:"), frame), 5, 0, 1, 2);
     dtePlacedInService = named(new DateCombo(QDate(1980, 1, 1), QDate(2099, 12, 31), frame),
                                QStringLiteral("dtePlacedInService"));
+    dtePlacedInService->setMinimumWidth(dtePlacedInService->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) +
+                                        dtePlacedInService->sizeHint().height() + 16);
     grid->addWidget(dtePlacedInService, 5, 2, 1, 2);
 
     chkMultipleBldg = named(
