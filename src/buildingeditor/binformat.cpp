@@ -63,8 +63,9 @@ QString message(const Verdict& verdict) {
 
 QString keepQuestion(const QString& shownBIN) {
     return QStringLiteral("The BIN: '") + shownBIN +
-           QStringLiteral("' is not correctly formatted to the HUD specification.\r\n\r\n"
-                          "Do you wish to proceed without providing a correctly formatted BIN?");
+           QStringLiteral(
+               "' is not correctly formatted to the HUD specification.\r\n\r\n"
+               "Do you wish to proceed without providing a correctly formatted BIN?");
 }
 
 }  // namespace binformat

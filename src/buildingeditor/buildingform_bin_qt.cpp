@@ -1,10 +1,10 @@
 // The BIN check procedures of the building windows.
+#include <QLineEdit>
+
 #include "buildingeditor/binformat.h"
 #include "buildingeditor/buildingform_qt.h"
 #include "errortrap/modZizeVedi.h"
 #include "platform/ui.h"
-
-#include <QLineEdit>
 
 namespace {
 

@@ -1,4 +1,8 @@
 // OK, Cancel and the building data check of the building windows.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
 #include "buildingeditor/binformat.h"
 #include "buildingeditor/buildingform_qt.h"
 #include "buildingeditor/buildingtexts.h"
@@ -6,10 +10,6 @@
 #include "errortrap/modZizeVedi.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
-
-#include <QApplication>
-#include <QLineEdit>
-#include <QPushButton>
 
 namespace {
 
@@ -71,9 +71,8 @@ bool BuildingForm::saveOnOK() {
     mBINStatus.clear();
     if (!mFormatBIN(QStringLiteral("Loud"))) {
         // A bond property keeps its BIN without the question; the mark is stored all the same.
-        if (!isBondProperty() &&
-            ui::msgBox(binformat::keepQuestion(txtBuilding[BINBox]->text()), ui::vbYesNo | ui::vbExclamation,
-                       binformat::kMessageTitle) != ui::vbYes) {
+        if (!isBondProperty() && ui::msgBox(binformat::keepQuestion(txtBuilding[BINBox]->text()),
+                                            ui::vbYesNo | ui::vbExclamation, binformat::kMessageTitle) != ui::vbYes) {
             return false;
         }
         mBINStatus = QStringLiteral("X");

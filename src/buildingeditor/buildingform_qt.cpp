@@ -1,13 +1,5 @@
 #include "buildingeditor/buildingform_qt.h"
 
-#include "buildingeditor/buildingtexts.h"
-#include "common/global_qt.h"
-#include "common/globals.h"
-#include "errortrap/modZizeVedi.h"
-#include "platform/formbuild_qt.h"
-#include "platform/paths.h"
-#include "platform/ui.h"
-
 #include <QApplication>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -20,6 +12,14 @@
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QTimer>
+
+#include "buildingeditor/buildingtexts.h"
+#include "common/global_qt.h"
+#include "common/globals.h"
+#include "errortrap/modZizeVedi.h"
+#include "platform/formbuild_qt.h"
+#include "platform/paths.h"
+#include "platform/ui.h"
 
 using formbuild::indexed;
 using formbuild::named;
@@ -113,8 +113,7 @@ QGroupBox* BuildingForm::createTaxCreditFrame(QWidget* parent) {
     cmdClearControls = named(new QPushButton(QStringLiteral("X"), frame), QStringLiteral("cmdClearControls"));
     cmdClearControls->setToolTip(QStringLiteral("Clear ALL Tax Credit Value Controls"));
     connect(cmdClearControls, &QPushButton::clicked, this, [this] { cmdClearControls_Click(); });
-    cmdHelpTaxCreditValue =
-        named(new QPushButton(QStringLiteral("?"), frame), QStringLiteral("cmdHelpTaxCreditValue"));
+    cmdHelpTaxCreditValue = named(new QPushButton(QStringLiteral("?"), frame), QStringLiteral("cmdHelpTaxCreditValue"));
     cmdHelpTaxCreditValue->setToolTip(QStringLiteral("Help with setting the Federal Income Designation"));
     connect(cmdHelpTaxCreditValue, &QPushButton::clicked, this, [this] { cmdHelpTaxCreditValue_Click(); });
     auto* buttons = new QVBoxLayout;

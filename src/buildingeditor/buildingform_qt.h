@@ -13,14 +13,14 @@
 //   buildingform_bin_qt.cpp    the BIN check procedures
 //   buildingform_ok_qt.cpp     OK, Cancel and the building data check
 
-#include "buildingeditor/buildingstore.h"
-
 #include <QColor>
 #include <QDialog>
 #include <QList>
 #include <QString>
 #include <array>
 #include <optional>
+
+#include "buildingeditor/buildingstore.h"
 
 class QGroupBox;
 class QKeyEvent;

@@ -1,10 +1,10 @@
 #include "buildingeditor/buildingstore.h"
 
+#include <QStringList>
+
 #include "common/bin.h"
 #include "common/global_filesaved.h"
 #include "platform/clock.h"
-
-#include <QStringList>
 
 namespace buildingstore {
 
@@ -55,8 +55,8 @@ int updateRow(db::Database& db, const Fields& row, int propNumber, const QString
     }
     values.push_back(propNumber);
     values.push_back(storedBIN);
-    return db.execute(
-        QStringLiteral("UPDATE [Buildings] SET %1 WHERE ").arg(assignments.join(", ")) + kBuildingKey, values);
+    return db.execute(QStringLiteral("UPDATE [Buildings] SET %1 WHERE ").arg(assignments.join(", ")) + kBuildingKey,
+                      values);
 }
 
 void markProperty(db::Database& db, int propNumber) {
@@ -68,8 +68,8 @@ void markProperty(db::Database& db, int propNumber) {
 }  // namespace
 
 std::optional<Fields> loadBuilding(db::Database& db, int propNumber, const QString& bin) {
-    db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM [Buildings] WHERE ") + kBuildingKey,
-                                        {propNumber, bin});
+    db::Recordset rs =
+        db.openRecordset(QStringLiteral("SELECT * FROM [Buildings] WHERE ") + kBuildingKey, {propNumber, bin});
     if (rs.eof()) {
         return std::nullopt;
     }

@@ -3,12 +3,12 @@
 // copy of the row; OK hands the fields it shows to saveBuilding, which writes them in one
 // transaction with the property's marks, so that a refused or failed save leaves the file as it was.
 
-#include "platform/db/database.h"
-#include "platform/db/value.h"
-
 #include <QString>
 #include <map>
 #include <optional>
+
+#include "platform/db/database.h"
+#include "platform/db/value.h"
 
 namespace buildingstore {
 
@@ -29,9 +29,9 @@ struct SaveRequest {
 
 enum class SaveResult {
     Saved,
-    DuplicateBIN,   // another building of the property has the BIN, in any letter case
-    BuildingGone,   // the building being edited is no longer in the file
-    PropertyGone,   // the property is no longer in the file
+    DuplicateBIN,  // another building of the property has the BIN, in any letter case
+    BuildingGone,  // the building being edited is no longer in the file
+    PropertyGone,  // the property is no longer in the file
 };
 
 // True when the request stores the building under a BIN other than the one it was opened on

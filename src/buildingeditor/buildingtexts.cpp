@@ -12,7 +12,8 @@ QString lines(const QStringList& text) { return text.join(kCRLF) + kCRLF; }
 }  // namespace
 
 QString duplicateBuilding(const QString& shownBIN) {
-    return QStringLiteral("Bldg: ") + shownBIN + QStringLiteral(" already exists. Please enter a different Building Number.");
+    return QStringLiteral("Bldg: ") + shownBIN +
+           QStringLiteral(" already exists. Please enter a different Building Number.");
 }
 
 QString setAsideHelp() {
@@ -35,8 +36,9 @@ QString setAsideHelp() {
 
 QString buildingGone(const QString& bin) {
     return QStringLiteral("Bldg: ") + bin +
-           QStringLiteral(" is no longer in the report file. It may have been deleted or renumbered; select CANCEL "
-                          "and choose the building again on the Home Page.");
+           QStringLiteral(
+               " is no longer in the report file. It may have been deleted or renumbered; select CANCEL "
+               "and choose the building again on the Home Page.");
 }
 
 QString notAWholeNumber(const QString& caption, const QString& typed) {

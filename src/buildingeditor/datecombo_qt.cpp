@@ -1,10 +1,10 @@
 #include "buildingeditor/datecombo_qt.h"
 
-#include "platform/clock.h"
-
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
+
+#include "platform/clock.h"
 
 DateCombo::DateCombo(const QDate& first, const QDate& last, QWidget* parent) : QDateEdit(parent) {
     // The day before the first date stands for "no date".

@@ -3,9 +3,9 @@
 // then, Delete or Backspace over the whole text empties it, and the calendar opens on the
 // present month.
 
-#include "platform/db/value.h"
-
 #include <QDateEdit>
+
+#include "platform/db/value.h"
 
 class DateCombo : public QDateEdit {
 public:

@@ -1,5 +1,11 @@
 #include "buildingeditor/frmBuildings.h"
 
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+
 #include "buildingeditor/buildingtexts.h"
 #include "buildingeditor/datecombo_qt.h"
 #include "buildingeditor/unitcounts.h"
@@ -8,12 +14,6 @@
 #include "errortrap/modZizeVedi.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
-
-#include <QCheckBox>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QRegularExpression>
 
 namespace {
 
@@ -199,8 +199,8 @@ bool frmBuildings::mValidateTotalUnits() {
             counts[countOf(index)] = txtBuilding[index]->text();
         }
         db::Database reportFile = db::Database::open(paths::toPath(gDBFullPath));
-        const std::optional<unitcounts::Failure> failure = unitcounts::validateTotalUnits(
-            reportFile, gPropNumber, txtBuilding[BINBox]->text(), counts, gTotalUnits);
+        const std::optional<unitcounts::Failure> failure =
+            unitcounts::validateTotalUnits(reportFile, gPropNumber, txtBuilding[BINBox]->text(), counts, gTotalUnits);
         if (!failure) {
             return true;
         }

@@ -1,5 +1,9 @@
 #include "buildingeditor/frmBuildingsCA.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
 #include "buildingeditor/binformat.h"
 #include "buildingeditor/buildingtexts.h"
 #include "common/global_qt.h"
@@ -7,10 +11,6 @@
 #include "errortrap/modZizeVedi.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
-
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 
 namespace {
 
@@ -23,7 +23,8 @@ constexpr int kCaretAfterState = 3;
 
 bool propertyInFile() {
     db::Database reportFile = db::Database::open(paths::toPath(gDBFullPath));
-    return !reportFile.scalar(QStringLiteral("SELECT 1 FROM [Property] WHERE [PropNumber] = ?"), {gPropNumber}).isNull();
+    return !reportFile.scalar(QStringLiteral("SELECT 1 FROM [Property] WHERE [PropNumber] = ?"), {gPropNumber})
+                .isNull();
 }
 
 }  // namespace
@@ -151,9 +152,7 @@ void frmBuildingsCA::askForBIN() {
 
 bool frmBuildingsCA::addOwnFields(buildingstore::Fields& /*fields*/) { return true; }
 
-QList<QPushButton*> frmBuildingsCA::buttonsLockedByHelp() const {
-    return {cmdOKCancel[0], cmdOKCancel[1], cmdHelp[1]};
-}
+QList<QPushButton*> frmBuildingsCA::buttonsLockedByHelp() const { return {cmdOKCancel[0], cmdOKCancel[1], cmdHelp[1]}; }
 
 // ---- help -----------------------------------------------------------------------------------------------
 

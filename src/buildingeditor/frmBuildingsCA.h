@@ -11,9 +11,9 @@
 //   frmBuildingsCA.cpp         loading, activation, entry rules, help
 //   frmBuildingsCA_layout.cpp  the controls and their layout
 
-#include "buildingeditor/buildingform_qt.h"
-
 #include <array>
+
+#include "buildingeditor/buildingform_qt.h"
 
 class frmBuildingsCA : public BuildingForm {
 public:

@@ -1,8 +1,4 @@
 // The controls of the California building window and their layout.
-#include "buildingeditor/buildingtexts.h"
-#include "buildingeditor/frmBuildingsCA.h"
-#include "platform/formbuild_qt.h"
-
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,6 +6,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include "buildingeditor/buildingtexts.h"
+#include "buildingeditor/frmBuildingsCA.h"
+#include "platform/formbuild_qt.h"
 
 using formbuild::indexed;
 using formbuild::named;

@@ -1,10 +1,4 @@
 // The controls of the RAZ building window and their layout.
-#include "buildingeditor/buildingtexts.h"
-#include "buildingeditor/datecombo_qt.h"
-#include "buildingeditor/frmBuildings.h"
-#include "buildingeditor/unitcounts.h"
-#include "platform/formbuild_qt.h"
-
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -13,6 +7,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include "buildingeditor/buildingtexts.h"
+#include "buildingeditor/datecombo_qt.h"
+#include "buildingeditor/frmBuildings.h"
+#include "buildingeditor/unitcounts.h"
+#include "platform/formbuild_qt.h"
 
 using formbuild::named;
 using formbuild::px;
@@ -105,15 +105,17 @@ QWidget* frmBuildings::buildInformationFrame() {
     grid->addWidget(createTextBox(ZipBox, frame, 12), 4, 5);
 
     grid->addWidget(rightAligned(QStringLiteral("Placed in Service:"), frame), 5, 0, 1, 2);
-    dtePlacedInService = named(new DateCombo(QDate(1980, 1, 1), QDate(2099, 12, 31), frame),
-                               QStringLiteral("dtePlacedInService"));
-    dtePlacedInService->setMinimumWidth(dtePlacedInService->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) +
-                                        dtePlacedInService->sizeHint().height() + 16);
+    dtePlacedInService =
+        named(new DateCombo(QDate(1980, 1, 1), QDate(2099, 12, 31), frame), QStringLiteral("dtePlacedInService"));
+    dtePlacedInService->setMinimumWidth(
+        dtePlacedInService->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) +
+        dtePlacedInService->sizeHint().height() + 16);
     grid->addWidget(dtePlacedInService, 5, 2, 1, 2);
 
-    chkMultipleBldg = named(
-        new QCheckBox(QStringLiteral("This building is part of an IRS 8609 designated Multiple Building Project"), frame),
-        QStringLiteral("chkMultipleBldg"));
+    chkMultipleBldg =
+        named(new QCheckBox(QStringLiteral("This building is part of an IRS 8609 designated Multiple Building Project"),
+                            frame),
+              QStringLiteral("chkMultipleBldg"));
     grid->addWidget(chkMultipleBldg, 6, 0, 1, 6);
 
     auto* setAside = new QHBoxLayout;

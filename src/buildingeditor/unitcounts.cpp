@@ -27,22 +27,24 @@ QString mustEqual() {
 }
 
 QString unitsAlreadyAdded(const Texts& counts, long long added, int propertyTotal) {
-    return QStringLiteral("The (%1) units you are trying to set for this building, combined with the (%2) that have "
-                          "already been added to the property, would cause the total number of units to exceed the "
-                          "(%3) unit(s) that have been set in the property window. If necessary, change the total "
-                          "number of units listed in the property window or delete units that have been previoulsy "
-                          "added.")
+    return QStringLiteral(
+               "The (%1) units you are trying to set for this building, combined with the (%2) that have "
+               "already been added to the property, would cause the total number of units to exceed the "
+               "(%3) unit(s) that have been set in the property window. If necessary, change the total "
+               "number of units listed in the property window or delete units that have been previoulsy "
+               "added.")
         .arg(counts[Total])
         .arg(added)
         .arg(propertyTotal);
 }
 
 QString unitsAlreadyAssigned(const Texts& counts, long long assigned, int propertyTotal) {
-    return QStringLiteral("The (%1) units you are trying to set for this building, combined with the (%2) that have "
-                          "already been assigned to the other buildings in the property, would cause the total number "
-                          "of units to exceed the (%3) units that have been set in the property window. Either change "
-                          "the total number of units listed in the property window or change the number of units set "
-                          "for specific buildings in the building window.")
+    return QStringLiteral(
+               "The (%1) units you are trying to set for this building, combined with the (%2) that have "
+               "already been assigned to the other buildings in the property, would cause the total number "
+               "of units to exceed the (%3) units that have been set in the property window. Either change "
+               "the total number of units listed in the property window or change the number of units set "
+               "for specific buildings in the building window.")
         .arg(counts[Total])
         .arg(assigned)
         .arg(propertyTotal);

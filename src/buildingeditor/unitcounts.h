@@ -2,11 +2,11 @@
 // The unit counts of a building window: the applicable fraction it shows, and the check of the
 // counts against each other and against the property's total units.
 
-#include "platform/db/database.h"
-
 #include <QString>
 #include <array>
 #include <optional>
+
+#include "platform/db/database.h"
 
 namespace unitcounts {
 

@@ -40,8 +40,8 @@ void resetBuildingState() {
 }  // namespace
 
 void PrintTo(const BuildingTest::Children& c, std::ostream* os) {
-    *os << "{units " << c.units << ", certifications " << c.certifications << ", members " << c.members
-        << ", races " << c.races << ", ethnicities " << c.ethnicities << ", programs " << c.programs << "}";
+    *os << "{units " << c.units << ", certifications " << c.certifications << ", members " << c.members << ", races "
+        << c.races << ", ethnicities " << c.ethnicities << ", programs " << c.programs << "}";
 }
 
 void leaveBox(QLineEdit* box) {
@@ -88,13 +88,16 @@ db::Value BuildingTest::scalar(const QString& sql, const db::Params& params) {
     return db::Database::open(file).scalar(sql, params);
 }
 
-void BuildingTest::execute(const QString& sql, const db::Params& params) { db::Database::open(file).execute(sql, params); }
+void BuildingTest::execute(const QString& sql, const db::Params& params) {
+    db::Database::open(file).execute(sql, params);
+}
 
 int BuildingTest::addProperty(const QString& name, const QString& state, bool bondRHTF) {
     db::Database db = db::Database::open(file);
-    db.execute("INSERT INTO [Property] ([PropName], [ProjectID], [PropSiteState], [HI_BOND_RHTF], [HUDVerifyRan]) "
-               "VALUES (?, ?, ?, ?, -1)",
-               {name, QStringLiteral("P-") + name.left(3), state.isEmpty() ? db::Value() : db::Value(state), bondRHTF});
+    db.execute(
+        "INSERT INTO [Property] ([PropName], [ProjectID], [PropSiteState], [HI_BOND_RHTF], [HUDVerifyRan]) "
+        "VALUES (?, ?, ?, ?, -1)",
+        {name, QStringLiteral("P-") + name.left(3), state.isEmpty() ? db::Value() : db::Value(state), bondRHTF});
     return static_cast<int>(db.lastInsertId());
 }
 
@@ -108,31 +111,36 @@ void BuildingTest::makeCurrent(int number) {
 }
 
 void BuildingTest::addBuilding(int prop, const QString& bin, const QString& address) {
-    execute("INSERT INTO [Buildings] ([PropNumber], [BldgNumber], [BldgState], [BldgStreetAddress], [BldgCity], "
-            "[BldgZip], [TotalUnits], [FederalIncomeDesignation]) VALUES (?, ?, 'MD', ?, 'Baltimore', '21201', 10, 60)",
-            {prop, bin, address});
+    execute(
+        "INSERT INTO [Buildings] ([PropNumber], [BldgNumber], [BldgState], [BldgStreetAddress], [BldgCity], "
+        "[BldgZip], [TotalUnits], [FederalIncomeDesignation]) VALUES (?, ?, 'MD', ?, 'Baltimore', '21201', 10, 60)",
+        {prop, bin, address});
 }
 
 void BuildingTest::addHousehold(int prop, const QString& bin, const QString& unitID) {
     db::Database db = db::Database::open(file);
     db.execute("INSERT INTO [Units] ([PropNumber], [BldgNumber], [UnitID]) VALUES (?, ?, ?)", {prop, bin, unitID});
     const db::Params event = {prop, bin, unitID, QStringLiteral("2024-03-01"), QStringLiteral("MI"), 1};
-    db.execute("INSERT INTO [UnitEvents] ([PropNumber], [BldgNumber], [UnitID], [EventDate], [EventType], "
-               "[EventNumber]) VALUES (?, ?, ?, ?, ?, ?)",
-               event);
+    db.execute(
+        "INSERT INTO [UnitEvents] ([PropNumber], [BldgNumber], [UnitID], [EventDate], [EventType], "
+        "[EventNumber]) VALUES (?, ?, ?, ?, ?, ?)",
+        event);
     const QString memberColumns = "[PropNumber], [BIN], [UnitNumber], [EventDate], [EventType], [EventNumber]";
     db::Params member = event;
     member.push_back(QStringLiteral("M1"));
     member.push_back(1);
-    db.execute("INSERT INTO [Member] (" + memberColumns + ", [MemberID], [HUD_MemberNumber]) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-               member);
+    db.execute(
+        "INSERT INTO [Member] (" + memberColumns + ", [MemberID], [HUD_MemberNumber]) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+        member);
     db::Params race = member;
     race.push_back(QStringLiteral("1"));
-    db.execute("INSERT INTO [Race] (" + memberColumns + ", [MemberID], [HUD_MemberNumber], [Race]) "
-               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+    db.execute("INSERT INTO [Race] (" + memberColumns +
+                   ", [MemberID], [HUD_MemberNumber], [Race]) "
+                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
                race);
-    db.execute("INSERT INTO [Ethnicities] (" + memberColumns + ", [MemberID], [HUD_MemberNumber], [Ethnicity]) "
-               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+    db.execute("INSERT INTO [Ethnicities] (" + memberColumns +
+                   ", [MemberID], [HUD_MemberNumber], [Ethnicity]) "
+                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
                race);
     db::Params program = event;
     program.push_back(QStringLiteral("HOME"));
@@ -148,6 +156,6 @@ BuildingTest::Children BuildingTest::childrenOf(int prop, const QString& bin) {
                       {prop, bin})
             .toLongLong();
     };
-    return Children{count("Units", "BldgNumber"),  count("UnitEvents", "BldgNumber"), count("Member", "BIN"),
-                    count("Race", "BIN"),          count("Ethnicities", "BIN"),       count("OtherProgram", "BIN")};
+    return Children{count("Units", "BldgNumber"), count("UnitEvents", "BldgNumber"), count("Member", "BIN"),
+                    count("Race", "BIN"),         count("Ethnicities", "BIN"),       count("OtherProgram", "BIN")};
 }

@@ -1,9 +1,9 @@
 // The BIN rule of the building windows: cleaning, the three tests in their order, the standard
 // form and the messages.
+#include <gtest/gtest.h>
+
 #include "buildingeditor/binformat.h"
 #include "support/qt_print.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -34,7 +34,7 @@ TEST(BINFormat, EveryCaseIsJudgedByItsFirstFailingTest) {
         {"MD(08)_10101!", Fault::None, "MD0810101", ""},
         {QString::fromUtf8("MD-08-10101ñ"), Fault::None, "MD0810101", ""},
         {QString::fromUtf8("MD-08-1010é"), Fault::None, QString::fromUtf8("MD081010É"), ""},  // é stays and counts
-        {"MD-08-1010'", Fault::None, "MD081010'", ""},                                          // so does an apostrophe
+        {"MD-08-1010'", Fault::None, "MD081010'", ""},                                        // so does an apostrophe
         // the state code is tested on the text as typed
         {"AS-08-10101", Fault::StateCode, "AS0810101", "'AS' is not a valid State Code for the BIN."},
         {"tx-08-10101", Fault::StateCode, "TX0810101", "'TX' is not a valid State Code"},
@@ -42,7 +42,8 @@ TEST(BINFormat, EveryCaseIsJudgedByItsFirstFailingTest) {
         {"-MD0810101", Fault::StateCode, "MD0810101", "'-M'"},
         {"", Fault::StateCode, "", "'' is not a valid State Code"},
         // letters after the state code
-        {"MD-08-1O101", Fault::Letters, "MD081O101", "Letter characters are not allowed in the second part of the BIN."},
+        {"MD-08-1O101", Fault::Letters, "MD081O101",
+         "Letter characters are not allowed in the second part of the BIN."},
         {"MD-08-1o101", Fault::Letters, "MD081O101", "Letter characters"},
         // the cleaned length
         {"MD-08-1010", Fault::Length, "MD081010", "The BIN entered is '8' digits long. It must be '9' digits long."},
@@ -66,9 +67,15 @@ TEST(BINFormat, TheStandardFormAddsOnlyTheTwoHyphens) {
         QString shown;
     };
     const Case cases[] = {
-        {"MD0810101", "MD-08-10101"}, {"md-08-10101", "MD-08-10101"}, {"MD-08-10101", "MD-08-10101"},
-        {"MD081010", "MD-08-1010"},   {"MD08", "MD-08"},             {"MD0", "MD-0"},
-        {"CA", "CA"},                 {"", ""},                      {"MD08101011", "MD-08-101011"},
+        {"MD0810101", "MD-08-10101"},
+        {"md-08-10101", "MD-08-10101"},
+        {"MD-08-10101", "MD-08-10101"},
+        {"MD081010", "MD-08-1010"},
+        {"MD08", "MD-08"},
+        {"MD0", "MD-0"},
+        {"CA", "CA"},
+        {"", ""},
+        {"MD08101011", "MD-08-101011"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(binformat::rewritten(c.typed), c.shown) << c.typed.toStdString();

@@ -16,8 +16,12 @@ protected:
         r.propNumber = propNumber;
         r.projectID = gProjectID;
         r.storedBIN = storedBIN;
-        r.fields = {{"BldgNumber", bin},       {"BldgStreetAddress", "9 Elm St"}, {"BldgCity", "Towson"},
-                    {"BldgState", "MD"},       {"BldgZip", "21204"},          {"BINFormatStatus", ""},
+        r.fields = {{"BldgNumber", bin},
+                    {"BldgStreetAddress", "9 Elm St"},
+                    {"BldgCity", "Towson"},
+                    {"BldgState", "MD"},
+                    {"BldgZip", "21204"},
+                    {"BINFormatStatus", ""},
                     {"TaxCreditValue", db::Value()}};
         return r;
     }
@@ -26,7 +30,8 @@ protected:
         return buildingstore::saveBuilding(db, r);
     }
     QString field(const QString& bin, const QString& name) {
-        return scalar(QStringLiteral("SELECT [%1] FROM [Buildings] WHERE [BldgNumber] = ?").arg(name), {bin}).toString();
+        return scalar(QStringLiteral("SELECT [%1] FROM [Buildings] WHERE [BldgNumber] = ?").arg(name), {bin})
+            .toString();
     }
     long long buildings() { return scalar("SELECT COUNT(*) FROM [Buildings]").toLongLong(); }
     bool propertyMarked() {
@@ -103,8 +108,9 @@ TEST_F(BuildingStore, AnEditWhoseBuildingIsGoneOrWhosePropertyIsGoneStoresNothin
 TEST_F(BuildingStore, ASaveThatFailsPartWayLeavesTheFileAsItWas) {
     addBuilding(propNumber, "MD-08-10101");
     addHousehold(propNumber, "MD-08-10101", "101");
-    execute("CREATE TRIGGER [RefuseMark] BEFORE UPDATE OF [HUDVerifyRan] ON [Property] "
-            "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    execute(
+        "CREATE TRIGGER [RefuseMark] BEFORE UPDATE OF [HUDVerifyRan] ON [Property] "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
     EXPECT_THROW(save(request(false, "MD-08-10101", "MD-08-10199")), AppError);
     EXPECT_EQ(childrenOf(propNumber, "MD-08-10101"), kOneHousehold);
     EXPECT_EQ(field("MD-08-10101", "BldgStreetAddress"), "1 Main St");

@@ -1,17 +1,17 @@
 // The RAZ building window offscreen: adding, editing and renumbering a building, the BIN check and
 // its questions, the refusals that keep the window open, Cancel, and the entry rules.
-#include "building_fixture.h"
-#include "buildingeditor/datecombo_qt.h"
-#include "buildingeditor/frmBuildings.h"
-#include "common/globals.h"
-#include "support/layout_checks.h"
-
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include "building_fixture.h"
+#include "buildingeditor/datecombo_qt.h"
+#include "buildingeditor/frmBuildings.h"
+#include "common/globals.h"
+#include "support/layout_checks.h"
 
 namespace {
 
@@ -34,7 +34,8 @@ protected:
         form.txtBuilding[4]->setText("21204");
     }
     QString stored(const QString& bin, const QString& field) {
-        return scalar(QStringLiteral("SELECT [%1] FROM [Buildings] WHERE [BldgNumber] = ?").arg(field), {bin}).toString();
+        return scalar(QStringLiteral("SELECT [%1] FROM [Buildings] WHERE [BldgNumber] = ?").arg(field), {bin})
+            .toString();
     }
     long long buildings() { return scalar("SELECT COUNT(*) FROM [Buildings]").toLongLong(); }
 };
@@ -82,8 +83,9 @@ TEST_F(RAZBuildingWindow, ANewBuildingIsStoredAsTheWindowShowsIt) {
 }
 
 TEST_F(RAZBuildingWindow, ARenumberedBuildingKeepsItsUnitsCertificationsAndMembers) {
-    execute("UPDATE [Buildings] SET [TaxCreditValue] = 4, [PlacedInService] = '2010-01-15', "
-            "[MultipleBldgProject] = -1, [TotalUnitsQualTaxCredit] = 5");
+    execute(
+        "UPDATE [Buildings] SET [TaxCreditValue] = 4, [PlacedInService] = '2010-01-15', "
+        "[MultipleBldgProject] = -1, [TotalUnitsQualTaxCredit] = 5");
     openFor("Edit", "MD-08-10101");
     frmBuildings form;
     run<frmBuildings>(form, [](frmBuildings& f) {
@@ -129,12 +131,19 @@ TEST_F(RAZBuildingWindow, ABadlyFormattedBINIsStoredMarkedOnlyWhenTheUserKeepsIt
         QString storedBIN;     // empty: nothing stored
     };
     const Case cases[] = {
-        {"a wrong state code, kept", "TX-08-10102", false,
+        {"a wrong state code, kept",
+         "TX-08-10102",
+         false,
          {"'TX' is not a valid State Code for the BIN.", "The BIN: 'TX-08-10102' is not correctly formatted"},
-         ui::vbYes, "TX-08-10102"},
+         ui::vbYes,
+         "TX-08-10102"},
         {"a wrong state code, not kept", "TX-08-10102", false, {"'TX'", "not correctly formatted"}, ui::vbNo, ""},
-        {"letters, kept as cleaned", "MD-08-1O102", false,
-         {"Letter characters are not allowed", "The BIN: 'MD081O102'"}, ui::vbYes, "MD081O102"},
+        {"letters, kept as cleaned",
+         "MD-08-1O102",
+         false,
+         {"Letter characters are not allowed", "The BIN: 'MD081O102'"},
+         ui::vbYes,
+         "MD081O102"},
         {"too short", "MD-08-1010", false, {"'8' digits long", "'MD-08-1010'"}, ui::vbYes, "MD-08-1010"},
         {"a bond property is not asked but marked", "TX-08-10102", true, {"'TX'"}, 0, "TX-08-10102"},
         {"a bond property, too short", "MD-08-1010", true, {"'8' digits long"}, 0, "MD-08-1010"},
@@ -186,7 +195,8 @@ TEST_F(RAZBuildingWindow, RefusalsKeepTheWindowOpenWithEverythingTyped) {
              f.txtBuilding[3]->clear();
          },
          "Please enter a STATE or select CANCEL", "Missing Information", ui::vbOK},
-        {"a BIN another building has, in another letter case", [](frmBuildings& f) { fillNewBuilding(f, "md-08-10101"); },
+        {"a BIN another building has, in another letter case",
+         [](frmBuildings& f) { fillNewBuilding(f, "md-08-10101"); },
          "Bldg: MD-08-10101 already exists. Please enter a different Building Number.", "Duplicate Building", ui::vbOK},
         {"an empty city the user does not accept",
          [](frmBuildings& f) {

@@ -1,15 +1,15 @@
 // The California building window offscreen: a new building starts with the property's state, the
 // BIN box is cleaned and formatted when a box is left, and OK stores or refuses as the RAZ window.
-#include "building_fixture.h"
-#include "buildingeditor/frmBuildingsCA.h"
-#include "common/globals.h"
-#include "support/layout_checks.h"
-
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include "building_fixture.h"
+#include "buildingeditor/frmBuildingsCA.h"
+#include "common/globals.h"
+#include "support/layout_checks.h"
 
 namespace {
 
@@ -27,7 +27,8 @@ protected:
         gBldgNumber = bin;
     }
     QString stored(const QString& bin, const QString& field) {
-        return scalar(QStringLiteral("SELECT [%1] FROM [Buildings] WHERE [BldgNumber] = ?").arg(field), {bin}).toString();
+        return scalar(QStringLiteral("SELECT [%1] FROM [Buildings] WHERE [BldgNumber] = ?").arg(field), {bin})
+            .toString();
     }
 };
 
@@ -187,7 +188,8 @@ TEST_F(CABuildingWindow, TheSetAsideAndTaxCreditHelp) {
     frmBuildingsCA form;
     ui->expectMsgBox(ui::vbOK, "Select the type of tax credit allocation set by project owner(s) for the building.",
                      "Tax Credit Value");
-    ui->expectMsgBox(ui::vbOK, "NEW FOR 2020 AND BEYOND.\r\n\r\nSetting the Federal Income Designation", "Average Income");
+    ui->expectMsgBox(ui::vbOK, "NEW FOR 2020 AND BEYOND.\r\n\r\nSetting the Federal Income Designation",
+                     "Average Income");
     form.cmdHelpTaxCreditValue->click();
     form.cmdSetAsideHelp->click();
     EXPECT_TRUE(ui->messageTexts().back().endsWith("Re-certification event.\r\n\r\n"));

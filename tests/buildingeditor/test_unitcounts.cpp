@@ -13,9 +13,9 @@ TEST(ApplicableFraction, ShowsTwoDecimalsAndNothingForAZeroTotal) {
         std::optional<QString> shown;  // nothing: the box keeps its text
     };
     const Case cases[] = {
-        {"300", "1", ".33"},   {"3", "2", "66.67"}, {"3", "3", "100.00"}, {"2", "3", "150.00"},
-        {"10", "5", "50.00"},  {"-10", "5", "-50.00"}, {"10", "-5", "-50.00"}, {"5-3", "5", "100.00"},
-        {"0", "7", ""},        {"10", "0", ""},     {"00", "3", ""},      {"-", "3", ""},
+        {"300", "1", ".33"},      {"3", "2", "66.67"},     {"3", "3", "100.00"},   {"2", "3", "150.00"},
+        {"10", "5", "50.00"},     {"-10", "5", "-50.00"},  {"10", "-5", "-50.00"}, {"5-3", "5", "100.00"},
+        {"0", "7", ""},           {"10", "0", ""},         {"00", "3", ""},        {"-", "3", ""},
         {"10", "", std::nullopt}, {"", "5", std::nullopt}, {"", "", std::nullopt},
     };
     for (const Case& c : cases) {
@@ -43,7 +43,7 @@ protected:
 TEST_F(UnitCounts, CountsWithinTheBuildingAndTheirSplit) {
     struct Case {
         const char* name;
-        Texts counts;  // total, allocation, qualified, last year, vacant, occupied
+        Texts counts;   // total, allocation, qualified, last year, vacant, occupied
         int failedBox;  // -1: passes
         QString message;
     };
@@ -53,14 +53,23 @@ TEST_F(UnitCounts, CountsWithinTheBuildingAndTheirSplit) {
          {"10", "11", "", "", "", ""},
          unitcounts::Allocation,
          "'Total Tax Credit Units at ALLOCATION (11)' cannot exceed 'Total Units in the Building (10)'."},
-        {"qualified above the total", {"10", "", "12", "", "", ""}, unitcounts::Qualified,
+        {"qualified above the total",
+         {"10", "", "12", "", "", ""},
+         unitcounts::Qualified,
          "'Total Units Currently QUALIFIED as Tax Credit Units (12)' cannot exceed"},
-        {"last year above the total", {"10", "", "", "12", "", ""}, unitcounts::QualifiedLastYear,
+        {"last year above the total",
+         {"10", "", "", "12", "", ""},
+         unitcounts::QualifiedLastYear,
          "'Total Units QUALIFIED as Tax Credit Units in The Previous Year (12)'"},
-        {"vacant above the total", {"10", "", "", "", "11", ""}, unitcounts::Vacant,
+        {"vacant above the total",
+         {"10", "", "", "", "11", ""},
+         unitcounts::Vacant,
          "'Total Tax Credit Units VACANT at The End of The Current Reporting Year (11)'"},
         {"occupied above the total", {"10", "", "", "", "", "11"}, unitcounts::Occupied, "OCCUPIED"},
-        {"the first box above the total is named", {"10", "11", "12", "", "", ""}, unitcounts::Allocation, "ALLOCATION"},
+        {"the first box above the total is named",
+         {"10", "11", "12", "", "", ""},
+         unitcounts::Allocation,
+         "ALLOCATION"},
         {"equal to the total passes", {"10", "10", "10", "10", "10", "0"}, -1, ""},
         {"no total: any positive count is above it", {"", "", "1", "", "", ""}, unitcounts::Qualified, "(1)"},
         {"no total and no counts", {"", "", "", "", "", ""}, -1, ""},
