@@ -1,6 +1,6 @@
 #include "buildingeditor/unitcounts.h"
 
-#include <cmath>
+#include "common/numbertext.h"
 
 namespace unitcounts {
 
@@ -72,29 +72,6 @@ long long unitsClaimedByOtherBuildings(db::Database& db, int propNumber, const Q
 
 QString caption(Box box) { return kCaptions.at(box); }
 
-double leadingNumber(const QString& text) {
-    int end = 0;
-    while (end < text.size() && text[end] == QLatin1Char(' ')) {
-        ++end;
-    }
-    const int start = end;
-    if (end < text.size() && (text[end] == QLatin1Char('-') || text[end] == QLatin1Char('+'))) {
-        ++end;
-    }
-    bool sawDigit = false;
-    bool sawPoint = false;
-    for (; end < text.size(); ++end) {
-        if (text[end].isDigit() && text[end].unicode() < 128) {
-            sawDigit = true;
-        } else if (text[end] == QLatin1Char('.') && !sawPoint) {
-            sawPoint = true;
-        } else {
-            break;
-        }
-    }
-    return sawDigit ? text.mid(start, end - start).toDouble() : 0.0;
-}
-
 std::optional<QString> applicableFraction(const QString& totalText, const QString& qualifiedText) {
     if (totalText.isEmpty() || qualifiedText.isEmpty()) {
         return std::nullopt;
@@ -104,12 +81,7 @@ std::optional<QString> applicableFraction(const QString& totalText, const QStrin
     if (total == 0.0 || qualified == 0.0) {
         return QString();
     }
-    const double percent = qualified / total * 100.0;
-    QString text = QString::number(std::fabs(percent), 'f', 2);
-    if (text.startsWith(QLatin1String("0."))) {
-        text.remove(0, 1);
-    }
-    return percent < 0 ? QStringLiteral("-") + text : text;
+    return percentText(qualified / total * 100.0);
 }
 
 std::optional<Failure> validateTotalUnits(db::Database& db, int propNumber, const QString& bin, const Texts& counts,

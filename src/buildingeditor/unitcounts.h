@@ -10,10 +10,6 @@
 
 namespace unitcounts {
 
-// The number a box's text begins with (after leading blanks: an optional sign, digits, a decimal
-// part); 0 for an empty text or one that begins with no number. "5-3" counts 5.
-double leadingNumber(const QString& text);
-
 // The applicable fraction from the texts of "Total Units in the Building" and "Total Units
 // Currently QUALIFIED as Tax Credit Units": qualified / total * 100 with two decimals and no
 // leading zero below 1 (".33", "66.67", "150.00"). Empty when either counts 0 (a division by a

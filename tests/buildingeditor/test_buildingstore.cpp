@@ -63,6 +63,7 @@ TEST_F(BuildingStore, ARenumberedBuildingTakesEverythingBelowItAlong) {
     const Case cases[] = {
         {"a new number", "MD-08-10101", "MD-08-10199"},
         {"the standard form of the same number", "md0810101", "MD-08-10101"},
+        {"a change of letter case only", "md-08-10101", "MD-08-10101"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -13,23 +13,14 @@ TEST(ApplicableFraction, ShowsTwoDecimalsAndNothingForAZeroTotal) {
         std::optional<QString> shown;  // nothing: the box keeps its text
     };
     const Case cases[] = {
-        {"300", "1", ".33"},      {"3", "2", "66.67"},     {"3", "3", "100.00"},   {"2", "3", "150.00"},
-        {"10", "5", "50.00"},     {"-10", "5", "-50.00"},  {"10", "-5", "-50.00"}, {"5-3", "5", "100.00"},
-        {"0", "7", ""},           {"10", "0", ""},         {"00", "3", ""},        {"-", "3", ""},
-        {"10", "", std::nullopt}, {"", "5", std::nullopt}, {"", "", std::nullopt},
+        {"300", "1", ".33"},    {"3", "2", "66.67"},      {"3", "3", "100.00"},    {"2", "3", "150.00"},
+        {"10", "5", "50.00"},   {"-10", "5", "-50.00"},   {"10", "-5", "-50.00"},  {"-200", "1", "-.50"},
+        {"5-3", "5", "100.00"}, {"0", "7", ""},           {"10", "0", ""},         {"00", "3", ""},
+        {"-", "3", ""},         {"10", "", std::nullopt}, {"", "5", std::nullopt}, {"", "", std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(unitcounts::applicableFraction(c.total, c.qualified), c.shown) << c.total << " / " << c.qualified;
     }
-}
-
-TEST(ApplicableFraction, ReadsTheNumberABoxBeginsWith) {
-    EXPECT_EQ(unitcounts::leadingNumber("12a"), 12);
-    EXPECT_EQ(unitcounts::leadingNumber(" -5"), -5);
-    EXPECT_EQ(unitcounts::leadingNumber("5-3"), 5);
-    EXPECT_EQ(unitcounts::leadingNumber("-"), 0);
-    EXPECT_EQ(unitcounts::leadingNumber("x12"), 0);
-    EXPECT_EQ(unitcounts::leadingNumber(""), 0);
 }
 
 class UnitCounts : public BuildingTest {
