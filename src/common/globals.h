@@ -159,7 +159,7 @@ inline bool gXMLIncomeAveraging = false;
 inline QString gXMLCountyName;
 inline QDate gXMLReportingStartDate;
 inline QDate gXMLReportingEndDate;
-inline bool gXMLLoadError = false;
+inline bool gXMLLoadRunning = false;  // an XML load is running: the set-up dialog's OK waits, Cancel asks to stop it
 inline bool gXMLReload = false;
 inline bool gXMLReimport = false;
 inline bool gXMLImportDone = false;

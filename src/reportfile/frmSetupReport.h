@@ -18,7 +18,8 @@
 //   frmSetupReport_newfile.cpp      the name check and the new file's name and location
 //   frmSetupReport_browse.cpp       choosing and checking an existing report file
 //   frmSetupReport_newproperty.cpp  naming a new property for an XML import
-//   frmSetupReport_xml.cpp          the XML buttons, which hand over to the XML import
+//   frmSetupReport_xml.cpp          choosing and pre-scanning the XML file, processing it
+//   frmSetupReport_xmlload.cpp      loading the XML file into the staging database
 
 #include <QDialog>
 #include <QString>
@@ -30,6 +31,7 @@
 #include "xmlimport/xmlsession.h"
 
 struct AppError;
+struct XMLLoadOutcome;
 class QCheckBox;
 class QCloseEvent;
 class QFrame;
@@ -225,6 +227,17 @@ private:
     // frmSetupReport_xml.cpp
     void fillSessionFromList();
     void takePropertySnapshot();
+    QString chooseXMLFile();
+    void markEarlierLoad(const QString& name);
+    bool prescanXMLFile(const QString& path, const QString& name);
+    void endPrescan();
+    void askToLoad(const QString& name);
+
+    // frmSetupReport_xmlload.cpp
+    bool confirmReimport(const QString& name);
+    void prepareLoadSummary();
+    XMLLoadOutcome runXMLLoad();
+    void showLoadSummary(const XMLLoadOutcome& outcome);
 
     bool unloaded_ = false;  // the closing steps ran
     int listTopRow_ = -1;    // the property list's top row once it is shown; -1: as it is

@@ -41,7 +41,7 @@ void frmSetupReport::cmdOkCancel_Click(int index) {
     FS_TRAP(kModule, QStringLiteral("Sub cmdOkCancel_Click"));
     try {
         if (index == 0) {
-            if (gXMLLoadError || !checkState()) {
+            if (gXMLLoadRunning || !checkState()) {
                 return;  // an XML load is running, or the state was refused
             }
             if (gSetupMode == QLatin1String("New")) {
@@ -236,7 +236,7 @@ void frmSetupReport::cancelNew() {
 }
 
 void frmSetupReport::cancelXML() {
-    if (gXMLLoadError) {
+    if (gXMLLoadRunning) {
         gXMLReload = askYes(QStringLiteral("Do you want to cancel the XML Import Process that's running now?"),
                             QStringLiteral("Verify Cancel Process"));
         return;

@@ -3,16 +3,33 @@
 #include "errortrap/modZizeVedi.h"
 #include "platform/db/database.h"
 #include "platform/paths.h"
-#include "xmlimport/xmlsession.h"
+#include "platform/ui.h"
+#include "xmlimport/xmlloadmessages.h"
 
-void XMLtoAccess(XMLImportSession& /*session*/) {}
+XMLLoadOutcome XMLtoAccess(const XMLLoadRequest& request, XMLLoadPrompts& prompts, const XMLLoadProgress& progress) {
+    return XMLLoader(request, prompts, progress).run();
+}
 
-void mCompactDB() {
-    fsTrapped(QStringLiteral("frmSetupReport.frm"), QStringLiteral("Sub mCompactDB"), [] {
-        const std::filesystem::path file = paths::join(paths::programFolder(), QStringLiteral("XMLImport.dat"));
+void mCompactDB(const std::filesystem::path& staging) {
+    FS_TRAP(QStringLiteral("frmSetupReport.frm"), QStringLiteral("Sub mCompactDB"));
+    try {
         std::error_code ec;
-        if (std::filesystem::is_regular_file(file, ec)) {
-            db::Database::compact(file);
+        std::filesystem::remove_all(std::filesystem::absolute(staging).parent_path() / "XMLHold", ec);
+        if (std::filesystem::is_regular_file(staging, ec)) {
+            db::Database::compact(staging);
         }
-    });
+    } catch (const AppError& e) {
+        switch (e.number) {
+            case err::BadFileNameOrNumber:
+            case err::FileNotFound:
+            case err::PathFileAccess:
+                return;
+            case err::OpenedExclusively:
+                ui::msgBox(xmlmsg::compactInUseText(paths::fromPath(staging), e.description),
+                           ui::vbOKOnly | ui::vbExclamation, QStringLiteral("File In Use"));
+                return;
+            default:
+                fsTrap.error(e);
+        }
+    }
 }

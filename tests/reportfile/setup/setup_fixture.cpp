@@ -50,7 +50,7 @@ void resetAnswers() {
     gState.clear();
     gPropNumber = 0;
     gPropertyName.clear();
-    gXMLLoadError = false;
+    gXMLLoadRunning = false;
     gXMLReload = false;
     gXMLReimport = false;
     gDBRefused = false;

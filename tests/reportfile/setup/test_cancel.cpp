@@ -118,7 +118,7 @@ TEST_F(CancelTest, AnXmlFileChosenButNotProcessedIsDroppedOnlyAfterTheUserAgrees
 
 TEST_F(CancelTest, DuringAnXmlLoadOkWaitsAndCancelOnlyAsksToStopTheLoad) {
     auto dialog = openDialog("XMLCurr");
-    gXMLLoadError = true;
+    gXMLLoadRunning = true;
     dialog->cmdOkCancel[0]->click();  // nothing at all
     ui->expectMsgBox(ui::vbYes, "cancel the XML Import Process that's running now", "Verify Cancel Process");
     dialog->cmdOkCancel[1]->click();

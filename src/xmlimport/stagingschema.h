@@ -1,0 +1,38 @@
+#pragma once
+// The staging database XMLImport.dat, which holds the rows of the vendor XML file last loaded
+// until the processing reads them, and the load-error table [XMLError] of SystemLog.dat.
+//
+// Keys: a building is one per project ID and BIN, a unit one per project ID, BIN and unit
+// number, a certification one per unit, date, type and number within the unit, a member one per
+// certification and member number; race, ethnicity and other-program rows one per code or
+// program name. The load relies on these unique indexes refusing a repeated row (error 3022).
+// The project table has no key: each Project element of a file adds its own row.
+
+#include "platform/db/schema.h"
+
+#include <QString>
+#include <filesystem>
+#include <vector>
+
+namespace xmlstaging {
+
+// Every staging table, in the order the load empties them.
+const std::vector<db::TableDef>& stagingTables();
+// One staging table by its name; AppError 3265 for an unknown name.
+const db::TableDef& stagingTable(const QString& name);
+
+// The [XMLError] table of SystemLog.dat.
+db::TableDef xmlErrorTable();
+
+// The staging database of the program folder.
+std::filesystem::path defaultStagingFile();
+
+// Gives the staging database exactly the staging tables, empty, creating the file when it is
+// missing: every staging table is dropped and made again, so a file of an older layout (or one
+// that lacks a table) is put right. One transaction; on failure the file is as it was.
+void recreateStagingTables(const std::filesystem::path& file);
+
+// The staging file holds the tenants' personal data: only its owner may read it.
+void restrictToOwner(const std::filesystem::path& file);
+
+}  // namespace xmlstaging
