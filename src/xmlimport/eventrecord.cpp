@@ -3,6 +3,9 @@
 #include <QDate>
 #include <array>
 
+#include "platform/apperror.h"
+#include "xmlimport/stagingschema.h"
+#include "xmlimport/xmlnodes.h"
 #include "xmlimport/xmlvalues.h"
 
 namespace {
@@ -26,7 +29,7 @@ enum class Rule {
 };
 
 struct ElementRule {
-    const char* element;
+    std::string_view element;
     const char* column;
     Rule rule;
 };
@@ -73,7 +76,7 @@ constexpr std::array kElementRules = {
 // ProgramType's children: the column, and whether a present element that is not positive gives
 // 3 (not applicable) or no value.
 struct ProgramRule {
-    const char* element;
+    std::string_view element;
     const char* column;
     bool threeWhenNotPositive;
 };
@@ -108,6 +111,57 @@ constexpr std::array kDesignationColumns = {"MostRestrictiveIncomeDesignation", 
                                             "FederalRentDesignation", "MostRestrictiveRentDesignation"};
 
 constexpr std::array kLimitColumns = {"FederalMaxEligibleIncome", "MostRestrictiveMaxLIHTCIncome"};
+
+// A column's position in the staging table `event`.
+int fieldIndex(const char* column) {
+    const db::TableDef& event = xmlstaging::stagingTable(QStringLiteral("event"));
+    for (std::size_t i = 0; i < event.fields.size(); ++i) {
+        if (event.fields[i].name == QLatin1String(column)) {
+            return static_cast<int>(i);
+        }
+    }
+    throw AppError(err::ItemNotInCollection, QString::fromLatin1(column));
+}
+
+template <std::size_t N>
+std::vector<int> fieldIndexes(const std::array<const char*, N>& columns) {
+    std::vector<int> out;
+    for (const char* column : columns) {
+        out.push_back(fieldIndex(column));
+    }
+    return out;
+}
+
+struct Positions {
+    std::vector<int> elementRules = [] {
+        std::vector<int> out;
+        for (const ElementRule& r : kElementRules) {
+            out.push_back(fieldIndex(r.column));
+        }
+        return out;
+    }();
+    std::vector<int> programRules = [] {
+        std::vector<int> out;
+        for (const ProgramRule& r : kProgramRules) {
+            out.push_back(fieldIndex(r.column));
+        }
+        return out;
+    }();
+    std::vector<int> stagedColumns = fieldIndexes(kStagedColumns);
+    std::vector<int> designationColumns = fieldIndexes(kDesignationColumns);
+    std::vector<int> limitColumns = fieldIndexes(kLimitColumns);
+    int selfCertification = fieldIndex("IsSelfCertification");
+    int firstDate = fieldIndex("LIHTCQualificationDate");
+    int secondDate = fieldIndex("EffectiveDateofMostRecentIncomeCertification");
+    std::vector<int> emptyTexts = fieldIndexes(
+        std::array<const char*, 3>{"UnitType", "StudentUseCode", "SourceOfOtherNonFederalRentAssistance"});
+    std::size_t fieldCount = xmlstaging::stagingTable(QStringLiteral("event")).fields.size();
+};
+
+const Positions& positions() {
+    static const Positions p;
+    return p;
+}
 
 Staged applyRule(Rule rule, const QString& text, const QString& eventType) {
     const double leading = xmlvalues::leadingNumber(text);
@@ -149,7 +203,8 @@ db::Value designation(const Staged& s) {
     return s.state == State::Value && leadingOf(s.value) > 0 ? s.value : db::Value();
 }
 
-// The leading number as a double, 0 when unset.
+// The number as a double, 0 when unset. A limit written with thousands separators ("38,250")
+// keeps its whole value.
 db::Value limit(const Staged& s) {
     switch (s.state) {
         case State::Unset:
@@ -157,7 +212,7 @@ db::Value limit(const Staged& s) {
         case State::NoValue:
             return {};
         case State::Value:
-            return leadingOf(s.value);
+            return stagedNumber(s.value).value_or(leadingOf(s.value));
     }
     return {};
 }
@@ -177,57 +232,54 @@ db::Value selfCertification(const Staged& s, const QString& eventType) {
 }  // namespace
 
 void EventRecord::clear() {
-    values_.clear();
+    const Positions& p = positions();
+    values_.assign(p.fieldCount, Staged{});
     const QDate first(1900, 1, 1);
-    put(QStringLiteral("LIHTCQualificationDate"), valueOf(first));
-    put(QStringLiteral("EffectiveDateofMostRecentIncomeCertification"), valueOf(first));
-    for (const char* column : {"UnitType", "StudentUseCode", "SourceOfOtherNonFederalRentAssistance"}) {
-        put(QString::fromLatin1(column), valueOf(QString()));
+    put(p.firstDate, valueOf(first));
+    put(p.secondDate, valueOf(first));
+    for (const int column : p.emptyTexts) {
+        put(column, valueOf(QString()));
     }
 }
 
-bool EventRecord::stage(const QString& name, const QString& text, const QString& eventType) {
+bool EventRecord::stage(std::string_view name, pugi::xml_node element, const QString& eventType) {
     bool known = false;
-    for (const ElementRule& r : kElementRules) {
-        if (name == QLatin1String(r.element)) {
-            put(QString::fromLatin1(r.column), applyRule(r.rule, text, eventType));
-            known = true;
+    QString text;
+    for (std::size_t i = 0; i < kElementRules.size(); ++i) {
+        if (name == kElementRules[i].element) {
+            if (!known) {
+                text = xmlnodes::textOf(element);
+                known = true;
+            }
+            put(positions().elementRules[i], applyRule(kElementRules[i].rule, text, eventType));
         }
     }
     return known;
 }
 
-bool EventRecord::stageProgram(const QString& name, const QString& text) {
-    for (const ProgramRule& r : kProgramRules) {
-        if (name == QLatin1String(r.element)) {
+bool EventRecord::stageProgram(std::string_view name, pugi::xml_node element) {
+    for (std::size_t i = 0; i < kProgramRules.size(); ++i) {
+        if (name == kProgramRules[i].element) {
+            const QString text = xmlnodes::textOf(element);
             const bool positive = xmlvalues::leadingNumber(text) > 0;
-            put(QString::fromLatin1(r.column),
-                positive ? valueOf(text) : (r.threeWhenNotPositive ? valueOf(3) : noValue()));
+            put(positions().programRules[i],
+                positive ? valueOf(text) : (kProgramRules[i].threeWhenNotPositive ? valueOf(3) : noValue()));
             return true;
         }
     }
     return false;
 }
 
-const EventRecord::Staged& EventRecord::staged(const QString& column) const {
-    static const Staged unset;
-    const auto found = values_.constFind(column);
-    return found == values_.constEnd() ? unset : *found;
-}
-
 void EventRecord::fillRow(xmlstaging::StagingWriter::Row& row, const QString& eventType) const {
-    row.set(QStringLiteral("IsSelfCertification"), selfCertification(staged(QStringLiteral("IsSelfCertification")),
-                                                                       eventType));
-    for (const char* column : kStagedColumns) {
-        const QString name = QString::fromLatin1(column);
-        row.set(name, staged(name).value);
+    const Positions& p = positions();
+    row.set(p.selfCertification, selfCertification(staged(p.selfCertification), eventType));
+    for (const int column : p.stagedColumns) {
+        row.set(column, staged(column).value);
     }
-    for (const char* column : kDesignationColumns) {
-        const QString name = QString::fromLatin1(column);
-        row.set(name, designation(staged(name)));
+    for (const int column : p.designationColumns) {
+        row.set(column, designation(staged(column)));
     }
-    for (const char* column : kLimitColumns) {
-        const QString name = QString::fromLatin1(column);
-        row.set(name, limit(staged(name)));
+    for (const int column : p.limitColumns) {
+        row.set(column, limit(staged(column)));
     }
 }

@@ -5,8 +5,10 @@
 // MaxEligibleIncome, MaxLIHTCRent, RentDesignation, SubsidyAmount and SubsidyType feed the same
 // columns as their later names; when two elements feed one value, the later one wins.
 
-#include <QHash>
 #include <QString>
+#include <pugixml.hpp>
+#include <string_view>
+#include <vector>
 
 #include "platform/db/value.h"
 #include "xmlimport/stagingwriter.h"
@@ -30,18 +32,16 @@ public:
     // Stages a child element of the certification element by its local name (exact, letter case
     // included) and whole text. False for a name the record does not take (ProgramType included:
     // its children come through stageProgram).
-    bool stage(const QString& name, const QString& text, const QString& eventType);
+    bool stage(std::string_view name, pugi::xml_node element, const QString& eventType);
     // Stages a child element of ProgramType; false for a name that is not a program.
-    bool stageProgram(const QString& name, const QString& text);
-
-    // The value staged for a column (what stage() made of the elements).
-    const Staged& staged(const QString& column) const;
+    bool stageProgram(std::string_view name, pugi::xml_node element);
 
     // Fills the row's certification columns from the record (the key columns are the caller's).
     void fillRow(xmlstaging::StagingWriter::Row& row, const QString& eventType) const;
 
 private:
-    void put(const QString& column, Staged value) { values_[column] = std::move(value); }
+    void put(int column, Staged value) { values_[static_cast<std::size_t>(column)] = std::move(value); }
+    const Staged& staged(int column) const { return values_[static_cast<std::size_t>(column)]; }
 
-    QHash<QString, Staged> values_;
+    std::vector<Staged> values_;  // by the event table's field position
 };

@@ -68,10 +68,9 @@ struct MemberLoader::Person {
     }
 };
 
-MemberLoader::MemberLoader(db::Database& db, xmlstaging::StagingWriter& writer, MemberCounters& counters,
-                           bool ethnicitiesList, const QString& version)
-    : db_(db),
-      writer_(writer),
+MemberLoader::MemberLoader(xmlstaging::StagingWriter& writer, MemberCounters& counters, bool ethnicitiesList,
+                           const QString& version)
+    : writer_(writer),
       counters_(counters),
       ethnicitiesList_(ethnicitiesList),
       disabledFromElement_(xmlvalues::leadingNumber(version.left(3)) > 2) {}
@@ -105,23 +104,26 @@ void MemberLoader::ProcessMemberXML(pugi::xml_node list, bool head, const Certif
     }
 }
 
+// The person's race and ethnicity rows are written after the member row, and only when the
+// table takes it.
 void MemberLoader::loadPerson(pugi::xml_node node, const Person& person, bool head, const CertificationKey& key) {
-    db::Transaction personRows(db_);
+    codes_.clear();
     auto member = writer_.row(QStringLiteral("member"));
     setKey(member, key);
-    member.set(QStringLiteral("HUD_MemberNumber"), counters_.memberNumber)
-        .set(QStringLiteral("MemberID"), person.memberID())
+    member.set(QStringLiteral("MemberID"), person.memberID())
+        .set(QStringLiteral("HUD_MemberNumber"), counters_.memberNumber)
         .set(QStringLiteral("HeadOfHousehold"), head ? 1 : 0)
         .set(QStringLiteral("FirstName"), person.firstName.left(50))
         .set(QStringLiteral("MiddleInitial"), person.middleInitial.left(25))
         .set(QStringLiteral("LastName"), person.lastName.left(50))
-        .set(QStringLiteral("AlienRegNbr"), person.alienRegNbr)
-        .set(QStringLiteral("DateOfBirth"), person.dateOfBirth.isEmpty() ? db::Value() : db::Value(person.dateOfBirth));
+        .set(QStringLiteral("AlienRegNbr"), person.alienRegNbr);
     readChildren(node, person, key, member);
     if (!insertCounted(member)) {
-        return;  // the rows of this person go with the refused member row
+        return;
     }
-    personRows.commit();
+    for (const xmlstaging::StagingWriter::Row& code : codes_) {
+        insertCounted(code);
+    }
     counters_.memberNumber = nextNumber(counters_.memberNumber);
 }
 
@@ -169,10 +171,11 @@ void MemberLoader::readChildren(pugi::xml_node node, const Person& person, const
                                : specialStatus.isEmpty() ? db::Value()
                                                          : db::Value(specialStatus);
     member.set(QStringLiteral("Gender"), gender)
+        .set(QStringLiteral("Disabled"), disabled)
+        .set(QStringLiteral("DateOfBirth"), person.dateOfBirth.isEmpty() ? db::Value() : db::Value(person.dateOfBirth))
+        .set(QStringLiteral("Age"), age)
         .set(QStringLiteral("Relationship"), relationship)
         .set(QStringLiteral("MaritalStatus"), maritalStatus)
-        .set(QStringLiteral("Disabled"), disabled)
-        .set(QStringLiteral("Age"), age)
         .set(QStringLiteral("FullTimeStudent"), student);
 }
 
@@ -186,13 +189,17 @@ void MemberLoader::addCode(const QString& table, const QString& column, const QS
     row.set(QStringLiteral("MemberID"), person.memberID())
         .set(QStringLiteral("HUD_MemberNumber"), counters_.memberNumber)
         .set(column, code);
-    insertCounted(row);
+    codes_.push_back(std::move(row));
 }
 
 void MemberLoader::loadOtherPrograms(pugi::xml_node container, const CertificationKey& key) {
+    const bool isList = std::string_view(container.name()) == "OtherPrograms";
+    if (!isList && !container.child("OtherPrograms")) {
+        return;  // a ProgramType without other programs
+    }
     FS_TRAP(kMemberModule, kMemberProcedure);
     try {
-        if (std::string_view(container.name()) == "OtherPrograms") {
+        if (isList) {
             loadProgramList(container, key);
             return;
         }

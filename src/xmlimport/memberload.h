@@ -6,7 +6,8 @@
 #include <QString>
 #include <pugixml.hpp>
 
-#include "platform/db/database.h"
+#include <vector>
+
 #include "xmlimport/stagingwriter.h"
 
 // The certification the rows belong to, with its values as read from the file.
@@ -29,7 +30,7 @@ class MemberLoader {
 public:
     // `ethnicitiesList`: the file lists ethnicities in <Ethnicities> lists; `version` the file's
     // standard version ("2.0" ... "7.0" or ""), which says where a person's disabled status is.
-    MemberLoader(db::Database& db, xmlstaging::StagingWriter& writer, MemberCounters& counters, bool ethnicitiesList,
+    MemberLoader(xmlstaging::StagingWriter& writer, MemberCounters& counters, bool ethnicitiesList,
                  const QString& version);
 
     // ProcessMemberXML for the people below a certification: the HeadOfHousehold element itself
@@ -54,9 +55,9 @@ private:
     void addProgram(const QString& name, short status, const CertificationKey& key);
     bool insertCounted(const xmlstaging::StagingWriter::Row& row);
 
-    db::Database& db_;
     xmlstaging::StagingWriter& writer_;
     MemberCounters& counters_;
     bool ethnicitiesList_;
     bool disabledFromElement_;  // version 3.0 and later: isDisabled; earlier: SpecialStatus "D"
+    std::vector<xmlstaging::StagingWriter::Row> codes_;  // the race and ethnicity rows of the person read
 };

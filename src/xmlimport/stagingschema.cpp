@@ -4,7 +4,9 @@
 
 #include "common/reportschema_build.h"
 #include "platform/apperror.h"
+#include "platform/db/connection.h"
 #include "platform/db/database.h"
+#include "platform/db/lockfile.h"
 #include "platform/paths.h"
 
 namespace xmlstaging {
@@ -167,18 +169,37 @@ std::filesystem::path defaultStagingFile() {
     return paths::join(paths::programFolder(), QStringLiteral("XMLImport.dat"));
 }
 
-void recreateStagingTables(const std::filesystem::path& file) {
-    db::Database db = db::Database::openOrCreate(file, {});
-    restrictToOwner(file);
-    const QStringList present = db.tableNames();
-    db::Transaction job(db);
-    for (const db::TableDef& t : stagingTables()) {
-        if (present.contains(t.name, Qt::CaseInsensitive)) {
-            db.execute(QStringLiteral("DROP TABLE %1").arg(db::quoteName(t.name)));
+void recreateStagingFile(const std::filesystem::path& file) {
+    const std::filesystem::path target = std::filesystem::absolute(file);
+    std::error_code ec;
+    std::unique_ptr<db::LockFile> lock;
+    if (std::filesystem::exists(target, ec)) {
+        const std::filesystem::path canonical = std::filesystem::canonical(target, ec);
+        if (db::Connection::isOpen(canonical)) {
+            throw AppError(err::OpenedExclusively, QStringLiteral("this copy of the program"));
         }
-        db.createTable(t);
+        lock = db::LockFile::acquire(canonical, false);
     }
-    job.commit();
+    std::filesystem::path made = target;
+    made += ".new";
+    std::filesystem::remove(made, ec);
+    try {
+        db::Database db = db::Database::create(made);
+        restrictToOwner(made);
+        db::Transaction job(db);
+        for (const db::TableDef& t : stagingTables()) {
+            db.createTable(t);
+        }
+        job.commit();
+    } catch (...) {
+        std::filesystem::remove(made, ec);
+        throw;
+    }
+    std::filesystem::rename(made, target, ec);
+    if (ec) {
+        std::filesystem::remove(made, ec);
+        throw AppError(err::PathFileAccess, paths::fromPath(target));
+    }
 }
 
 void restrictToOwner(const std::filesystem::path& file) { ::chmod(file.c_str(), S_IRUSR | S_IWUSR); }

@@ -27,10 +27,11 @@ db::TableDef xmlErrorTable();
 // The staging database of the program folder.
 std::filesystem::path defaultStagingFile();
 
-// Gives the staging database exactly the staging tables, empty, creating the file when it is
-// missing: every staging table is dropped and made again, so a file of an older layout (or one
-// that lacks a table) is put right. One transaction; on failure the file is as it was.
-void recreateStagingTables(const std::filesystem::path& file);
+// Puts an empty staging database with exactly the staging tables in place of `file`: the new
+// database is made beside it and renamed over it, so the file is never missing and is as small as
+// it can be, whatever it held (the last load's rows, an older layout, a damaged file). A file in
+// use (open in this program: 3356; in another running copy: 3045) is left as it was.
+void recreateStagingFile(const std::filesystem::path& file);
 
 // The staging file holds the tenants' personal data: only its owner may read it.
 void restrictToOwner(const std::filesystem::path& file);

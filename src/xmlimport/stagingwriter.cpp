@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "xmlimport/stagingschema.h"
@@ -30,12 +31,26 @@ db::Value wholeInRange(const db::Value& value, long long min, long long max) {
     return db::Value(static_cast<long long>(rounded));
 }
 
+// The canonical text of a date, "yyyy-MM-dd".
+db::Value dateText(const QDate& date) {
+    if (!date.isValid() || date.year() < 1 || date.year() > 9999) {
+        return {};
+    }
+    char text[11];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year(), date.month(), date.day());
+    return db::Value(QString::fromLatin1(text, 10));
+}
+
 db::Value dateOf(const db::Value& value) {
     if (value.type() != db::Value::Type::Text) {
-        return db::Value(value.toDate());
+        return dateText(value.toDate());
     }
-    const auto date = xmlvalues::xmlDate(value.toString());
-    return date ? db::Value(*date) : db::Value();
+    const QString text = value.toString();
+    if (xmlvalues::isCanonicalDate(text)) {
+        return value;
+    }
+    const auto date = xmlvalues::xmlDate(text);
+    return date ? dateText(*date) : db::Value();
 }
 
 QString insertSql(const db::TableDef& def) {
@@ -101,27 +116,34 @@ StagingWriter::Table& StagingWriter::table(const QString& name) {
 StagingWriter::Row StagingWriter::row(const QString& name) {
     Table& t = table(name);
     Row r(name, t.def->fields.size());
+    r.writerTable_ = &t;
+    r.def_ = t.def;
     r.index_ = &t.index;
     return r;
 }
 
 StagingWriter::Row& StagingWriter::Row::set(const QString& column, const db::Value& value) {
-    const auto at = index_->constFind(column);
-    if (at == index_->constEnd()) {
-        throw AppError(err::ItemNotInCollection, table_ + QLatin1Char('.') + column);
+    std::size_t at = next_;
+    if (at >= def_->fields.size() || def_->fields[at].name != column) {
+        const auto found = index_->constFind(column);
+        if (found == index_->constEnd()) {
+            throw AppError(err::ItemNotInCollection, table_ + QLatin1Char('.') + column);
+        }
+        at = static_cast<std::size_t>(*found);
     }
-    values_[static_cast<std::size_t>(*at)] = value;
+    values_[at] = value;
+    next_ = at + 1;
     return *this;
 }
 
 bool StagingWriter::insert(const Row& row) {
-    Table& t = table(row.table_);
-    std::vector<db::Value> params(row.values_.size());
-    for (std::size_t i = 0; i < params.size(); ++i) {
-        params[i] = conformToField(row.values_[i], t.def->fields[i]);
+    Table& t = *row.writerTable_;
+    params_.resize(row.values_.size());
+    for (std::size_t i = 0; i < params_.size(); ++i) {
+        params_[i] = conformToField(row.values_[i], t.def->fields[i]);
     }
     try {
-        t.statement->bind(params);
+        t.statement->bind(params_);
         t.statement->run();
         t.statement->reset();
         return true;

@@ -19,6 +19,8 @@ namespace xmlstaging {
 db::Value conformToField(const db::Value& value, const db::FieldDef& field);
 
 class StagingWriter {
+    struct Table;
+
 public:
     // Writes into `db`, whose tables are `tables` (the staging tables unless others are named).
     explicit StagingWriter(db::Database& db);
@@ -30,13 +32,21 @@ public:
     public:
         // Sets a column by its exact name; an unknown name is a programming error (AppError 3265).
         Row& set(const QString& column, const db::Value& value);
+        // Sets a column by its position in the table's definition.
+        Row& set(int column, const db::Value& value) {
+            values_.at(static_cast<std::size_t>(column)) = value;
+            return *this;
+        }
 
     private:
         friend class StagingWriter;
         explicit Row(const QString& table, std::size_t columns) : table_(table), values_(columns) {}
+        Table* writerTable_ = nullptr;
+        const db::TableDef* def_ = nullptr;
         const QHash<QString, int>* index_ = nullptr;
         QString table_;
         std::vector<db::Value> values_;
+        std::size_t next_ = 0;  // columns are mostly set in the table's order: the one after the last set
     };
 
     // An empty row of a staging table (every column without a value).
@@ -55,6 +65,7 @@ private:
     db::Database& db_;
     std::vector<db::TableDef> defs_;
     std::map<QString, Table> tables_;
+    std::vector<db::Value> params_;  // the values of the row being written, reused
 };
 
 }  // namespace xmlstaging

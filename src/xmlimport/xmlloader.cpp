@@ -96,7 +96,7 @@ bool XMLLoader::load() {
     if (!parse()) {
         return refuseUnparsed();
     }
-    members_ = std::make_unique<MemberLoader>(staging_, *writer_, counters_, ethnicitiesList_, gXMLVersion);
+    members_ = std::make_unique<MemberLoader>(*writer_, counters_, ethnicitiesList_, gXMLVersion);
     for (const pugi::xml_node project : xmlnodes::descendants(document_->document(), "Project")) {
         if (!loadProject(project)) {
             return false;
@@ -111,13 +111,18 @@ bool XMLLoader::load() {
     return true;
 }
 
-// The staging tables are made afresh and the file compacted before anything is written.
+// The staging tables are made afresh, in a new file that is as small as it can be, before
+// anything is written.
 void XMLLoader::resetStaging() {
     openingDatabase_ = request_.staging;
-    xmlstaging::recreateStagingTables(request_.staging);
+    xmlstaging::recreateStagingFile(request_.staging);
     letEventsRun();
-    mCompactDB(request_.staging);
     staging_ = db::Database::open(request_.staging);
+    // The whole load is one transaction: a cache that holds it spares writing pages out twice.
+    // The staging rows are scratch data that every load makes afresh, so they are not flushed
+    // to disk at the commit.
+    staging_.execute(QStringLiteral("PRAGMA cache_size = -131072"));
+    staging_.execute(QStringLiteral("PRAGMA synchronous = OFF"));
     job_ = std::make_unique<db::Transaction>(staging_);
     writer_ = std::make_unique<xmlstaging::StagingWriter>(staging_);
 }

@@ -119,7 +119,8 @@ private:
     enum class EventStep { Tail, Next, Stop };
     EventStep loadEvent(pugi::xml_node event, const QString& bin, const QString& unitNumber);
     bool loadCertification(pugi::xml_node certification, const CertificationKey& key, bool* headHandedOver);
-    void readCertificationChild(pugi::xml_node child, const CertificationKey& key, bool* headHandedOver);
+    void stageCertificationChild(pugi::xml_node child, const QString& eventType);
+    void handOverHousehold(pugi::xml_node child, const CertificationKey& key, bool* headHandedOver);
     bool addEventRow(const CertificationKey& key);
     void eventTail();
 

@@ -93,50 +93,60 @@ XMLLoader::EventStep XMLLoader::loadEvent(pugi::xml_node event, const QString& b
     return EventStep::Tail;
 }
 
+// The certification's values first, then, once its row is written, its household and programs;
+// a certification whose row the table refuses as a repeat brings neither.
 bool XMLLoader::loadCertification(pugi::xml_node certification, const CertificationKey& key, bool* headHandedOver) {
     if (cancelled()) {
         return false;
     }
     record_.clear();
-    db::Transaction rows(staging_);
     for (pugi::xml_node child = certification.first_child(); child; child = child.next_sibling()) {
-        if (child.type() != pugi::node_element) {
-            continue;
+        if (child.type() == pugi::node_element) {
+            if (cancelled()) {
+                return false;
+            }
+            stageCertificationChild(child, key.eventType);
         }
-        if (cancelled()) {
-            return false;
+    }
+    const bool added = addEventRow(key);
+    for (pugi::xml_node child = certification.first_child(); added && child; child = child.next_sibling()) {
+        if (child.type() == pugi::node_element) {
+            if (cancelled()) {
+                return false;
+            }
+            handOverHousehold(child, key, headHandedOver);
         }
-        readCertificationChild(child, key, headHandedOver);
     }
-    if (addEventRow(key)) {
-        rows.commit();
-    }
-    record_.clear();
     tick();
     letEventsRun();
     return true;
 }
 
-void XMLLoader::readCertificationChild(pugi::xml_node child, const CertificationKey& key, bool* headHandedOver) {
-    const QString name = xmlnodes::localName(child);
-    if (name == QLatin1String("OtherPrograms")) {
-        members_->loadOtherPrograms(child, key);
-    } else if (name == QLatin1String("HeadOfHousehold")) {
-        if (!*headHandedOver) {
-            members_->ProcessMemberXML(child, true, key);
-            *headHandedOver = true;
-        }
-    } else if (name == QLatin1String("Members")) {
-        members_->ProcessMemberXML(child, false, key);
-    } else if (name == QLatin1String("ProgramType")) {
+void XMLLoader::stageCertificationChild(pugi::xml_node child, const QString& eventType) {
+    const std::string_view name = xmlnodes::localNameView(child);
+    if (name == "OtherPrograms" || name == "HeadOfHousehold" || name == "Members") {
+        return;
+    }
+    if (name == "ProgramType") {
         for (pugi::xml_node program = child.first_child(); program; program = program.next_sibling()) {
             if (program.type() == pugi::node_element) {
-                record_.stageProgram(xmlnodes::localName(program), xmlnodes::textOf(program));
+                record_.stageProgram(xmlnodes::localNameView(program), program);
             }
         }
+        return;
+    }
+    record_.stage(name, child, eventType);
+}
+
+void XMLLoader::handOverHousehold(pugi::xml_node child, const CertificationKey& key, bool* headHandedOver) {
+    const std::string_view name = xmlnodes::localNameView(child);
+    if (name == "OtherPrograms" || name == "ProgramType") {
         members_->loadOtherPrograms(child, key);
-    } else {
-        record_.stage(name, xmlnodes::textOf(child), key.eventType);
+    } else if (name == "HeadOfHousehold" && !*headHandedOver) {
+        members_->ProcessMemberXML(child, true, key);
+        *headHandedOver = true;
+    } else if (name == "Members") {
+        members_->ProcessMemberXML(child, false, key);
     }
 }
 

@@ -44,10 +44,15 @@ QString textOf(pugi::xml_node node) {
     return xmlvalues::cleanValue(QString::fromUtf8(text).trimmed());
 }
 
-QString localName(pugi::xml_node node) {
+std::string_view localNameView(pugi::xml_node node) {
     const char* name = node.name();
     const char* colon = std::strrchr(name, ':');
-    return QString::fromUtf8(colon ? colon + 1 : name);
+    return colon ? colon + 1 : name;
+}
+
+QString localName(pugi::xml_node node) {
+    const std::string_view name = localNameView(node);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 std::vector<pugi::xml_node> children(pugi::xml_node node, const char* name) {

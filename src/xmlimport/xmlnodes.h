@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <pugixml.hpp>
+#include <string_view>
 #include <vector>
 
 namespace xmlnodes {
@@ -14,6 +15,7 @@ QString attr(pugi::xml_node node, const char* name);
 QString textOf(pugi::xml_node node);
 // The element's name without a namespace prefix.
 QString localName(pugi::xml_node node);
+std::string_view localNameView(pugi::xml_node node);
 // The element holds any node (an element, text, comment...).
 inline bool hasChildNodes(pugi::xml_node node) { return node.first_child() != nullptr; }
 // Child elements named `name`, in document order.

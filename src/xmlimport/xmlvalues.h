@@ -32,5 +32,7 @@ std::optional<short> shortNumber(const QString& text);
 // the date is left out), "3/1/2024", "03-01-24", "March 1, 2024", with or without a time of day
 // after a blank. Nothing when the text is no date.
 std::optional<QDate> xmlDate(const QString& text);
+// The text is a date that exists, written "yyyy-MM-dd" and nothing else.
+bool isCanonicalDate(QStringView text);
 
 }  // namespace xmlvalues
