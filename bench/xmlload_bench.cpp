@@ -4,9 +4,10 @@
 //   counters: parse_ms, insert_ms, floor_ms, load_ms, load_vs_floor (wall clock), cpu_load_vs_floor
 //   (processor time, steadier on a busy machine; the floor's includes making its empty file)
 
+#include <benchmark/benchmark.h>
+
 #include <QFile>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <chrono>
 #include <ctime>
 #include <pugixml.hpp>
@@ -34,9 +35,8 @@ double cpuMs() {
 QByteArray person(const char* kind, int unit, int n) {
     const QByteArray id = QByteArray::number(unit * 10 + n);
     return QByteArray("<") + kind + " FirstName=\"First" + id + "\" LastName=\"Last" + QByteArray::number(unit) +
-           "\" SSN=\"" + QByteArray::number(100000000 + unit * 10 + n) +
-           "\"><Gender>F</Gender><DateOfBirth>1980-01-0" + QByteArray::number(n + 1) +
-           "</DateOfBirth><Age>40</Age><Relationship>" + (n == 0 ? "H" : "C") +
+           "\" SSN=\"" + QByteArray::number(100000000 + unit * 10 + n) + "\"><Gender>F</Gender><DateOfBirth>1980-01-0" +
+           QByteArray::number(n + 1) + "</DateOfBirth><Age>40</Age><Relationship>" + (n == 0 ? "H" : "C") +
            "</Relationship><isDisabled>N</isDisabled><FullTimeStudent>0</FullTimeStudent>"
            "<Races><Race>W</Race></Races><Ethnicities><Ethnicity>2</Ethnicity></Ethnicities></" +
            kind + ">";
@@ -44,10 +44,11 @@ QByteArray person(const char* kind, int unit, int n) {
 
 // 250 buildings of 20 units, each unit one move-in of a household of three.
 QByteArray generatedFile() {
-    QByteArray xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Project PropertyName=\"Big Court\" "
-                     "ProjectId=\"CA-2020-999\" VendorName=\"Bench\" CreateDate=\"2024-01-05\" "
-                     "ReportingStartDate=\"2023-01-01\" ReportingEndDate=\"2023-12-31\" "
-                     "NAHMAStandardVersion=\"5.0\">\n<Buildings>\n";
+    QByteArray xml =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Project PropertyName=\"Big Court\" "
+        "ProjectId=\"CA-2020-999\" VendorName=\"Bench\" CreateDate=\"2024-01-05\" "
+        "ReportingStartDate=\"2023-01-01\" ReportingEndDate=\"2023-12-31\" "
+        "NAHMAStandardVersion=\"5.0\">\n<Buildings>\n";
     for (int b = 0; b < 250; ++b) {
         xml += "<Building BIN=\"CA-20-" + QByteArray::number(10000 + b) +
                "\" FederalIncomeDesignation=\"60\" StreetAddress=\"" + QByteArray::number(b) +

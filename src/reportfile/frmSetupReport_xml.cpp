@@ -77,8 +77,8 @@ QString frmSetupReport::chooseXMLFile() {
     if (folder.isEmpty()) {
         folder = QDir::currentPath();
     }
-    return ui::openFileName({QStringLiteral("Select XML File to Import"), folder, QString(),
-                             QStringLiteral("XML File (*.xml *.XML)")});
+    return ui::openFileName(
+        {QStringLiteral("Select XML File to Import"), folder, QString(), QStringLiteral("XML File (*.xml *.XML)")});
 }
 
 // The file just loaded, chosen again, can still be processed; another one must be loaded first.
@@ -192,9 +192,9 @@ void frmSetupReport::cmdProccessXML_Click() {
 // row (in "XMLNew" the property named in the dialog).
 void frmSetupReport::fillSessionFromList() {
     xml.setupMode = gSetupMode;
-    xml.XMLFileName = xml.XMLFolder.isEmpty() ? txtXMLFileName->text()
-                                              : paths::fromPath(paths::join(paths::toPath(xml.XMLFolder),
-                                                                            txtXMLFileName->text()));
+    xml.XMLFileName = xml.XMLFolder.isEmpty()
+                          ? txtXMLFileName->text()
+                          : paths::fromPath(paths::join(paths::toPath(xml.XMLFolder), txtXMLFileName->text()));
     if (gSetupMode == QLatin1String("XMLNew")) {
         xml.PropName = txtPropertyName->text().trimmed();
         xml.ProjectID.clear();

@@ -73,8 +73,8 @@ void frmSetupReport::cmdLoadXML_Click() {
         lblStatusBar->clear();
     } catch (const AppError& e) {
         if (e.number == err::PathNotValid || e.number == err::DbFileNotFound) {
-            ui::msgBox(xmlmsg::reportFileInvalidText(paths::fromPath(
-                           paths::join(paths::toPath(ReportFolder), txtCurrentDatabase->text()))),
+            ui::msgBox(xmlmsg::reportFileInvalidText(
+                           paths::fromPath(paths::join(paths::toPath(ReportFolder), txtCurrentDatabase->text()))),
                        kLoadMessage, QStringLiteral("Access Error"));
             return;
         }
@@ -135,8 +135,9 @@ XMLLoadOutcome frmSetupReport::runXMLLoad() {
         lblEventCount->repaint();
     };
     SetupXMLPrompts prompts(this);
-    const CommandsHeld held{cmdBrowseXML,   cmdProccessXML, cmdBrowse,          cmdNewProperty,    cmdSaveNewFile,
-                            grdProperties, txtPropertyName, chkMultiBINImport[0], chkMultiBINImport[1]};
+    const CommandsHeld held{cmdBrowseXML,    cmdProccessXML,       cmdBrowse,
+                            cmdNewProperty,  cmdSaveNewFile,       grdProperties,
+                            txtPropertyName, chkMultiBINImport[0], chkMultiBINImport[1]};
     ui::BusyCursor busy;
     return XMLtoAccess(request, prompts, progress);
 }

@@ -18,14 +18,14 @@ Staged noValue() { return Staged{State::NoValue, {}}; }
 
 // How the text of an element becomes its staged value.
 enum class Rule {
-    PlainText,        // the text unchanged
-    TextRule,         // the text, no value when empty
-    TextRuleMinus1,   // the text rule, and "-1" is no value
-    NumberRule,       // the text when numeric, otherwise no value
-    NumberRuleMinus1, // the number rule, and "-1" is no value
-    PositiveOnly,     // the text when its leading number is above 0, otherwise no value
-    ZeroOrOneElse3,   // the text when its leading number is 0 or 1, otherwise the number 3
-    SelfCertification // "R" only: the text when its leading number is 0 or 1, otherwise 0
+    PlainText,         // the text unchanged
+    TextRule,          // the text, no value when empty
+    TextRuleMinus1,    // the text rule, and "-1" is no value
+    NumberRule,        // the text when numeric, otherwise no value
+    NumberRuleMinus1,  // the number rule, and "-1" is no value
+    PositiveOnly,      // the text when its leading number is above 0, otherwise no value
+    ZeroOrOneElse3,    // the text when its leading number is 0 or 1, otherwise the number 3
+    SelfCertification  // "R" only: the text when its leading number is 0 or 1, otherwise 0
 };
 
 struct ElementRule {
@@ -97,15 +97,38 @@ constexpr std::array kProgramRules = {
 };
 
 // The columns the row takes from the record as they are staged, in the order they are written.
-constexpr std::array kStagedColumns = {
-    "UnitType", "NumOccupants", "AllStudentHousehold", "StudentUseCode", "LIHTCQualificationDate",
-    "HouseholdIncomeAtMostRecentQualificationDate", "HouseholdSizeAtMostRecentQualificationDate",
-    "EffectiveDateofMostRecentIncomeCertification", "HouseholdSizeAtMostRecentIncomeCertification", "AnnualIncome",
-    "TenantRent", "FederalMaxEligibleLIHTCRent", "MostRestrictiveMaxLIHTCRent", "FederalRentAssistanceAmount",
-    "SourcesOfFederalRentAssistance", "OtherNonFederalRentAssistance", "SourceOfOtherNonFederalRentAssistance",
-    "TotalMonthlyRentAssistance", "UtilityAllowance", "NonOptionalCharges", "HUDTaxCredit", "HUDHOME",
-    "HUDHOMEIncomeStatus", "HUDTaxExempt", "HUDTaxExemptIncomeStatus", "HUDAHDP", "HUDAHDPIncomeStatus", "HUDCDBG",
-    "HUDOtherHUD", "HUDNationalHTF", "HUDUSDA", "HUDOtherStateLocal"};
+constexpr std::array kStagedColumns = {"UnitType",
+                                       "NumOccupants",
+                                       "AllStudentHousehold",
+                                       "StudentUseCode",
+                                       "LIHTCQualificationDate",
+                                       "HouseholdIncomeAtMostRecentQualificationDate",
+                                       "HouseholdSizeAtMostRecentQualificationDate",
+                                       "EffectiveDateofMostRecentIncomeCertification",
+                                       "HouseholdSizeAtMostRecentIncomeCertification",
+                                       "AnnualIncome",
+                                       "TenantRent",
+                                       "FederalMaxEligibleLIHTCRent",
+                                       "MostRestrictiveMaxLIHTCRent",
+                                       "FederalRentAssistanceAmount",
+                                       "SourcesOfFederalRentAssistance",
+                                       "OtherNonFederalRentAssistance",
+                                       "SourceOfOtherNonFederalRentAssistance",
+                                       "TotalMonthlyRentAssistance",
+                                       "UtilityAllowance",
+                                       "NonOptionalCharges",
+                                       "HUDTaxCredit",
+                                       "HUDHOME",
+                                       "HUDHOMEIncomeStatus",
+                                       "HUDTaxExempt",
+                                       "HUDTaxExemptIncomeStatus",
+                                       "HUDAHDP",
+                                       "HUDAHDPIncomeStatus",
+                                       "HUDCDBG",
+                                       "HUDOtherHUD",
+                                       "HUDNationalHTF",
+                                       "HUDUSDA",
+                                       "HUDOtherStateLocal"};
 
 constexpr std::array kDesignationColumns = {"MostRestrictiveIncomeDesignation", "FederalIncomeAveragingDesignation",
                                             "FederalRentDesignation", "MostRestrictiveRentDesignation"};
@@ -153,8 +176,8 @@ struct Positions {
     int selfCertification = fieldIndex("IsSelfCertification");
     int firstDate = fieldIndex("LIHTCQualificationDate");
     int secondDate = fieldIndex("EffectiveDateofMostRecentIncomeCertification");
-    std::vector<int> emptyTexts = fieldIndexes(
-        std::array<const char*, 3>{"UnitType", "StudentUseCode", "SourceOfOtherNonFederalRentAssistance"});
+    std::vector<int> emptyTexts =
+        fieldIndexes(std::array<const char*, 3>{"UnitType", "StudentUseCode", "SourceOfOtherNonFederalRentAssistance"});
     std::size_t fieldCount = xmlstaging::stagingTable(QStringLiteral("event")).fields.size();
 };
 

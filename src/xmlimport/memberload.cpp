@@ -62,8 +62,8 @@ struct MemberLoader::Person {
             ssn != before.ssn) {
             return false;
         }
-        const bool anonymous = firstName.isEmpty() && middleInitial.isEmpty() && lastName.isEmpty() &&
-                               ssn == QLatin1String("NONE");
+        const bool anonymous =
+            firstName.isEmpty() && middleInitial.isEmpty() && lastName.isEmpty() && ssn == QLatin1String("NONE");
         return !anonymous || dateOfBirth == before.dateOfBirth;
     }
 };
@@ -167,7 +167,7 @@ void MemberLoader::readChildren(pugi::xml_node node, const Person& person, const
             loadProgramList(child, key);
         }
     }
-    const db::Value disabled = disabledFromElement_ ? db::Value(isDisabled)
+    const db::Value disabled = disabledFromElement_      ? db::Value(isDisabled)
                                : specialStatus.isEmpty() ? db::Value()
                                                          : db::Value(specialStatus);
     member.set(QStringLiteral("Gender"), gender)

@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <pugixml.hpp>
-
 #include <vector>
 
 #include "xmlimport/stagingwriter.h"
@@ -22,8 +21,8 @@ struct CertificationKey {
 
 // Counters of the load that the member rows use and change.
 struct MemberCounters {
-    short memberNumber = 1;   // the number the next stored person of the certification gets
-    int duplicateCount = 0;   // rows the staging tables refused as repeated keys
+    short memberNumber = 1;  // the number the next stored person of the certification gets
+    int duplicateCount = 0;  // rows the staging tables refused as repeated keys
 };
 
 class MemberLoader {

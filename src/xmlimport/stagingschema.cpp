@@ -25,8 +25,12 @@ constexpr int kProjectIDWidth = 45;
 QStringList eventKey() { return {"ProjectID", "BIN", "UnitNumber", "EventDate", "EventType", "EventNumber"}; }
 
 std::vector<db::FieldDef> eventKeyFields() {
-    return {text("ProjectID", kProjectIDWidth), text("BIN"),        text("UnitNumber"),
-            date("EventDate"),                   text("EventType", 10), integer("EventNumber")};
+    return {text("ProjectID", kProjectIDWidth),
+            text("BIN"),
+            text("UnitNumber"),
+            date("EventDate"),
+            text("EventType", 10),
+            integer("EventNumber")};
 }
 
 db::TableDef table(const QString& name, std::vector<db::FieldDef> fields, const QStringList& key = {}) {
@@ -40,9 +44,9 @@ db::TableDef table(const QString& name, std::vector<db::FieldDef> fields, const 
 }
 
 db::TableDef projectTable() {
-    return table("project", {text("ProjectID", kProjectIDWidth), text("PropertyName"), text("VendorName"),
-                             date("CreateDate"), date("ReportingStartDate"), date("ReportingEndDate"),
-                             text("XMLVersion", 10)});
+    return table("project",
+                 {text("ProjectID", kProjectIDWidth), text("PropertyName"), text("VendorName"), date("CreateDate"),
+                  date("ReportingStartDate"), date("ReportingEndDate"), text("XMLVersion", 10)});
 }
 
 db::TableDef buildingTable() {
@@ -53,10 +57,10 @@ db::TableDef buildingTable() {
 }
 
 db::TableDef unitTable() {
-    return table("unit",
-                 {text("ProjectID", kProjectIDWidth), text("BIN"), text("UnitNumber"), longInt("Bedrooms"),
-                  longInt("SqFt")},
-                 {"ProjectID", "BIN", "UnitNumber"});
+    return table(
+        "unit",
+        {text("ProjectID", kProjectIDWidth), text("BIN"), text("UnitNumber"), longInt("Bedrooms"), longInt("SqFt")},
+        {"ProjectID", "BIN", "UnitNumber"});
 }
 
 // Counts and codes are whole numbers, amounts and designations numbers, as the report file has them.
@@ -92,9 +96,9 @@ db::TableDef eventTable() {
         dbl("NonOptionalCharges"),
     };
     fields.insert(fields.end(), data.begin(), data.end());
-    for (const char* program : {"HUDTaxCredit", "HUDHOME", "HUDHOMEIncomeStatus", "HUDTaxExempt",
-                                "HUDTaxExemptIncomeStatus", "HUDAHDP", "HUDAHDPIncomeStatus", "HUDCDBG", "HUDOtherHUD",
-                                "HUDNationalHTF", "HUDUSDA", "HUDOtherStateLocal"}) {
+    for (const char* program :
+         {"HUDTaxCredit", "HUDHOME", "HUDHOMEIncomeStatus", "HUDTaxExempt", "HUDTaxExemptIncomeStatus", "HUDAHDP",
+          "HUDAHDPIncomeStatus", "HUDCDBG", "HUDOtherHUD", "HUDNationalHTF", "HUDUSDA", "HUDOtherStateLocal"}) {
         fields.push_back(integer(QString::fromLatin1(program)));
     }
     return table("event", std::move(fields), eventKey());
@@ -112,9 +116,10 @@ QStringList memberKey() { return eventKey() + QStringList{"MemberID", "HUD_Membe
 db::TableDef memberTable() {
     std::vector<db::FieldDef> fields = memberKeyFields();
     const std::vector<db::FieldDef> data = {
-        integer("HeadOfHousehold"), text("FirstName", 50), text("MiddleInitial", 25), text("LastName", 50),
-        text("AlienRegNbr"),        text("Gender"),        text("Disabled"),          date("DateOfBirth"),
-        integer("Age"),             text("Relationship"),  text("MaritalStatus"),     integer("FullTimeStudent"),
+        integer("HeadOfHousehold"), text("FirstName", 50), text("MiddleInitial", 25),
+        text("LastName", 50),       text("AlienRegNbr"),   text("Gender"),
+        text("Disabled"),           date("DateOfBirth"),   integer("Age"),
+        text("Relationship"),       text("MaritalStatus"), integer("FullTimeStudent"),
     };
     fields.insert(fields.end(), data.begin(), data.end());
     return table("member", std::move(fields), memberKey());

@@ -8,11 +8,11 @@
 // program name. The load relies on these unique indexes refusing a repeated row (error 3022).
 // The project table has no key: each Project element of a file adds its own row.
 
-#include "platform/db/schema.h"
-
 #include <QString>
 #include <filesystem>
 #include <vector>
+
+#include "platform/db/schema.h"
 
 namespace xmlstaging {
 

@@ -1,8 +1,8 @@
 #pragma once
-// Writes rows into the staging tables (or the load-error table) through one prepared statement per table, reused for every
-// row of a load. A value is first brought to its column's type as the database would convert it;
-// a value the column cannot take (a text that is no number or date, a number out of range, a text
-// longer than the column) is left out, so the column has no value and the row is still written.
+// Writes rows into the staging tables (or the load-error table) through one prepared statement per table, reused for
+// every row of a load. A value is first brought to its column's type as the database would convert it; a value the
+// column cannot take (a text that is no number or date, a number out of range, a text longer than the column) is left
+// out, so the column has no value and the row is still written.
 
 #include <QHash>
 #include <QString>

@@ -13,10 +13,10 @@ namespace xmldocument {
 namespace {
 
 // windows-1252 at 0x80-0x9F; the five unassigned bytes keep their Latin-1 meaning.
-constexpr std::array<char16_t, 32> kCp1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr std::array<char16_t, 32> kCp1252High = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                                  0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 QByteArray fromCp1252(const QByteArray& raw) {
     QString text;
@@ -28,41 +28,52 @@ QByteArray fromCp1252(const QByteArray& raw) {
     return text.toUtf8();
 }
 
+// The length of the UTF-8 sequence a lead byte starts, with the bits it contributes and the
+// smallest code point a sequence of that length may hold; length 0 for a byte no sequence starts with.
+struct Utf8Lead {
+    int length = 0;
+    unsigned int bits = 0;
+    unsigned int least = 0;
+};
+
+Utf8Lead utf8Lead(unsigned char b) {
+    if ((b & 0xE0) == 0xC0) {
+        return {2, b & 0x1Fu, 0x80};
+    }
+    if ((b & 0xF0) == 0xE0) {
+        return {3, b & 0x0Fu, 0x800};
+    }
+    if ((b & 0xF8) == 0xF0) {
+        return {4, b & 0x07u, 0x10000};
+    }
+    return {};
+}
+
 // Well-formed UTF-8: no stray continuation bytes, no overlong forms, no surrogates, nothing
 // above U+10FFFF, no sequence cut short.
 bool isValidUtf8(const QByteArray& raw) {
     const auto* p = reinterpret_cast<const unsigned char*>(raw.constData());
     const auto* end = p + raw.size();
     while (p < end) {
-        const unsigned char b = *p;
-        int more = 0;
-        unsigned int code = 0;
-        unsigned int least = 0;
-        if (b < 0x80) {
+        if (*p < 0x80) {
             ++p;
             continue;
-        } else if ((b & 0xE0) == 0xC0) {
-            more = 1, code = b & 0x1F, least = 0x80;
-        } else if ((b & 0xF0) == 0xE0) {
-            more = 2, code = b & 0x0F, least = 0x800;
-        } else if ((b & 0xF8) == 0xF0) {
-            more = 3, code = b & 0x07, least = 0x10000;
-        } else {
+        }
+        const Utf8Lead lead = utf8Lead(*p);
+        if (lead.length == 0 || end - p < lead.length) {
             return false;
         }
-        if (end - p <= more) {
-            return false;
-        }
-        for (int i = 1; i <= more; ++i) {
+        unsigned int code = lead.bits;
+        for (int i = 1; i < lead.length; ++i) {
             if ((p[i] & 0xC0) != 0x80) {
                 return false;
             }
-            code = (code << 6) | (p[i] & 0x3F);
+            code = (code << 6) | (p[i] & 0x3Fu);
         }
-        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+        if (code < lead.least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
             return false;
         }
-        p += more + 1;
+        p += lead.length;
     }
     return true;
 }
@@ -115,8 +126,8 @@ QByteArray toUtf8(const QByteArray& raw) {
     if (isWindowsCodePage(declared)) {
         return fromCp1252(raw);
     }
-    const bool foreignDeclared = !declared.isEmpty() && declared != QLatin1String("utf-8") &&
-                                 declared != QLatin1String("utf8");
+    const bool foreignDeclared =
+        !declared.isEmpty() && declared != QLatin1String("utf-8") && declared != QLatin1String("utf8");
     if (!foreignDeclared && !isValidUtf8(raw)) {
         return fromCp1252(raw);
     }

@@ -29,11 +29,11 @@ QByteArray toUtf8(const QByteArray& raw);
 struct ParseFailure {
     int code = 0;
     QString reason;
-    qint64 line = 0;      // from 1
-    qint64 linePos = 0;   // from 1
-    qint64 filePos = 0;   // offset in the UTF-8 text
-    QString sourceText;   // the line where parsing stopped, at most 200 characters
-    QString url;          // the file's path
+    qint64 line = 0;     // from 1
+    qint64 linePos = 0;  // from 1
+    qint64 filePos = 0;  // offset in the UTF-8 text
+    QString sourceText;  // the line where parsing stopped, at most 200 characters
+    QString url;         // the file's path
 };
 
 class VendorDocument {

@@ -45,10 +45,10 @@ struct XMLLoadRequest {
 };
 
 struct XMLLoadProgress {
-    std::function<void()> letEventsRun;      // the window runs its pending events
-    std::function<bool()> cancelRequested;   // true: stop the load at this point
-    std::function<void()> tick;              // one more block of the progress bar
-    std::function<void(int)> eventsLoaded;   // the certification events counted so far
+    std::function<void()> letEventsRun;     // the window runs its pending events
+    std::function<bool()> cancelRequested;  // true: stop the load at this point
+    std::function<void()> tick;             // one more block of the progress bar
+    std::function<void(int)> eventsLoaded;  // the certification events counted so far
 };
 
 struct XMLLoadOutcome {
@@ -137,8 +137,8 @@ private:
     std::unique_ptr<xmldocument::VendorDocument> document_;
     std::unique_ptr<MemberLoader> members_;
     std::filesystem::path openingDatabase_;  // the database a failure to open names
-    QString folder_;    // the vendor file's folder
-    QString fileName_;  // its name
+    QString folder_;                         // the vendor file's folder
+    QString fileName_;                       // its name
     qint64 bytes_ = 0;
     double megabytes_ = 0;
     QByteArray text_;  // the file's text in UTF-8 until it is parsed
@@ -148,7 +148,7 @@ private:
     QString propertyName_;
     QString projectID_;  // cut to the staging width
     QString vendor_;
-    QString boxText_;    // what the dialog's property-name box holds
+    QString boxText_;  // what the dialog's property-name box holds
     QDate createDate_;
     QDate startDate_;
     QDate endDate_;

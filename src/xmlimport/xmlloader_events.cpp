@@ -22,9 +22,9 @@ struct EventType {
 };
 
 constexpr std::array kEventTypes = {
-    EventType{"MI", "MoveIn"},       EventType{"MO", "MoveOut"},        EventType{"TI", "TransferIn"},
-    EventType{"TO", "TransferOut"},  EventType{"R", "Recertification"}, EventType{"IC", "InitialCert"},
-    EventType{"IR", nullptr},        EventType{"GR", nullptr},          EventType{"A", nullptr},
+    EventType{"MI", "MoveIn"},      EventType{"MO", "MoveOut"},        EventType{"TI", "TransferIn"},
+    EventType{"TO", "TransferOut"}, EventType{"R", "Recertification"}, EventType{"IC", "InitialCert"},
+    EventType{"IR", nullptr},       EventType{"GR", nullptr},          EventType{"A", nullptr},
 };
 
 const EventType* eventType(const QString& code) {
@@ -65,13 +65,13 @@ XMLLoader::EventStep XMLLoader::loadEvent(pugi::xml_node event, const QString& b
     const QString date = attr(event, "EventDate").trimmed();
     const QString code = attr(event, "EventType").trimmed();
     if (date.isEmpty()) {
-        report(xmlmsg::missingEventDateText(bin, unitNumber, code, vendor_), QStringLiteral("Unit Event Date not Found"),
-               xmlmsg::missingEventDateLog(bin, unitNumber, code));
+        report(xmlmsg::missingEventDateText(bin, unitNumber, code, vendor_),
+               QStringLiteral("Unit Event Date not Found"), xmlmsg::missingEventDateLog(bin, unitNumber, code));
         return EventStep::Tail;
     }
     if (code.isEmpty()) {
-        report(xmlmsg::missingEventTypeText(bin, unitNumber, date, vendor_), QStringLiteral("Unit Event Type not Found"),
-               xmlmsg::missingEventTypeLog(bin, unitNumber, date));
+        report(xmlmsg::missingEventTypeText(bin, unitNumber, date, vendor_),
+               QStringLiteral("Unit Event Type not Found"), xmlmsg::missingEventTypeLog(bin, unitNumber, date));
         return EventStep::Tail;
     }
     const EventType* type = eventType(code);

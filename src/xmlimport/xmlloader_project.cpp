@@ -164,13 +164,14 @@ std::optional<QDate> XMLLoader::reportingDate(pugi::xml_node project, bool start
     if (auto date = xmlvalues::xmlDate(attr(project, start ? "ReportingStartDate" : "ReportingEndDate"))) {
         return date;
     }
-    const QString title =
-        start ? QStringLiteral("Missing Reporting Period START Date") : QStringLiteral("Missing Reporting Period End Date");
+    const QString title = start ? QStringLiteral("Missing Reporting Period START Date")
+                                : QStringLiteral("Missing Reporting Period End Date");
     if (ask(xmlmsg::missingDateQuestion(start, fileName_), ui::vbOKCancel | ui::vbExclamation, title) == ui::vbOK) {
         const QString which = start ? QStringLiteral("START") : QStringLiteral("END");
-        if (auto typed = prompts_.reportDate(QStringLiteral("Enter Report Date"),
-                                             QStringLiteral("Enter a Reporting Period ") + which + QStringLiteral(" Date"),
-                                             QStringLiteral("Report ") + which + QStringLiteral(" Date:"))) {
+        if (auto typed =
+                prompts_.reportDate(QStringLiteral("Enter Report Date"),
+                                    QStringLiteral("Enter a Reporting Period ") + which + QStringLiteral(" Date"),
+                                    QStringLiteral("Report ") + which + QStringLiteral(" Date:"))) {
             return typed;
         }
     }

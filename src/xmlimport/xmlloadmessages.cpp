@@ -48,26 +48,32 @@ QString invalidEventTypesText() {
 
 QString averageIncomeQuestion(const QString& fileName) {
     return QStringLiteral("The XML file ") + q(fileName) +
-           QStringLiteral(" is valid but contains certification records that include 'Average Income Set-Aside' "
-                          "elections.") +
+           QStringLiteral(
+               " is valid but contains certification records that include 'Average Income Set-Aside' "
+               "elections.") +
            kParagraph + QStringLiteral("Do you want to import the data as 'Average Income'?");
 }
 
 QString averageIncomeConversion(const QString& fileName, short election, bool caEdition) {
     const QString mailbox = caEdition ? QStringLiteral("cahelp@dovrekin.com") : QStringLiteral("razhelp@dovrekin.com");
     return QStringLiteral("The XML file ") + q(fileName) +
-           QStringLiteral(" is valid but contains certification records that include 'Average Income Set-Aside' "
-                          "elections.") +
+           QStringLiteral(
+               " is valid but contains certification records that include 'Average Income Set-Aside' "
+               "elections.") +
            kParagraph +
-           QStringLiteral("To convert the current property to utilize the 'Average Income' Federal Income Designation "
-                          "(Minimum Set-Aside) for this project from the current ") +
-           electionName(election) + QStringLiteral(" set-aside you must contact Veltrane Compliance technical support at ") +
-           mailbox + QStringLiteral(".") + kParagraph +
-           QStringLiteral("Please keep in mind that once converted to using 'Average Income' the property cannot be set "
-                          "back to either '20/50' or 40/60' without contacting Veltrane support.") +
+           QStringLiteral(
+               "To convert the current property to utilize the 'Average Income' Federal Income Designation "
+               "(Minimum Set-Aside) for this project from the current ") +
+           electionName(election) +
+           QStringLiteral(" set-aside you must contact Veltrane Compliance technical support at ") + mailbox +
+           QStringLiteral(".") + kParagraph +
+           QStringLiteral(
+               "Please keep in mind that once converted to using 'Average Income' the property cannot be set "
+               "back to either '20/50' or 40/60' without contacting Veltrane support.") +
            kParagraph +
-           QStringLiteral("The conversion process can be quickly and easily handled over the phone via a remote access "
-                          "session to your computer initiated by our support technician.") +
+           QStringLiteral(
+               "The conversion process can be quickly and easily handled over the phone via a remote access "
+               "session to your computer initiated by our support technician.") +
            kParagraph + QStringLiteral("You will now be returned to the Main page.");
 }
 
@@ -78,8 +84,9 @@ QString verifyLoadXMLText(const QString& fileName) {
 
 QString cannotReadText(const QString& path) {
     return q(path) +
-           QStringLiteral(" appears to be incorrectly formatted. Try closing and re-starting the Veltrane software and "
-                          "then try to import the file again.(Error 62)") +
+           QStringLiteral(
+               " appears to be incorrectly formatted. Try closing and re-starting the Veltrane software and "
+               "then try to import the file again.(Error 62)") +
            kParagraph + kPersists;
 }
 
@@ -94,8 +101,9 @@ QString reimportText(const QString& fileName, const QString& lastImport) {
 
 QString loadedText(const QString& fileName) {
     return q(fileName) + QStringLiteral(" successfully loaded.") + kParagraph +
-           QStringLiteral("Please review the Project information shown below in 'Part 3' and if correct select the "
-                          "'Process XML' button to complete the import process");
+           QStringLiteral(
+               "Please review the Project information shown below in 'Part 3' and if correct select the "
+               "'Process XML' button to complete the import process");
 }
 
 QString loadCompletedStatus() {
@@ -112,16 +120,18 @@ QString chosenAgainStatus() {
 
 QString reportFileInvalidText(const QString& folderAndName) {
     return q(folderAndName) +
-           QStringLiteral(" appears to be an invalid file or an unavailable location. Try closing and re-starting the "
-                          "Veltrane software.(Error 3044)") +
+           QStringLiteral(
+               " appears to be an invalid file or an unavailable location. Try closing and re-starting the "
+               "Veltrane software.(Error 3044)") +
            kParagraph + kPersists;
 }
 
 QString smallFileText(const QString& fileName) {
     return QStringLiteral("The XML file selected is only '1 KB' in size and does not contain any data:") + kParagraph +
            QStringLiteral("> ") + fileName + kParagraph +
-           QStringLiteral("Try running the XML export from you management program again. If the problem persists "
-                          "contact the vendor whose property management software program generated this XML file.");
+           QStringLiteral(
+               "Try running the XML export from you management program again. If the problem persists "
+               "contact the vendor whose property management software program generated this XML file.");
 }
 
 QString invalidFormatText(const QString& fileName) {
@@ -134,8 +144,8 @@ QString parseErrorText(int code, const QString& reason, qint64 line, qint64 line
     return QStringLiteral("Your XML Document failed to loaddue the following error.") + kBreak +
            QStringLiteral("Error #: %1: ").arg(code) + reason + QStringLiteral("Line #: %1").arg(line) + kBreak +
            QStringLiteral("Line Position: %1").arg(linePos) + kBreak +
-           QStringLiteral("Position In File: %1").arg(filePos) + kBreak + QStringLiteral("Source Text: ") +
-           sourceText + kBreak + QStringLiteral("Document URL: ") + url;
+           QStringLiteral("Position In File: %1").arg(filePos) + kBreak + QStringLiteral("Source Text: ") + sourceText +
+           kBreak + QStringLiteral("Document URL: ") + url;
 }
 
 QString importProblemText() {
@@ -147,8 +157,9 @@ QString importProblemText() {
 
 QString stagingMissingText(const QString& staging) {
     return q(staging) +
-           QStringLiteral(" appears to be missing or in an unavailable file location. Try closing and re-starting the "
-                          "Veltrane software.(Error 3024)") +
+           QStringLiteral(
+               " appears to be missing or in an unavailable file location. Try closing and re-starting the "
+               "Veltrane software.(Error 3024)") +
            kParagraph + kPersists;
 }
 
@@ -165,13 +176,14 @@ QString fileUnreadableText(const QString& path, const QString& reason) {
 }
 
 QString conflictingNamesText(const QString& fileName, const QString& entered) {
-    return lines({QStringLiteral("The Property name found in the XML data file is:  "), QStringLiteral("  >") + fileName,
-                  QString(), QStringLiteral("It does not match the Property name that you entered:"),
-                  QStringLiteral("   >") + entered, QString(), QString(),
-                  QStringLiteral("Select the name you want to appear in the Veltrane software:"), QString(),
-                  QStringLiteral("  YES - Use the Property name from the XML file:"), QStringLiteral("   >") + fileName,
-                  QString(), QStringLiteral("  NO - Use the Property name that you entered here:"),
-                  QStringLiteral("   >") + entered, QString(), QStringLiteral("  CANCEL - Enter a different Property name")});
+    return lines(
+        {QStringLiteral("The Property name found in the XML data file is:  "), QStringLiteral("  >") + fileName,
+         QString(), QStringLiteral("It does not match the Property name that you entered:"),
+         QStringLiteral("   >") + entered, QString(), QString(),
+         QStringLiteral("Select the name you want to appear in the Veltrane software:"), QString(),
+         QStringLiteral("  YES - Use the Property name from the XML file:"), QStringLiteral("   >") + fileName,
+         QString(), QStringLiteral("  NO - Use the Property name that you entered here:"),
+         QStringLiteral("   >") + entered, QString(), QStringLiteral("  CANCEL - Enter a different Property name")});
 }
 
 QString noNameInFileText(const QString& boxText) {
@@ -181,8 +193,9 @@ QString noNameInFileText(const QString& boxText) {
 }
 
 QString verifyXMLFileText(const QString& fileName) {
-    return lines({QStringLiteral("The data in the XML data file is for the Property: "), QStringLiteral("   >") + fileName,
-                  QString(), QStringLiteral("Do you want to import the XML data for this property?"),
+    return lines({QStringLiteral("The data in the XML data file is for the Property: "),
+                  QStringLiteral("   >") + fileName, QString(),
+                  QStringLiteral("Do you want to import the XML data for this property?"),
                   QStringLiteral("   YES - Import tenant data from the XML file"),
                   QStringLiteral("   NO - Select a different XML file to import.")});
 }
@@ -216,9 +229,10 @@ QString projectIDPrompt() {
 
 QString missingDateQuestion(bool start, const QString& fileName) {
     const QString which = start ? QStringLiteral("START") : QStringLiteral("END");
-    return lines({QStringLiteral("A 'Reporting Period ") + which + QStringLiteral(" Date' was not found in the XML data file: "),
-                  QString(), QStringLiteral("> ") + fileName, QString(),
-                  QStringLiteral("Please enter a reporting ") + which + QStringLiteral(" date now?")});
+    return lines(
+        {QStringLiteral("A 'Reporting Period ") + which + QStringLiteral(" Date' was not found in the XML data file: "),
+         QString(), QStringLiteral("> ") + fileName, QString(),
+         QStringLiteral("Please enter a reporting ") + which + QStringLiteral(" date now?")});
 }
 
 QString missingDateFailure(bool start, const QString& fileName) {
@@ -235,14 +249,15 @@ QString binNotFoundText(const QString& vendor) {
 
 QString unitNumberNotFoundText(const QString& bin, const QString& vendor) {
     return QStringLiteral("There Is a 'Unit' record in the XML file for BIN '") + bin +
-           QStringLiteral("' but no 'Unit Number' was found for it. This Unit and any associated Unit Events will be "
-                          "not be imported. ") +
+           QStringLiteral(
+               "' but no 'Unit Number' was found for it. This Unit and any associated Unit Events will be "
+               "not be imported. ") +
            vendorSupport(vendor);
 }
 
 QString missingEventDateText(const QString& bin, const QString& unit, const QString& type, const QString& vendor) {
-    return QStringLiteral("No 'Event Date' was located for the event for BIN '") + bin + QStringLiteral("', Unit ID '") +
-           unit + QStringLiteral("', Event Type '") + type +
+    return QStringLiteral("No 'Event Date' was located for the event for BIN '") + bin +
+           QStringLiteral("', Unit ID '") + unit + QStringLiteral("', Event Type '") + type +
            QStringLiteral("'. This event will be not be imported. ") + vendorSupport(vendor);
 }
 

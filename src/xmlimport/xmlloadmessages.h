@@ -30,9 +30,9 @@ QString smallFileText(const QString& fileName);
 QString invalidFormatText(const QString& fileName);
 QString parseErrorText(int code, const QString& reason, qint64 line, qint64 linePos, qint64 filePos,
                        const QString& sourceText, const QString& url);
-QString importProblemText();                          // 3420 (and 62)
-QString stagingMissingText(const QString& staging);   // 3024
-QString stagingFormatText(const QString& staging);    // 55, and a staging file that is no database
+QString importProblemText();                         // 3420 (and 62)
+QString stagingMissingText(const QString& staging);  // 3024
+QString stagingFormatText(const QString& staging);   // 55, and a staging file that is no database
 QString stagingInUseText(const QString& staging, const QString& description);  // 3356 and the like
 QString fileUnreadableText(const QString& path, const QString& reason);
 

@@ -12,9 +12,7 @@ QString plainNumber(double megabytes) {
     return text;
 }
 
-double sizeInMegabytes(qint64 bytes) {
-    return plainNumber(static_cast<double>(bytes) / 1000000.0).left(4).toDouble();
-}
+double sizeInMegabytes(qint64 bytes) { return plainNumber(static_cast<double>(bytes) / 1000000.0).left(4).toDouble(); }
 
 QString sizeText(double megabytes) {
     return QLocale(QLocale::English, QLocale::UnitedStates).toString(megabytes, 'f', 2) + QStringLiteral(" mb");
@@ -52,8 +50,8 @@ bool hasAdjustment(const QByteArray& text) { return text.contains("<Adjustment>"
 
 bool usesIncomeAveraging(const QByteArray& text) {
     for (const char* value : {"20", "30", "40", "50", "60", "70", "80"}) {
-        const QByteArray element = QByteArray("<FederalIncomeAveragingDesignation>") + value +
-                                   "</FederalIncomeAveragingDesignation>";
+        const QByteArray element =
+            QByteArray("<FederalIncomeAveragingDesignation>") + value + "</FederalIncomeAveragingDesignation>";
         if (text.contains(element)) {
             return true;
         }

@@ -6,13 +6,13 @@
 #include <functional>
 
 struct XMLImportSession {
-    QString setupMode;       // the dialog's mode: "XMLNew" or "XMLCurr"
-    QString XMLFileName;     // the vendor XML file chosen, with its folder
-    QString XMLFolder;       // the folder of the vendor XML file chosen
-    QString LoadedXMLFile;   // the name (without folder) of the file last loaded into the staging tables
+    QString setupMode;          // the dialog's mode: "XMLNew" or "XMLCurr"
+    QString XMLFileName;        // the vendor XML file chosen, with its folder
+    QString XMLFolder;          // the folder of the vendor XML file chosen
+    QString LoadedXMLFile;      // the name (without folder) of the file last loaded into the staging tables
     bool AskBeforeLoad = true;  // "Load XML" asks first (not while the file choice itself starts the load)
-    QString ReportFilePath;  // the report file the import writes into
-    QString LoadedFolder;    // folder of the report file last loaded into the dialog
+    QString ReportFilePath;     // the report file the import writes into
+    QString LoadedFolder;       // folder of the report file last loaded into the dialog
 
     // The property chosen in the dialog's list (its current row).
     QString PropName;

@@ -3,8 +3,8 @@
 #include <QRegularExpression>
 #include <charconv>
 #include <cmath>
-#include <string>
 #include <limits>
+#include <string>
 
 #include "common/global_dates.h"
 
@@ -175,8 +175,7 @@ std::optional<long long> wholeNumber(const QString& text, long long min, long lo
 }
 
 std::optional<short> shortNumber(const QString& text) {
-    const auto value =
-        wholeNumber(text, std::numeric_limits<short>::min(), std::numeric_limits<short>::max());
+    const auto value = wholeNumber(text, std::numeric_limits<short>::min(), std::numeric_limits<short>::max());
     return value ? std::optional<short>(static_cast<short>(*value)) : std::nullopt;
 }
 

@@ -26,9 +26,9 @@ public:
     std::optional<QDate> reportDate(const QString& caption, const QString& frameCaption,
                                     const QString& labelCaption) override;
 
-    std::deque<QString> inputs;                // answers of the input box, in turn
-    std::deque<std::optional<QDate>> dates;    // answers of the date prompt (nothing: Cancel)
-    QStringList typedPrompts;                  // titles of the input boxes and frames of the date prompts shown
+    std::deque<QString> inputs;              // answers of the input box, in turn
+    std::deque<std::optional<QDate>> dates;  // answers of the date prompt (nothing: Cancel)
+    QStringList typedPrompts;                // titles of the input boxes and frames of the date prompts shown
 };
 
 class LoaderTest : public ::testing::Test {

@@ -33,10 +33,15 @@ TEST_F(BadInputTest, FilesThatDoNotParseAreRefused) {
     };
     const QByteArray truncated = projectFile("<Building BIN=\"B1\"><Units><Unit UnitNumber=\"1\">").left(240);
     const Case cases[] = {
-        {"truncated", truncated, {"Invalid XML File Format", ""}, "vendor.xml is not in a valid format and cannot be imported."},
+        {"truncated",
+         truncated,
+         {"Invalid XML File Format", ""},
+         "vendor.xml is not in a valid format and cannot be imported."},
         {"tiny", "<Project", {"Invalid XML File Format"}, "Small file size of: 8"},
         {"empty", "", {"Invalid XML File Format"}, "Small file size of: 0"},
-        {"another kind", QByteArray(4096, '\x07') + "%PDF-1.4", {"Invalid XML File Format", ""},
+        {"another kind",
+         QByteArray(4096, '\x07') + "%PDF-1.4",
+         {"Invalid XML File Format", ""},
          "vendor.xml is not in a valid format and cannot be imported."},
     };
     for (const Case& c : cases) {
@@ -51,16 +56,18 @@ TEST_F(BadInputTest, FilesThatDoNotParseAreRefused) {
         EXPECT_EQ(ui->prompts().size() - shown, static_cast<std::size_t>(c.messages.size()));
     }
     const QStringList texts = ui->messageTexts();
-    EXPECT_TRUE(texts[0].startsWith("The XML file selected is not in a valid format and cannot be imported:\n\n> vendor.xml"));
+    EXPECT_TRUE(
+        texts[0].startsWith("The XML file selected is not in a valid format and cannot be imported:\n\n> vendor.xml"));
     EXPECT_TRUE(texts[1].startsWith("Your XML Document failed to loaddue the following error.\nError #: "));
     EXPECT_TRUE(texts[1].contains("Document URL: ")) << texts[1].toStdString();
     EXPECT_TRUE(texts[2].startsWith("The XML file selected is only '1 KB' in size and does not contain any data:"));
 }
 
 TEST_F(BadInputTest, ABuildingWithoutBINStopsTheLoadAfterTheBuildingsBeforeIt) {
-    const QByteArray file = projectFile("<Building BIN=\"B1\"><Units>" + unit("1", moveIn("EventDate=\"2023-02-01\" EventType=\"MI\"")) +
-                                        "</Units></Building><Building City=\"Nowhere\"/><Building BIN=\"B3\"/>",
-                                        "VendorName=\"Acme\" ProjectId=\"P\"");
+    const QByteArray file =
+        projectFile("<Building BIN=\"B1\"><Units>" + unit("1", moveIn("EventDate=\"2023-02-01\" EventType=\"MI\"")) +
+                        "</Units></Building><Building City=\"Nowhere\"/><Building BIN=\"B3\"/>",
+                    "VendorName=\"Acme\" ProjectId=\"P\"");
     ui->expectMsgBox(ui::vbOK, "no 'BIN Number' was found for it.", "BIN Number not Found");
     const XMLLoadOutcome outcome = load(vendorFile(file));
     EXPECT_FALSE(outcome.loaded);
@@ -76,27 +83,32 @@ TEST_F(BadInputTest, ABuildingWithoutBINStopsTheLoadAfterTheBuildingsBeforeIt) {
 TEST_F(BadInputTest, BadUnitsAndEventTypes) {
     const QByteArray events = moveIn("EventDate=\"2023-01-05\" EventType=\"MI\"") +
                               "<Event EventDate=\"2023-02-01\" EventType=\"IR\"><MoveIn/></Event>" +
-                              moveIn("EventDate=\"2023-03-01\" EventType=\"r\"") +
-                              moveIn("EventType=\"MI\"") + moveIn("EventDate=\"2023-04-01\"") +
+                              moveIn("EventDate=\"2023-03-01\" EventType=\"r\"") + moveIn("EventType=\"MI\"") +
+                              moveIn("EventDate=\"2023-04-01\"") +
                               "<Event EventDate=\"2023-05-01\" EventType=\"MI\"><Recertification/></Event>" +
                               "<Event EventDate=\"2023-06-01\" EventType=\"R\"><Recertification/></Event>";
-    const QByteArray file = projectFile("<Building BIN=\"B1\"><Units><Unit Bedrooms=\"2\"/>" + unit("5", events) +
-                                        "</Units></Building>");
+    const QByteArray file =
+        projectFile("<Building BIN=\"B1\"><Units><Unit Bedrooms=\"2\"/>" + unit("5", events) + "</Units></Building>");
     ui->expectMsgBox(ui::vbOK, "for BIN 'B1' but no 'Unit Number' was found", "Unit Number not Found");
-    ui->expectMsgBox(ui::vbOK, "An unknown 'Event Type' of \"r\" for an event for BIN 'B1', UnitNumber '5' dated "
-                               "'2023-03-01'", "Unit Event Type not Found");
+    ui->expectMsgBox(ui::vbOK,
+                     "An unknown 'Event Type' of \"r\" for an event for BIN 'B1', UnitNumber '5' dated "
+                     "'2023-03-01'",
+                     "Unit Event Type not Found");
     ui->expectMsgBox(ui::vbOK, "No 'Event Date' was located for the event for BIN 'B1', Unit ID '5', Event Type 'MI'",
                      "Unit Event Date not Found");
-    ui->expectMsgBox(ui::vbOK, "No 'Event Type' was located for the event for BIN 'B1', UnitNumber '5' dated "
-                               "'2023-04-01'", "Unit Event Type not Found");
+    ui->expectMsgBox(ui::vbOK,
+                     "No 'Event Type' was located for the event for BIN 'B1', UnitNumber '5' dated "
+                     "'2023-04-01'",
+                     "Unit Event Type not Found");
     int counted = 0;
     XMLLoadProgress progress;
     progress.eventsLoaded = [&](int n) { counted = n; };
     ASSERT_TRUE(load(vendorFile(file), progress).loaded);
-    EXPECT_EQ(loadErrors(), (QStringList{"Missing [Unit ID] for a unit in BIN [B1]",
-                                         "Unknown [Event Type] of [r] for UnitNumber [5] in BIN [B1]  dated [2023-03-01]",
-                                         "Missing [Event Date] for UnitNumber [5] in BIN [B1] Event Type [MI]",
-                                         "Missing [Event Type] for UnitNumber [5] in BIN [B1] dated [2023-04-01]"}));
+    EXPECT_EQ(loadErrors(),
+              (QStringList{"Missing [Unit ID] for a unit in BIN [B1]",
+                           "Unknown [Event Type] of [r] for UnitNumber [5] in BIN [B1]  dated [2023-03-01]",
+                           "Missing [Event Date] for UnitNumber [5] in BIN [B1] Event Type [MI]",
+                           "Missing [Event Type] for UnitNumber [5] in BIN [B1] dated [2023-04-01]"}));
     EXPECT_EQ(staged("SELECT UnitNumber FROM unit"), QStringList{"5"});
     // MI 1, IR none, r 2, no date 3, no type 4, MI without its element 5, R 6.
     EXPECT_EQ(staged("SELECT EventType, EventNumber FROM event ORDER BY EventNumber"), (QStringList{"MI|1", "R|6"}));
@@ -106,10 +118,13 @@ TEST_F(BadInputTest, BadUnitsAndEventTypes) {
 TEST_F(BadInputTest, AbsurdValuesAreLeftOutOrCut) {
     const QByteArray longName(10000, 'N');
     const QByteArray file = projectFile(
-        "<Building BIN=\"B1\" TaxCreditValue=\"lots\"><Units><Unit UnitNumber=\"1\" Bedrooms=\"-2\" SqFt=\"big\"><Events>"
+        "<Building BIN=\"B1\" TaxCreditValue=\"lots\"><Units><Unit UnitNumber=\"1\" Bedrooms=\"-2\" "
+        "SqFt=\"big\"><Events>"
         "<Event EventDate=\"2023-05-01\" EventType=\"MI\"><MoveIn><AnnualIncome>12abc</AnnualIncome>"
         "<NumOccupants>99999999</NumOccupants><TenantRent>1e999</TenantRent>"
-        "<HeadOfHousehold FirstName=\"" + longName + "\" LastName=\"Z\"><Age>70000</Age><DateOfBirth>someday</DateOfBirth>"
+        "<HeadOfHousehold FirstName=\"" +
+        longName +
+        "\" LastName=\"Z\"><Age>70000</Age><DateOfBirth>someday</DateOfBirth>"
         "</HeadOfHousehold></MoveIn></Event></Events></Unit></Units></Building>");
     ASSERT_TRUE(load(vendorFile(file)).loaded);
     EXPECT_EQ(staged("SELECT TaxCreditValue FROM building"), QStringList{"~"});

@@ -8,7 +8,7 @@ namespace {
 struct RuleCase {
     const char* element;  // the certification's child element, written whole
     const char* column;
-    const char* stored;   // the row's value, "~" for none
+    const char* stored;  // the row's value, "~" for none
     const char* type = "MI";
 };
 
@@ -37,8 +37,8 @@ const RuleCase kRuleCases[] = {
      "~"},
     {"<FederalIncomeAveragingDesignation>-1</FederalIncomeAveragingDesignation>", "FederalIncomeAveragingDesignation",
      "~"},
-    {"<FederalIncomeAveragingDesignation>abc</FederalIncomeAveragingDesignation>",
-     "FederalIncomeAveragingDesignation", "~"},
+    {"<FederalIncomeAveragingDesignation>abc</FederalIncomeAveragingDesignation>", "FederalIncomeAveragingDesignation",
+     "~"},
     {"<FederalIncomeAveragingDesignation>60</FederalIncomeAveragingDesignation>", "FederalIncomeAveragingDesignation",
      "60"},
     {"<SubsidyAmount>500</SubsidyAmount>", "FederalRentAssistanceAmount", "500"},
@@ -73,8 +73,9 @@ TEST_F(LoaderTest, EventValueRules) {
     for (const RuleCase& c : kRuleCases) {
         const QByteArray type = c.type;
         const QByteArray element = type == "R" ? "Recertification" : "MoveIn";
-        units += "<Unit UnitNumber=\"" + QByteArray::number(++n) + "\"><Events><Event EventDate=\"2023-01-01\" EventType=\"" +
-                 type + "\"><" + element + ">" + c.element + "</" + element + "></Event></Events></Unit>\n";
+        units += "<Unit UnitNumber=\"" + QByteArray::number(++n) +
+                 "\"><Events><Event EventDate=\"2023-01-01\" EventType=\"" + type + "\"><" + element + ">" + c.element +
+                 "</" + element + "></Event></Events></Unit>\n";
     }
     ASSERT_TRUE(load(vendorFile(projectFile("<Building BIN=\"B\"><Units>" + units + "</Units></Building>"))).loaded);
     n = 0;

@@ -131,9 +131,9 @@ TEST_F(LoaderFilesTest, Version7IncomeAveraging) {
    <Event EventDate="2023-05-01" EventType="MI"><MoveIn>
     <FederalIncomeAveragingDesignation>70</FederalIncomeAveragingDesignation>
    </MoveIn></Event></Events></Unit></Units></Building>)";
-    const QByteArray file =
-        projectFile(buildings, "ProjectId=\"P7\" xsi:noNamespaceSchemaLocation=\"IndustryStandardV7.0.xsd\" "
-                               "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"");
+    const QByteArray file = projectFile(buildings,
+                                        "ProjectId=\"P7\" xsi:noNamespaceSchemaLocation=\"IndustryStandardV7.0.xsd\" "
+                                        "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"");
     ASSERT_TRUE(load(vendorFile(file)).loaded);
     EXPECT_EQ(gXMLVersion, "7.0");
     EXPECT_TRUE(gXMLIncomeAveraging);

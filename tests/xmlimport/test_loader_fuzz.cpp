@@ -24,9 +24,27 @@ const QByteArray kFuzzSeed = R"(<?xml version="1.0" encoding="utf-8"?>
 )";
 
 // Pieces that make a mutation more likely to reach the walk than a random byte would.
-const char* const kFragments[] = {"<", ">", "/>", "</Event>", "<Event EventType=\"MI\">", "\"", "'", "&amp;",
-                                  "&#241;", "&#xD800;", "<![CDATA[x]]>", "<Members>", "BIN=\"\"", "-1", "\xF1",
-                                  "\xC3", "<Project>", "EventDate=\"x\"", "<!--", "=", " "};
+const char* const kFragments[] = {"<",
+                                  ">",
+                                  "/>",
+                                  "</Event>",
+                                  "<Event EventType=\"MI\">",
+                                  "\"",
+                                  "'",
+                                  "&amp;",
+                                  "&#241;",
+                                  "&#xD800;",
+                                  "<![CDATA[x]]>",
+                                  "<Members>",
+                                  "BIN=\"\"",
+                                  "-1",
+                                  "\xF1",
+                                  "\xC3",
+                                  "<Project>",
+                                  "EventDate=\"x\"",
+                                  "<!--",
+                                  "=",
+                                  " "};
 
 QByteArray mutate(QByteArray text, QRandomGenerator& random) {
     const int edits = 1 + static_cast<int>(random.bounded(4));

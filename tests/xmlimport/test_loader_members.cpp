@@ -82,8 +82,9 @@ TEST_F(MembersTest, CodedValuesOfAPerson) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.children);
-        ASSERT_TRUE(loadCertification(QByteArray("<HeadOfHousehold FirstName=\"A\">") + c.children + "</HeadOfHousehold>",
-                                      QByteArray("ProjectId=\"P\" ") + c.version));
+        ASSERT_TRUE(
+            loadCertification(QByteArray("<HeadOfHousehold FirstName=\"A\">") + c.children + "</HeadOfHousehold>",
+                              QByteArray("ProjectId=\"P\" ") + c.version));
         EXPECT_EQ(staged("SELECT Age, FullTimeStudent, Disabled FROM member"), QStringList{c.expected});
     }
 }

@@ -12,14 +12,15 @@ protected:
     QByteArray header(const QByteArray& attributes) {
         return "<?xml version=\"1.0\"?><Project " + attributes + "><Buildings/></Project>";
     }
-    static constexpr const char* kPeriod = "ReportingStartDate=\"2023-01-01\" ReportingEndDate=\"2023-12-31\" ProjectId=\"P\"";
+    static constexpr const char* kPeriod =
+        "ReportingStartDate=\"2023-01-01\" ReportingEndDate=\"2023-12-31\" ProjectId=\"P\"";
 };
 
 TEST_F(ProjectHeaderTest, NewFilePropertyNameAgainstTheTypedOne) {
     struct Case {
         const char* name;
         QString typed;
-        QByteArray fileName;  // the PropertyName attribute, "" for none
+        QByteArray fileName;                           // the PropertyName attribute, "" for none
         std::vector<std::pair<int, QString>> answers;  // answer and title of each message, in order
         bool loaded;
         QString propertyName;
@@ -29,17 +30,46 @@ TEST_F(ProjectHeaderTest, NewFilePropertyNameAgainstTheTypedOne) {
     using F = XMLLoadOutcome::Focus;
     const Case cases[] = {
         {"same but for blanks", " Oak Court ", "Oak Court", {}, true, "Oak Court", std::nullopt, F::None},
-        {"case differs, Yes", "oak court", "Oak Court", {{ui::vbYes, "Conflicting Property Names"}}, true, "Oak Court",
-         "Oak Court", F::None},
-        {"No keeps the typed", "Elm", "Oak Court", {{ui::vbNo, "Conflicting Property Names"}}, true, "Elm",
-         std::nullopt, F::None},
-        {"Cancel", "Elm", "Oak Court", {{ui::vbCancel, "Conflicting Property Names"}}, false, "", std::nullopt,
+        {"case differs, Yes",
+         "oak court",
+         "Oak Court",
+         {{ui::vbYes, "Conflicting Property Names"}},
+         true,
+         "Oak Court",
+         "Oak Court",
+         F::None},
+        {"No keeps the typed",
+         "Elm",
+         "Oak Court",
+         {{ui::vbNo, "Conflicting Property Names"}},
+         true,
+         "Elm",
+         std::nullopt,
+         F::None},
+        {"Cancel",
+         "Elm",
+         "Oak Court",
+         {{ui::vbCancel, "Conflicting Property Names"}},
+         false,
+         "",
+         std::nullopt,
          F::PropertyName},
-        {"none typed, No", "", "Oak Court",
-         {{ui::vbNo, "Conflicting Property Names"}, {ui::vbOK, "Invalid Entry"}}, false, "", std::nullopt,
+        {"none typed, No",
+         "",
+         "Oak Court",
+         {{ui::vbNo, "Conflicting Property Names"}, {ui::vbOK, "Invalid Entry"}},
+         false,
+         "",
+         std::nullopt,
          F::PropertyName},
         {"unnamed file, OK", "Elm ", "", {{ui::vbOK, "Verify Property Name"}}, true, "Elm", std::nullopt, F::None},
-        {"unnamed file, Cancel", "Elm", "", {{ui::vbCancel, "Verify Property Name"}}, false, "", std::nullopt,
+        {"unnamed file, Cancel",
+         "Elm",
+         "",
+         {{ui::vbCancel, "Verify Property Name"}},
+         false,
+         "",
+         std::nullopt,
          F::PropertyName},
     };
     request.setupMode = QStringLiteral("XMLNew");
@@ -49,7 +79,8 @@ TEST_F(ProjectHeaderTest, NewFilePropertyNameAgainstTheTypedOne) {
         for (const auto& [answer, title] : c.answers) {
             ui->expectMsgBox(answer, {}, title);
         }
-        const QByteArray name = QByteArray(c.fileName).isEmpty() ? QByteArray() : "PropertyName=\"" + c.fileName + "\" ";
+        const QByteArray name =
+            QByteArray(c.fileName).isEmpty() ? QByteArray() : "PropertyName=\"" + c.fileName + "\" ";
         const XMLLoadOutcome outcome = load(vendorFile(header(name + kPeriod)));
         EXPECT_EQ(outcome.loaded, c.loaded);
         EXPECT_EQ(outcome.propertyNameBox, c.box);
@@ -93,7 +124,8 @@ TEST_F(ProjectHeaderTest, ProjectIDAndDefaults) {
     const QByteArray dates = "ReportingStartDate=\"2023-01-01\" ReportingEndDate=\"2023-12-31\"";
     ui->expectMsgBox(ui::vbNo, "A Project ID was not found in the XML data file:\n\nvendor.xml", "Missing Project ID");
     ASSERT_TRUE(load(vendorFile(header(dates))).loaded);
-    EXPECT_EQ(staged("SELECT ProjectID, VendorName, CreateDate FROM project"), QStringList{"TempID|Unknown|1900-01-01"});
+    EXPECT_EQ(staged("SELECT ProjectID, VendorName, CreateDate FROM project"),
+              QStringList{"TempID|Unknown|1900-01-01"});
     EXPECT_EQ(loadErrors(), QStringList{"Missing [Project ID]"});
 
     ui->expectMsgBox(ui::vbYes, {}, "Missing Project ID");
@@ -112,7 +144,8 @@ TEST_F(ProjectHeaderTest, ProjectIDAndDefaults) {
 TEST_F(ProjectHeaderTest, ReportingDates) {
     ui->expectMsgBox(ui::vbOK, "A 'Reporting Period START Date' was not found", "Missing Reporting Period START Date");
     prompts.dates = {QDate(2022, 7, 1)};
-    ASSERT_TRUE(load(vendorFile(header("ProjectId=\"P\" ReportingStartDate=\"soon\" ReportingEndDate=\"2023-06-30\""))).loaded);
+    ASSERT_TRUE(
+        load(vendorFile(header("ProjectId=\"P\" ReportingStartDate=\"soon\" ReportingEndDate=\"2023-06-30\""))).loaded);
     EXPECT_EQ(staged("SELECT ReportingStartDate, ReportingEndDate FROM project"), QStringList{"2022-07-01|2023-06-30"});
     EXPECT_EQ(gXMLReportingStartDate, QDate(2022, 7, 1));
     EXPECT_EQ(prompts.typedPrompts, QStringList{"Enter a Reporting Period START Date"});
@@ -122,7 +155,8 @@ TEST_F(ProjectHeaderTest, ReportingDates) {
         int answer;
         bool prompted;
     };
-    for (const Case c : {Case{"Cancel on the question", ui::vbCancel, false}, Case{"Cancel in the prompt", ui::vbOK, true}}) {
+    for (const Case c :
+         {Case{"Cancel on the question", ui::vbCancel, false}, Case{"Cancel in the prompt", ui::vbOK, true}}) {
         SCOPED_TRACE(c.name);
         const qsizetype logged = loadErrors().size();
         ui->expectMsgBox(c.answer, {}, "Missing Reporting Period End Date");

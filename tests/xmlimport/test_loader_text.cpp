@@ -4,8 +4,8 @@
 #include <sys/stat.h>
 
 #include "loader_fixture.h"
-#include "platform/ui.h"
 #include "platform/db/database.h"
+#include "platform/ui.h"
 #include "xmlimport/xmldocument.h"
 #include "xmlimport/xmlload.h"
 
@@ -14,9 +14,10 @@ namespace {
 class TextTest : public LoaderTest {};
 
 QByteArray certificationFile(const QByteArray& declaration, const QByteArray& name) {
-    return declaration + "<Project ProjectId=\"P\" ReportingStartDate=\"2023-01-01\" ReportingEndDate=\"2023-12-31\">"
-                         "<Buildings><Building BIN=\"B\"><Units><Unit UnitNumber=\"1\"><Events>"
-                         "<Event EventDate=\"2023-01-01\" EventType=\"MI\"><MoveIn><HeadOfHousehold LastName=\"" +
+    return declaration +
+           "<Project ProjectId=\"P\" ReportingStartDate=\"2023-01-01\" ReportingEndDate=\"2023-12-31\">"
+           "<Buildings><Building BIN=\"B\"><Units><Unit UnitNumber=\"1\"><Events>"
+           "<Event EventDate=\"2023-01-01\" EventType=\"MI\"><MoveIn><HeadOfHousehold LastName=\"" +
            name + "\"/></MoveIn></Event></Events></Unit></Units></Building></Buildings></Project>";
 }
 
@@ -27,9 +28,21 @@ TEST_F(TextTest, EncodingsAndEntities) {
         QString lastName;
     };
     const Case cases[] = {
-        {"UTF-8", certificationFile("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "Pe\xC3\xB1" "a"), "Pena"},
-        {"windows-1252, undeclared", certificationFile("", "Pe\xF1" "a O\x92" "Dell"), "Pena ODell"},
-        {"windows-1252, declared", certificationFile("<?xml version=\"1.0\" encoding=\"windows-1252\"?>", "\xD3" "scar"),
+        {"UTF-8",
+         certificationFile("<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
+                           "Pe\xC3\xB1"
+                           "a"),
+         "Pena"},
+        {"windows-1252, undeclared",
+         certificationFile("",
+                           "Pe\xF1"
+                           "a O\x92"
+                           "Dell"),
+         "Pena ODell"},
+        {"windows-1252, declared",
+         certificationFile("<?xml version=\"1.0\" encoding=\"windows-1252\"?>",
+                           "\xD3"
+                           "scar"),
          "Oscar"},
         {"ISO-8859-1 declared", certificationFile("<?xml version='1.0' encoding='ISO-8859-1'?>", "G\xF3mez"), "Gomez"},
         {"entities", certificationFile("", "Smith &amp; Sons &#241;&#x2019;s &lt;x&gt;"), "Smith & Sons ns <x>"},
@@ -43,7 +56,8 @@ TEST_F(TextTest, EncodingsAndEntities) {
 }
 
 TEST_F(TextTest, UTF16WithByteOrderMark) {
-    const QString text = QString::fromUtf8(certificationFile("<?xml version=\"1.0\" encoding=\"UTF-16\"?>", "Mu\xC3\xB1oz"));
+    const QString text =
+        QString::fromUtf8(certificationFile("<?xml version=\"1.0\" encoding=\"UTF-16\"?>", "Mu\xC3\xB1oz"));
     QByteArray utf16("\xFF\xFE", 2);
     utf16.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
     ASSERT_TRUE(load(vendorFile(utf16)).loaded);

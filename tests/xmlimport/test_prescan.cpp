@@ -36,12 +36,12 @@ TEST(PrescanTest, VersionMarkers) {
 TEST(PrescanTest, AdjustmentAndIncomeAveraging) {
     EXPECT_TRUE(xmlprescan::hasAdjustment("<Event><Adjustment>"));
     EXPECT_FALSE(xmlprescan::hasAdjustment("<Adjustments>"));
-    EXPECT_TRUE(xmlprescan::usesIncomeAveraging(
-        "<FederalIncomeAveragingDesignation>50</FederalIncomeAveragingDesignation>"));
-    EXPECT_FALSE(xmlprescan::usesIncomeAveraging(
-        "<FederalIncomeAveragingDesignation> 50 </FederalIncomeAveragingDesignation>"));
-    EXPECT_FALSE(xmlprescan::usesIncomeAveraging(
-        "<FederalIncomeAveragingDesignation>55</FederalIncomeAveragingDesignation>"));
+    EXPECT_TRUE(
+        xmlprescan::usesIncomeAveraging("<FederalIncomeAveragingDesignation>50</FederalIncomeAveragingDesignation>"));
+    EXPECT_FALSE(
+        xmlprescan::usesIncomeAveraging("<FederalIncomeAveragingDesignation> 50 </FederalIncomeAveragingDesignation>"));
+    EXPECT_FALSE(
+        xmlprescan::usesIncomeAveraging("<FederalIncomeAveragingDesignation>55</FederalIncomeAveragingDesignation>"));
 }
 
 TEST(PrescanTest, SizeInMegabytes) {
@@ -51,8 +51,8 @@ TEST(PrescanTest, SizeInMegabytes) {
         const char* shown;
     };
     const Case cases[] = {
-        {1234567, 1.23, "1.23 mb"},   {12345678, 12.3, "12.30 mb"}, {123456789, 123, "123.00 mb"},
-        {1000000, 1, "1.00 mb"},      {1000001, 1, "1.00 mb"},      {150, 0.00, "0.00 mb"},
+        {1234567, 1.23, "1.23 mb"},        {12345678, 12.3, "12.30 mb"}, {123456789, 123, "123.00 mb"},
+        {1000000, 1, "1.00 mb"},           {1000001, 1, "1.00 mb"},      {150, 0.00, "0.00 mb"},
         {1234567890, 1234, "1,234.00 mb"},
     };
     for (const Case& c : cases) {

@@ -42,9 +42,9 @@ protected:
 
     static constexpr const char* kDates =
         " CreateDate=\"2024-01-05\" ReportingStartDate=\"2023-01-01\" ReportingEndDate=\"2023-12-31\"";
-    static QByteArray oakFile(const QByteArray& projectAttributes = QByteArray("PropertyName=\"Oak Court\" ProjectId=\"CA-1\"") +
-                                                                    kDates,
-                              const QByteArray& extra = {}) {
+    static QByteArray oakFile(
+        const QByteArray& projectAttributes = QByteArray("PropertyName=\"Oak Court\" ProjectId=\"CA-1\"") + kDates,
+        const QByteArray& extra = {}) {
         return "<?xml version=\"1.0\"?><Project " + projectAttributes + ">" +
                "<Buildings><Building BIN=\"B1\"><Units><Unit UnitNumber=\"1\"><Events>"
                "<Event EventDate=\"2023-02-01\" EventType=\"MI\"><MoveIn><HeadOfHousehold FirstName=\"A\"/>" +
@@ -72,7 +72,8 @@ protected:
 
 TEST_F(XMLFrameTest, ChoosingAndLoadingAFile) {
     auto dialog = openDialog("XMLCurr");
-    const auto file = vendor(oakFile(QByteArray("PropertyName=\"Oak Court\" ProjectId=\"CA-1\"") + kDates, "<Race>PO</Race>"));
+    const auto file =
+        vendor(oakFile(QByteArray("PropertyName=\"Oak Court\" ProjectId=\"CA-1\"") + kDates, "<Race>PO</Race>"));
     queueChoice(file, ui::vbYes);
     ui->expectMsgBox(ui::vbYes, "for the Property: \n   >Oak Court", "VerifyXML File to Import");
     ui->expectMsgBox(ui::vbOK, "'oak.xml' successfully loaded.", "File Loaded");
@@ -124,7 +125,8 @@ TEST_F(XMLFrameTest, LoadButtonConfirmsAndWarnsOfAReimport) {
     ui->expectMsgBox(ui::vbNo, "Do you want to load for processing the XML file: \n\n'oak.xml'", "Verify Load File");
     dialog->cmdLoadXML->click();
     ui->expectMsgBox(ui::vbYes, {}, "Verify Load File");
-    ui->expectMsgBox(ui::vbNo, "The XML file 'oak.xml' was last imported on 5/6/2024.\n\nDo you want to import it again?",
+    ui->expectMsgBox(ui::vbNo,
+                     "The XML file 'oak.xml' was last imported on 5/6/2024.\n\nDo you want to import it again?",
                      "Verify Load File");
     dialog->cmdLoadXML->click();
     EXPECT_TRUE(dialog->lblPropName->text().isEmpty());
@@ -190,7 +192,8 @@ TEST_F(XMLFrameTest, PrescanMessages) {
     gMinSetAsideElection = 60;
     ui->expectOpenFile(text(vendor(oakFile(QByteArray("ProjectId=\"CA-1\"") + kDates, averaging))));
     ui->expectMsgBox(ui::vbOK, {}, "Invalid EventTypes");
-    ui->expectMsgBox(ui::vbOK, "from the current 40/60 set-aside you must contact", "'Average Income' Designation Conversion");
+    ui->expectMsgBox(ui::vbOK, "from the current 40/60 set-aside you must contact",
+                     "'Average Income' Designation Conversion");
     dialog->cmdBrowseXML->click();
     EXPECT_TRUE(dialog->unloaded());
 }
