@@ -139,9 +139,18 @@ void frmAddEditAffiliate::buildControls(const char* boxArray, int boxCount) {
         buttons->addWidget(cmdOkCancel[i]);
     }
     cmdOkCancel[0]->setDefault(true);
+    std::vector<QWidget*> order{box(0), box(1), box(2), box(3), box(4), box(5)};
+    if (cboSalutation != nullptr) {
+        order.insert(order.end(), {cboSalutation, box(10), box(11), box(12)});
+    }
+    order.insert(order.end(), {box(6), box(8), box(7), box(9), cmdOkCancel[0], cmdOkCancel[1]});
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
     buttons->addStretch(1);
     row->addLayout(buttons);
     setFixedWidth(px(9000));
+    propertyform::boldFrameCaptions(*this);
 }
 
 void frmAddEditAffiliate::buildRepresentativeRow(QGridLayout* grid, int row, QWidget* frame) {

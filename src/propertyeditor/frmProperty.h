@@ -169,6 +169,7 @@ private:
     void buildHawaiiFrame();
     QLineEdit* entryBox(QWidget* parent, int index);
     void connectHandlers();
+    void setTabOrders();
     void watchFocus(QLineEdit* box);
 
     // frmProperty_affiliatelayout.cpp

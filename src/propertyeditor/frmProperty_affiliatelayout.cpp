@@ -194,7 +194,6 @@ QWidget* frmProperty::buildAffiliatePanel(Kind kind, QWidget* parent) {
                                                     {base + 4, "&Cancel"}};
     for (const auto& [index, text] : commands) {
         auto* button = named(new QPushButton(QString::fromLatin1(text), panel), indexed("cmdGetEntity", index));
-        button->setAutoDefault(false);
         cmdGetEntity[static_cast<std::size_t>(index)] = button;
         top->addWidget(button);
     }

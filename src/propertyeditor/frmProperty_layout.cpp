@@ -60,15 +60,19 @@ void frmProperty::buildControls() {
     const char* captions[] = {"OK", "Cancel"};
     for (int i = 0; i < 2; ++i) {
         cmdOkCancel[i] = named(new QPushButton(QString::fromLatin1(captions[i]), this), indexed("cmdOkCancel", i));
-        // OK is no default button: Enter in a box does not save.
-        cmdOkCancel[i]->setAutoDefault(false);
         cmdOkCancel[i]->setMinimumWidth(px(1215));
         buttons->addWidget(cmdOkCancel[i]);
     }
     column->addLayout(buttons);
 
-    setFixedWidth(px(kFormWidth));
+    propertyform::boldFrameCaptions(*this);
+    // The window's own size, or what this system's fonts need to show every caption whole.
+    setFixedWidth(std::max(px(kFormWidth), minimumSizeHint().width()));
     setMinimumHeight(px(kFormHeight));
+    // No button is pressed by Enter in a box: OK saves only when pressed.
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        button->setAutoDefault(false);
+    }
 }
 
 QLineEdit* frmProperty::entryBox(QWidget* parent, int index) {
@@ -342,4 +346,24 @@ void frmProperty::connectHandlers() {
     connect(chkHI_BOND_RHTF, &QCheckBox::toggled, this, [this] { chkHI_BOND_RHTF_Click(); });
     connect(cmdBond_RHRF_Help, &QPushButton::clicked, this, [this] { cmdBond_RHRF_Help_Click(); });
     connectAffiliateHandlers();
+    setTabOrders();
+}
+
+// The keyboard follows the boxes as the tabs show them, row by row.
+void frmProperty::setTabOrders() {
+    auto box = [this](int index) -> QWidget* { return txtProperty[static_cast<std::size_t>(index)]; };
+    const std::vector<QWidget*> property{box(0),  box(67),   box(1),  box(2),  box(3),  box(4),  cboVeltraneState,
+                                         box(6),  dboCounty, box(7),  box(8),  box(9),  box(10), box(11),
+                                         box(12), box(13),   box(14), box(15), box(48), box(56), box(57),
+                                         box(19), box(20),   box(16), box(17), box(18)};
+    std::vector<QWidget*> counts{box(49), box(50),          box(51),        box(52),
+                                 box(53), chkMultiBuilding, cboMinSetAside, chkHI_BOND_RHTF};
+    for (QLineEdit* bond : txtBondRhtf) {
+        counts.push_back(bond);
+    }
+    for (const std::vector<QWidget*>* chain : {&property, static_cast<const std::vector<QWidget*>*>(&counts)}) {
+        for (std::size_t i = 1; i < chain->size(); ++i) {
+            setTabOrder((*chain)[i - 1], (*chain)[i]);
+        }
+    }
 }

@@ -24,14 +24,34 @@ void makeBold(QWidget* widget) {
 QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption) {
     auto* box = new QGroupBox(caption, parent);
     box->setObjectName(name);
-    // Only the caption is bold: a style sheet on the title leaves the children's font alone.
-    box->setStyleSheet(QStringLiteral("QGroupBox { font-weight: bold; } QGroupBox * { font-weight: normal; }"));
     return box;
+}
+
+void boldFrameCaptions(QWidget& form) {
+    const QList<QGroupBox*> frames = form.findChildren<QGroupBox*>();
+    for (QGroupBox* frame : frames) {
+        makeBold(frame);
+    }
+    // A frame's font passes to its fields; those that chose no face of their own keep the plain one.
+    QFont plain = form.font();
+    plain.setBold(false);  // explicitly plain, or it would resolve to the frame's bold
+    for (QWidget* widget : form.findChildren<QWidget*>()) {
+        if (qobject_cast<QGroupBox*>(widget) == nullptr && !widget->testAttribute(Qt::WA_SetFont)) {
+            for (QWidget* up = widget->parentWidget(); up != nullptr && up != &form; up = up->parentWidget()) {
+                if (qobject_cast<QGroupBox*>(up) != nullptr) {
+                    widget->setFont(plain);
+                    break;
+                }
+            }
+        }
+    }
 }
 
 void cityStateZip(QGridLayout* grid, int row, QWidget* parent, QWidget* city, QWidget* state, QWidget* zip) {
     threeInRow(grid, row, parent, {QStringLiteral("City:"), QStringLiteral("St:"), QStringLiteral("Zip:")},
                {city, state, zip});
+    // A state box of a few letters stands beside its caption, not across the column.
+    grid->setAlignment(state, Qt::AlignLeft);
 }
 
 void threeInRow(QGridLayout* grid, int row, QWidget* parent, const QStringList& captions,
