@@ -129,6 +129,15 @@ TEST_F(EditorSetAside, ADeclinedSwitchWithNoElectionToGoBackToSavesNothing) {
     editor->cmdOkCancel[1]->click();
 }
 
+TEST_F(EditorSetAside, AfterAnXMLImportTheEditorOpensOnTheElection) {
+    const int prop = property(QStringLiteral("Oak Court"), QString());
+    gXMLImportDone = true;
+    auto editor = openEditor(QStringLiteral("Edit"), prop);
+    EXPECT_FALSE(gXMLImportDone);
+    EXPECT_EQ(editor->tabProperty->currentIndex(), 3);
+    editor->cmdOkCancel[1]->click();
+}
+
 TEST_F(EditorSetAside, AverageIncomeIsStampedOnceAndKeepsItsDate) {
     const int prop = property(QStringLiteral("Oak Court"), QStringLiteral("Average Income"));
     execute(QStringLiteral("UPDATE [Property] SET [SetToIncAvg] = '2021-06-30'"));
@@ -268,6 +277,9 @@ TEST_F(EditorSetAside, HawaiiBondUnitsAreTotalledAndAnEmptiedBoxIsSavedEmpty) {
     auto editor = openEditor(QStringLiteral("Edit"), prop);
     EXPECT_FALSE(editor->fraHIOnly->isHidden());
     EXPECT_FALSE(editor->cmdPINHelp->isHidden());
+    editor->cmdPINHelp->click();
+    ASSERT_EQ(ui->shellOpened().size(), 1);
+    EXPECT_TRUE(ui->shellOpened().front().endsWith("/Guide/HUD Designated ProjectID.pdf"));
     const char* entries[] = {"35", "60", "25", "50", "10", "40", "15", ""};
     for (int i = 0; i < 8; ++i) {
         editor->txtBondRhtf[static_cast<std::size_t>(i)]->setText(QString::fromLatin1(entries[i]));
