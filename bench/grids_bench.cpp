@@ -6,7 +6,7 @@
 
 #include "mainwindow/homesort.h"
 #include "mainwindow/unitgrid.h"
-#include "platform/datacontrol.h"
+#include "platform/recordtablemodel.h"
 
 #include <benchmark/benchmark.h>
 

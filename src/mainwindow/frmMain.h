@@ -22,7 +22,7 @@
 #include <array>
 #include <functional>
 
-#include "platform/datacontrol.h"
+#include "platform/recordtablemodel.h"
 
 class DataGrid;
 class FsTrap;

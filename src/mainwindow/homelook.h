@@ -7,7 +7,7 @@
 #include <QString>
 #include <optional>
 
-#include "platform/datacontrol.h"
+#include "platform/recordtablemodel.h"
 
 namespace homelook {
 

@@ -6,7 +6,7 @@
 // that decides the status column (the latest active one dated in the reporting year, and the
 // latest active one of any year), so formatting a row reads only its record.
 
-#include "platform/datacontrol.h"
+#include "platform/recordtablemodel.h"
 
 #include <QString>
 #include <vector>

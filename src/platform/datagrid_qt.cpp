@@ -3,20 +3,21 @@
 #include "platform/ui.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <algorithm>
 
 namespace {
 
-// Paints each cell's style-set background.
+// Paints each cell's style-set background, and shows a cut-off text whole as its tooltip.
 class StyleDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit StyleDelegate(DataGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
 
-protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
@@ -24,6 +25,24 @@ protected:
         if (rgb.isValid())
             option->backgroundBrush = QColor::fromRgba(rgb.toUInt());
     }
+
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        const QString tip = grid_->cellToolTip(index.row(), index.column());
+        if (tip.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(event->globalPos(), tip, view, view->visualRect(index));
+        }
+        return true;
+    }
+
+private:
+    DataGrid* grid_;
 };
 
 // Counts a move of the current index made by code, so currentChanged raises no notification.
@@ -45,8 +64,12 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent)
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
     setItemDelegate(new StyleDelegate(this));
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideRight);
     verticalHeader()->setVisible(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(oneLineHeight());
     // A refresh resets the header's sections, so the model keeps the widths the user chose.
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
         if (!applyingLayout_ && records_ && width > 0 && column < records_->columnCount())
@@ -117,11 +140,63 @@ int DataGrid::visibleRow() const
     return current < 0 ? 0 : current - firstVisibleRow();
 }
 
+int DataGrid::oneLineHeight() const
+{
+    // One line of text with the room a cell's frame and focus take: as compact as a data grid's.
+    return fontMetrics().height() + 4;
+}
+
+void DataGrid::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        verticalHeader()->setDefaultSectionSize(oneLineHeight());
+        updateGeometry();
+    }
+}
+
+void DataGrid::setDesignRows(int rows)
+{
+    designRows_ = rows;
+    updateGeometry();
+}
+
+QSize DataGrid::sizeHint() const
+{
+    QSize hint = QTableView::sizeHint();
+    if (designRows_ > 0) {
+        const int header = horizontalHeader()->isHidden() ? 0 : horizontalHeader()->sizeHint().height();
+        hint.setHeight(2 * frameWidth() + header + designRows_ * verticalHeader()->defaultSectionSize() +
+                       horizontalScrollBar()->sizeHint().height());
+    }
+    return hint;
+}
+
+int DataGrid::visibleRowCount() const
+{
+    return std::max(viewport()->height(), 0) / std::max(verticalHeader()->defaultSectionSize(), 1);
+}
+
+void DataGrid::keepCurrentInView()
+{
+    const int current = bookmark();
+    if (current < 0)
+        return;
+    const int shown = std::max(visibleRowCount(), 1);
+    const int top = firstVisibleRow();
+    if (current < top)
+        verticalScrollBar()->setValue(current);
+    else if (current >= top + shown)
+        verticalScrollBar()->setValue(current - shown + 1);
+}
+
 void DataGrid::scrollRowTo(int row, int position)
 {
     executeDelayedItemsLayout();
     updateGeometries();
-    verticalScrollBar()->setValue(row - position);
+    const int lastShown = std::max(visibleRowCount() - 1, 0);
+    verticalScrollBar()->setValue(row - std::clamp(position, 0, lastShown));
+    keepCurrentInView();
 }
 
 void DataGrid::scrollBy(int columnsToScroll, int rowsToScroll)
@@ -130,6 +205,7 @@ void DataGrid::scrollBy(int columnsToScroll, int rowsToScroll)
     updateGeometries();
     verticalScrollBar()->setValue(verticalScrollBar()->value() + rowsToScroll);
     horizontalScrollBar()->setValue(horizontalScrollBar()->value() + columnsToScroll);
+    keepCurrentInView();
 }
 
 void DataGrid::setRedraw(bool on)
@@ -143,7 +219,10 @@ void DataGrid::refresh()
     if (!data_)
         return;
     const int top = verticalScrollBar()->value();
+    const std::vector<Bookmark> selected = selectedRows();
     data_->reread();
+    for (const Bookmark row : selected)
+        addSelectedRow(row);
     scrollRowTo(top, 0);
 }
 
@@ -242,6 +321,18 @@ QString DataGrid::columnText(int column) const
 {
     const int row = bookmark();
     return row < 0 ? QString() : records_->displayText(row, column);
+}
+
+QString DataGrid::cellToolTip(int row, int column) const
+{
+    if (!records_ || row < 0 || row >= rows() || column < 0 || column >= columns())
+        return {};
+    const QString text = records_->displayText(row, column);
+    // The room a cell gives its text, as the style lays it out: the column less its grid line and
+    // the text margins on both sides.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int room = columnWidth(column) - (showGrid() ? 1 : 0) - 2 * margin;
+    return fontMetrics().horizontalAdvance(text) > room ? text : QString();
 }
 
 void DataGrid::setColumnValue(int column, const db::Value& value)

@@ -7,8 +7,13 @@
 // Bookmarks are row numbers of the data control's rows; a refresh makes the old ones meaningless.
 // The notifications report what the user does: moving the current row from code (setBookmark,
 // the data control's moves, a refresh) raises no onRowColChange.
+//
+// Rows are as compact as a data grid's: one line of text each, never wrapped; a text wider than
+// its cell ends in "..." and shows whole as the cell's tooltip. Cells are formatted when shown
+// (platform/recordtablemodel.h), so a grid of ten thousand rows fills and moves as fast as one of
+// ten. Every scroll the program asks for keeps the current row in view.
 
-#include "platform/datacontrol.h"
+#include "platform/recordtablemodel.h"
 
 #include <QColor>
 #include <QTableView>
@@ -33,15 +38,23 @@ public:
     // The position of the current row among the visible rows (0 = top row); 0 without rows.
     int visibleRow() const;
     int firstVisibleRow() const;
-    // Scrolls so that `row` stands `position` rows below the top row (as far as the grid can).
+    // How many whole rows the grid shows at its present height.
+    int visibleRowCount() const;
+    // Scrolls so that `row` stands `position` rows below the top row, as far as the grid can and
+    // never below its last visible row.
     void scrollRowTo(int row, int position);
-    // Scrolls by columns and rows; negative values scroll towards the start.
+    // Scrolls by columns and rows; negative values scroll towards the start. The current row
+    // stays in view: a scroll that would hide it goes only as far as keeps it on the edge.
     void scrollBy(int columns, int rowsToScroll);
+    // The number of rows the grid is designed to show: its size hint is tall enough for them.
+    void setDesignRows(int rows);
+    QSize sizeHint() const override;
 
     // The redraw switch: off, the grid paints nothing until it is on again.
     void setRedraw(bool on);
     bool redraw() const { return redraw_; }
-    // Reads the rows again (one query), keeps the current row's position and the scroll, formats again.
+    // Reads the rows again (one query), keeps the current row's position, the scroll and the
+    // selected rows (by position, as far as there are rows).
     void refresh();
 
     // ---- current and selected rows --------------------------------------------------------------
@@ -55,6 +68,8 @@ public:
     int columns() const;
     db::Value columnValue(int column) const;  // the current row's record value; Null for unbound
     QString columnText(int column) const;     // the current row's displayed text
+    // A cell's tooltip: its whole text when the cell is too narrow to show it, else "".
+    QString cellToolTip(int row, int column) const;
     void setColumnValue(int column, const db::Value& value);  // buffered only, raises nothing
     QString columnCaption(int column) const;
     void setColumnCaption(int column, const QString& caption);
@@ -91,6 +106,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void rowsReset() override;
@@ -98,10 +114,13 @@ private:
     void dataControlDestroyed() override;
     void applyColumnLayout();
     void showCurrent(int row);
+    void keepCurrentInView();
+    int oneLineHeight() const;
 
     std::unique_ptr<RecordTableModel> records_;
     DataControl* data_ = nullptr;
     bool redraw_ = true;
     int programMove_ = 0;  // >0 while code moves the current index
     bool applyingLayout_ = false;
+    int designRows_ = 0;
 };

@@ -138,6 +138,29 @@ Value Statement::column(int index) const {
     }
 }
 
+Value::Type Statement::columnType(int index) const {
+    switch (sqlite3_column_type(stmt_, index)) {
+        case SQLITE_INTEGER:
+            return Value::Type::Integer;
+        case SQLITE_FLOAT:
+            return Value::Type::Real;
+        case SQLITE_TEXT:
+        case SQLITE_BLOB:
+            return Value::Type::Text;
+        default:
+            return Value::Type::Null;
+    }
+}
+
+std::int64_t Statement::columnInteger(int index) const { return sqlite3_column_int64(stmt_, index); }
+
+double Statement::columnReal(int index) const { return sqlite3_column_double(stmt_, index); }
+
+QByteArrayView Statement::columnUtf8(int index) const {
+    const char* data = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, index));
+    return QByteArrayView(data, sqlite3_column_bytes(stmt_, index));
+}
+
 QString Statement::columnName(int index) const { return text(sqlite3_column_name(stmt_, index)); }
 
 QString Statement::columnTable(int index) const {

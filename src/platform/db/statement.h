@@ -1,6 +1,7 @@
 #pragma once
 // One prepared SQLite statement with its bound parameters; finalized when it goes.
 
+#include <QByteArrayView>
 #include <QString>
 #include <vector>
 
@@ -37,6 +38,13 @@ public:
 
     int columnCount() const;
     Value column(int index) const;
+    // The current row's column as SQLite holds it, for readers that keep values in a form of their
+    // own: its type (a BLOB is Text, as column() reads it), and the value as a number or as UTF-8
+    // bytes (valid until the next step).
+    Value::Type columnType(int index) const;
+    std::int64_t columnInteger(int index) const;
+    double columnReal(int index) const;
+    QByteArrayView columnUtf8(int index) const;
     QString columnName(int index) const;
     QString columnTable(int index) const;     // the table a plain column comes from, else empty
     QString columnOrigin(int index) const;    // its name in that table

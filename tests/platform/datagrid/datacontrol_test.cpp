@@ -25,14 +25,13 @@ TEST_F(DataControlTest, RefreshReadsTheRowsAndStartsOnTheFirst)
     EXPECT_EQ(data.value(9, "name").toString(), "Item 01");  // field names without case
     EXPECT_TRUE(data.value(5, "Note").isNull());              // ID 5: Null stays Null
     EXPECT_EQ(data.field("Name").toString(), "Item 10");
-    EXPECT_EQ(data.recordset().field("Name").toString(), "Item 10");
 }
 
-TEST_F(DataControlTest, FindFirstMovesTheRecordAndTheRecordSetTogether)
+TEST_F(DataControlTest, FindFirstMovesTheCurrentRecord)
 {
     EXPECT_EQ(data.findFirst("Name", "ITEM 04"), 6);  // Jet compares text without case
     EXPECT_EQ(data.currentRow(), 6);
-    EXPECT_EQ(data.recordset().field("ID").toInt(), 4);
+    EXPECT_EQ(data.field("ID").toInt(), 4);
 
     EXPECT_EQ(data.findFirst("ID", 4.0), 6);  // numbers by value
     EXPECT_EQ(data.findFirst("Name", "Item 77"), -1);

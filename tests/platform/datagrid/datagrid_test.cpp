@@ -61,7 +61,7 @@ TEST_F(DataGridTest, ProgramMovesRaiseNoRowChange)
     EXPECT_EQ(grid.bookmark(), 0);
     grid.setBookmark(12);
     EXPECT_EQ(grid.currentIndex().row(), 12);
-    EXPECT_EQ(data.recordset().field("ID").toInt(), 13);
+    EXPECT_EQ(data.field("ID").toInt(), 13);
     data.findFirst("Name", "Item 30");
     EXPECT_EQ(grid.bookmark(), 29);
     EXPECT_EQ(grid.currentIndex().row(), 29);
@@ -197,6 +197,65 @@ TEST_F(DataGridTest, SelectedRowsAccumulate)
     EXPECT_EQ(grid.selectedRows(), (std::vector<int>{2, 7}));
     grid.clearSelectedRows();
     EXPECT_TRUE(grid.selectedRows().empty());
+}
+
+// Old data grids showed one line per row; a cut-off text shows whole as the cell's tooltip.
+TEST_F(DataGridTest, RowsAreOneLineAndACutTextShowsWholeAsItsTooltip)
+{
+    EXPECT_FALSE(grid.wordWrap());
+    EXPECT_EQ(grid.textElideMode(), Qt::ElideRight);
+    EXPECT_GE(grid.rowHeight(0), grid.fontMetrics().height());
+    EXPECT_LT(grid.rowHeight(0), 2 * grid.fontMetrics().lineSpacing());
+
+    const QString longName = QStringLiteral("Greater Sacramento Affordable Housing Management Partners");
+    db.execute("UPDATE [Items] SET [Name] = ? WHERE [ID] = 4", {longName});
+    data.refresh();
+    EXPECT_EQ(grid.cellToolTip(3, colName), longName);
+    EXPECT_EQ(grid.cellToolTip(2, colName), "");  // "Item 03" fits
+    grid.setColumnWidth(colName, grid.fontMetrics().horizontalAdvance(longName) + 20);
+    EXPECT_EQ(grid.cellToolTip(3, colName), "");
+}
+
+TEST_F(DataGridTest, ScrollCorrectionsKeepTheCurrentRowInView)
+{
+    const auto currentShown = [this] { return grid.visibleRow() >= 0 && grid.visibleRow() < grid.visibleRowCount(); };
+    ASSERT_GE(grid.visibleRowCount(), 3);
+    grid.setBookmark(30);
+    grid.scrollBy(0, -30);  // as "fewer than 6 rows: scroll up 6" would
+    EXPECT_TRUE(currentShown()) << grid.visibleRow();
+    EXPECT_EQ(grid.visibleRow(), grid.visibleRowCount() - 1);
+    grid.scrollBy(0, 30);
+    EXPECT_TRUE(currentShown()) << grid.visibleRow();
+    EXPECT_EQ(grid.visibleRow(), 0);
+
+    grid.scrollRowTo(30, 50);  // a height saved in a taller grid
+    EXPECT_EQ(grid.visibleRow(), grid.visibleRowCount() - 1);
+    grid.scrollRowTo(30, -4);
+    EXPECT_EQ(grid.visibleRow(), 0);
+}
+
+TEST_F(DataGridTest, ARefreshKeepsTheSelectedRows)
+{
+    grid.setBookmark(5);
+    grid.addSelectedRow(5);
+    grid.addSelectedRow(8);
+    grid.refresh();
+    EXPECT_EQ(grid.selectedRows(), (std::vector<int>{5, 8}));
+    EXPECT_TRUE(grid.selectionModel()->isRowSelected(5, {}));
+
+    db.execute("DELETE FROM [Items] WHERE [ID] > 6");
+    grid.refresh();
+    EXPECT_EQ(grid.selectedRows(), (std::vector<int>{5}));
+}
+
+TEST_F(DataGridTest, TheDesignRowsGiveTheGridItsHeight)
+{
+    for (const int rows : {3, 6, 12}) {
+        grid.setDesignRows(rows);
+        grid.resize(grid.width(), grid.sizeHint().height());
+        QApplication::processEvents();
+        EXPECT_EQ(grid.visibleRowCount(), rows);
+    }
 }
 
 class GridDeletion : public DataGridTest {

@@ -1,6 +1,6 @@
 #include "grid_fixture.h"
 
-#include "platform/datacontrol.h"
+#include "platform/recordtablemodel.h"
 
 namespace {
 
@@ -79,13 +79,50 @@ TEST_F(RecordTableModelTest, EachFormattingStartsFromTheRecordAgain)
         ++calls;
         row.setText(colName, row.text(colName) + "!");
     });
-    EXPECT_EQ(calls, kRows);
+    EXPECT_EQ(calls, 0) << "rows are formatted when shown, not when the handler is set";
+    EXPECT_EQ(model.displayText(0, colName), "Item 01!");
+    EXPECT_EQ(model.displayText(0, colID), "1");
+    EXPECT_EQ(calls, 1) << "a row's look is kept";
     model.reformat();
     EXPECT_EQ(model.displayText(0, colName), "Item 01!");  // not "Item 01!!"
+    EXPECT_EQ(calls, 2);
 
     db.execute("UPDATE [Items] SET [Name] = 'fresh' WHERE [ID] = 1");
     data.refresh();
     EXPECT_EQ(model.displayText(0, colName), "fresh!");
+}
+
+// A refill formats only what is shown; a changed row is formatted again, the others keep their look.
+TEST_F(RecordTableModelTest, OnlyShownAndChangedRowsAreFormatted)
+{
+    model.setRowLoaded([](RowLoadedContext& row) {
+        row.setText(colComputed, row.value("Flag").toBool() ? "on" : "off");
+    });
+    const long long before = model.formattedRows();
+    for (int row = 0; row < 10; ++row)
+        model.displayText(row, colComputed);
+    EXPECT_EQ(model.formattedRows() - before, 10);
+
+    data.setValue(3, "Flag", true);
+    for (int row = 0; row < 10; ++row)
+        model.displayText(row, colComputed);
+    EXPECT_EQ(model.formattedRows() - before, 11);
+    EXPECT_EQ(model.displayText(3, colComputed), "on");
+
+    data.setCurrentRow(20);  // moving the current row changes no look
+    for (int row = 0; row < 10; ++row)
+        model.displayText(row, colComputed);
+    EXPECT_EQ(model.formattedRows() - before, 11);
+
+    // Far more rows than the model keeps: each is made when asked for, and still right.
+    data.setRecordSource("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                         "SELECT i AS [ID], 'Row ' || i AS [Name], i % 2 AS [Flag], NULL AS [Note] FROM n");
+    data.refresh();
+    EXPECT_EQ(model.rowCount(), 3000);
+    for (int row = 0; row < 3000; ++row)
+        ASSERT_EQ(model.displayText(row, colComputed), row % 2 == 0 ? "on" : "off") << row;
+    EXPECT_EQ(model.displayText(2999, colName), "Row 3000");
+    EXPECT_THROW(model.displayText(3000, colName), AppError);
 }
 
 TEST_F(RecordTableModelTest, OnlyAnEditableCheckBoxTakesAnEdit)
@@ -109,17 +146,20 @@ TEST_F(RecordTableModelTest, OnlyAnEditableCheckBoxTakesAnEdit)
     EXPECT_EQ(db.scalar("SELECT [Flag] FROM [Items] WHERE [ID] = 1").toInt(), 0);  // nothing written
 }
 
-TEST_F(RecordTableModelTest, AFailingHandlerLeavesAConsistentModel)
+TEST_F(RecordTableModelTest, AFailingHandlerLeavesTheRowInItsDefaultLook)
 {
-    EXPECT_THROW(model.setRowLoaded([](RowLoadedContext& row) {
+    model.setRowLoaded([](RowLoadedContext& row) {
+        row.setStyle(colName, "Blue");
         if (row.row() == 5)
             throw AppError(err::NoCurrentRecord);
         row.setText(colComputed, "done");
-    }),
-                 AppError);
+    });
     EXPECT_EQ(model.rowCount(), kRows);
     EXPECT_EQ(model.displayText(4, colComputed), "done");
-    EXPECT_EQ(model.displayText(6, colName), "Item 07");  // default look past the failure
+    EXPECT_EQ(model.displayText(5, colComputed), "");  // no half-made look
+    EXPECT_EQ(model.cellStyle(5, colName), "");
+    EXPECT_EQ(model.displayText(5, colName), "Item 06");
+    EXPECT_EQ(model.displayText(6, colComputed), "done");
 }
 
 TEST_F(RecordTableModelTest, OutlivesItsDataControl)
