@@ -1,6 +1,6 @@
 // One fill of each home-page grid on a report file of 200 properties, 2,000 buildings and 20,000
 // units (40,000 certifications): the record source's one query, reading its rows, and formatting
-// each row for display.
+// the rows of a first screen (the rest are formatted when they are shown).
 
 #include "reportfile_generator.h"
 
@@ -11,6 +11,8 @@
 #include <benchmark/benchmark.h>
 
 namespace {
+
+constexpr int kScreenRows = 30;
 
 const GeneratedReportFile& reportFile()
 {
@@ -37,7 +39,8 @@ void fill(benchmark::State& state, const RecordSource& source, std::vector<GridC
     model.setRowLoaded(std::move(rowLoaded));
     for (auto _ : state) {
         data.refresh();
-        benchmark::DoNotOptimize(model.displayText(0, 0));
+        for (int row = 0; row < std::min(kScreenRows, data.rowCount()); ++row)
+            benchmark::DoNotOptimize(model.displayText(row, 0));
     }
     state.counters["rows"] = data.rowCount();
 }
@@ -72,9 +75,10 @@ void BM_UnitGridFill(benchmark::State& state)
     unitgrid::Context context;
     context.reportingYear = "2024";
     context.verifyHUD = "ON";
-    fill(state,
-         homesort::unitRecordSource(static_cast<int>(state.range(0)), 100, GeneratedReportFile::bin(100, 5), "2024"),
-         unitgrid::columns(), [context](RowLoadedContext& row) { unitgrid::formatUnitRow(row, context); });
+    DataControl certifications;
+    certifications.setDatabaseName(reportFile().pathText());
+    fill(state, homesort::unitRecordSource(static_cast<int>(state.range(0)), 100, GeneratedReportFile::bin(100, 5)),
+         unitgrid::columns(), unitgrid::rowLoadedHandler(certifications, [context] { return context; }));
 }
 BENCHMARK(BM_UnitGridFill)
     ->Arg(homesort::UnitByID)

@@ -172,12 +172,12 @@ double floorMs(const std::filesystem::path& file, const std::vector<RecordSource
 // property, the units of its first building.
 std::vector<RecordSource> startQueries() {
     return {*homesort::propertyRecordSource(homesort::PropName), homesort::buildingRecordSource(homesort::BldgBIN, 1),
-            homesort::unitRecordSource(homesort::UnitByID, 1, GeneratedReportFile::bin(1, 1), "2024")};
+            homesort::unitRecordSource(homesort::UnitByID, 1, GeneratedReportFile::bin(1, 1))};
 }
 
 std::vector<RecordSource> propertyChangeQueries(int prop) {
     return {homesort::buildingRecordSource(homesort::BldgBIN, prop),
-            homesort::unitRecordSource(homesort::UnitByID, prop, GeneratedReportFile::bin(prop, 1), "2024")};
+            homesort::unitRecordSource(homesort::UnitByID, prop, GeneratedReportFile::bin(prop, 1))};
 }
 
 // ---- the window ---------------------------------------------------------------------------------

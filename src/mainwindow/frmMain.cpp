@@ -180,7 +180,7 @@ void frmMain::connectHandlers() {
     grdBuildings->onKeyDown = [this](int& key, Qt::KeyboardModifiers) { grdBuildings_KeyDown(key); };
     grdBuildings->onRowColChange = [this](int, int) { grdBuildings_RowColChange(); };
 
-    grdUnits->records().setRowLoaded(unitgrid::rowLoadedHandler());
+    grdUnits->records().setRowLoaded(unitgrid::rowLoadedHandler(datUnits));
     grdUnits->onBeforeDelete = [this](bool& cancel, bool& prompt) { grdUnits_BeforeDelete(cancel, prompt); };
     grdUnits->onChange = [this] { grdUnits_Change(); };
     grdUnits->onDblClick = [this] { grdUnits_DblClick(); };

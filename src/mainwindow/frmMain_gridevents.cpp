@@ -105,12 +105,11 @@ void frmMain::grdUnits_Change() {
         ui::doEvents();
         gUnitID = unit.unitID;
         mSetControls();
+        // The ticked row was formatted again when its value changed; a re-marking reads every grid again.
         if (gVerifyHUD == QLatin1String("ON") && gDataChanged) {
             gHUDLocateMissing_EVENT_Data();
             refreshGrids();
             gDataChanged = false;
-        } else {
-            grdUnits->records().reformat();
         }
         if (grdUnits->rows() > 0 && datUnits.findFirst(QStringLiteral("UnitID"), gUnitID) >= 0) {
             grdUnits->scrollRowTo(datUnits.currentRow(), vUnitGridRow);
@@ -197,7 +196,7 @@ void frmMain::optSortUnits_Click(int index) {
         if (gDBFullPath.isEmpty() || grdUnits->rows() == 0) {
             return;
         }
-        datUnits.setRecordSource(homesort::unitRecordSource(index, gPropNumber, gBldgNumber, gReportingYear));
+        datUnits.setRecordSource(homesort::unitRecordSource(index, gPropNumber, gBldgNumber));
         datUnits.refresh();
         datUnits.moveFirst();
         selectCurrentRow(grdUnits);

@@ -23,6 +23,9 @@ namespace {
 using formbuild::indexed;
 using formbuild::named;
 
+// Rows each home-page grid is designed to show: the window opens tall enough for them.
+constexpr int kGridDesignRows = 6;
+
 QLabel* label(QWidget* parent, const QString& name, const QString& text) {
     return named(new QLabel(text, parent), name);
 }
@@ -116,9 +119,11 @@ void frmMain::buildControls() {
     buildPropertyFrame();
     buildBuildingFrame();
     buildUnitFrame();
-    page->addWidget(Frame1, 3);
-    page->addWidget(fraBuildings, 2);
-    page->addWidget(fraUnits, 3);
+    // Each frame first gets the height its grid's designed rows need (stretch factors would share
+    // the height out regardless); a taller window gives the extra to all three alike.
+    page->addWidget(Frame1);
+    page->addWidget(fraBuildings);
+    page->addWidget(fraUnits);
     buildBottomBand();
 
     picStatus = label(central, QStringLiteral("picStatus"), QStringLiteral("One Moment Please . . ."));
@@ -147,6 +152,7 @@ void frmMain::buildPropertyFrame() {
     optSortProperty[homesort::PropIssues]->hide();
     grdProperty = named(new DataGrid(Frame1), QStringLiteral("grdProperty"));
     grdProperty->bind(datProperty, propertyColumns());
+    grdProperty->setDesignRows(kGridDesignRows);
     left->addWidget(grdProperty);
     row->addLayout(left, 1);
 
@@ -206,6 +212,7 @@ void frmMain::buildBuildingFrame() {
         sortStrip(fraBuildings, lblgrdBldgCaption, optSortBIN, "optSortBIN", homesort::buildingSortCaptions()));
     grdBuildings = named(new DataGrid(fraBuildings), QStringLiteral("grdBuildings"));
     grdBuildings->bind(datBuildings, buildingColumns());
+    grdBuildings->setDesignRows(kGridDesignRows);
     left->addWidget(grdBuildings);
     lblMissingHudBldgData = label(fraBuildings, QStringLiteral("lblMissingHudBldgData"),
                                   QStringLiteral("X  in HUD Column  =  MISSING  HUD  INFORMATION"));
@@ -234,6 +241,7 @@ void frmMain::buildUnitFrame() {
     optSortUnits[homesort::UnitVacant]->hide();
     grdUnits = named(new DataGrid(fraUnits), QStringLiteral("grdUnits"));
     grdUnits->bind(datUnits, unitgrid::columns());
+    grdUnits->setDesignRows(kGridDesignRows);
     left->addWidget(grdUnits);
     lblMissingHudCertData = label(fraUnits, QStringLiteral("lblMissingHudCertData"),
                                   QStringLiteral("X  in HUD Column  =  MISSING  HUD  INFORMATION"));

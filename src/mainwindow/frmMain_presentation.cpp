@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QScreen>
 #include <QStringList>
 
 #include "common/globals.h"
@@ -75,6 +76,10 @@ void frmMain::applyHudAutoVerifyPresentation() {
     cmdVerifyHUD->setVisible(!on);
     Shape1->setVisible(!on);
     lblHUDAutoVerify->setVisible(on && mnuFileHudVerify->isVisible());
+    // Rows shown before the switch was read show its marks ("OFF") from now on.
+    for (DataGrid* grid : {grdProperty, grdBuildings, grdUnits}) {
+        grid->records().reformat();
+    }
 }
 
 void frmMain::applyHighlightStyles() {
@@ -109,11 +114,17 @@ void frmMain::applyFileNameMenus(bool keepFileNameMenu) {
     }
 }
 
+// The start size, or larger where this system's fonts need more room for the grids' designed
+// rows, but never larger than the screen.
 void frmMain::applyWindowGeometry() {
     picStatus->move(3420 / kTwipsPerPixel, 1980 / kTwipsPerPixel);
     if (isMaximized() || isMinimized()) {
         return;
     }
-    resize(11750 / kTwipsPerPixel, 9000 / kTwipsPerPixel);
+    QSize size = QSize(11750 / kTwipsPerPixel, 9000 / kTwipsPerPixel).expandedTo(sizeHint());
+    if (const QScreen* shown = screen()) {
+        size = size.boundedTo(shown->availableGeometry().size());
+    }
+    resize(size);
     move(0, 0);
 }

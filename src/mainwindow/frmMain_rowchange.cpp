@@ -81,7 +81,7 @@ void frmMain::mRowChangeProp() {
             shpFileMenu->hide();
             datBuildings.setRecordSource(homesort::noBuildings());
             datBuildings.refresh();
-            datUnits.setRecordSource(homesort::noUnits(gReportingYear));
+            datUnits.setRecordSource(homesort::noUnits());
             datUnits.refresh();
             lblgrdBldgCaption->setText(QStringLiteral("(0) Buildings"));
             lblgrdUnitCaption->setText(QStringLiteral("(0) Units"));
@@ -97,7 +97,9 @@ void frmMain::mRowChangeProp() {
         mSetControls();
         gAnnounceMode = QStringLiteral("HUDLocateMissing_ALL_Data");
         gHUDCheckRequested = false;
-        for (DataGrid* grid : {grdUnits, grdBuildings, grdProperty}) {
+        // The building and unit rows were read before the property's bond flag was taken: any look
+        // made since is made again. The property rows did not change and keep theirs.
+        for (DataGrid* grid : {grdUnits, grdBuildings}) {
             grid->records().reformat();
         }
         setRedraw(true);
@@ -128,7 +130,7 @@ void frmMain::fillBuildingGrid(int propNumber) {
     datBuildings.setRecordSource(homesort::buildingRecordSource(checkedOption(optSortBIN), propNumber));
     datBuildings.refresh();
     if (datBuildings.isEmpty()) {
-        datUnits.setRecordSource(homesort::noUnits(gReportingYear));
+        datUnits.setRecordSource(homesort::noUnits());
         datUnits.refresh();
         grdBuildings->setEnabled(false);
         lblgrdBldgCaption->setText(QStringLiteral("(0) Buildings"));
@@ -151,7 +153,7 @@ void frmMain::fillBuildingGrid(int propNumber) {
 // becomes current again at its saved height, otherwise the first one does.
 void frmMain::fillUnitGrid(bool lookUpPrevious) {
     datUnits.setRecordSource(
-        homesort::unitRecordSource(checkedOption(optSortUnits), gPropNumber, gBldgNumber, gReportingYear));
+        homesort::unitRecordSource(checkedOption(optSortUnits), gPropNumber, gBldgNumber));
     datUnits.refresh();
     if (datUnits.isEmpty()) {
         grdUnits->setEnabled(false);
@@ -235,7 +237,7 @@ void frmMain::mRowChangeBldg() {
             lblMissingHudPropData->setText(hometext::kAddProperty);
             shpFileMenu->hide();
             // No building: the unit grid lists nothing.
-            datUnits.setRecordSource(homesort::noUnits(gReportingYear));
+            datUnits.setRecordSource(homesort::noUnits());
             datUnits.refresh();
             lblgrdUnitCaption->setText(QStringLiteral("(0) Units"));
             return;

@@ -236,7 +236,7 @@ frmMain::LoadStep frmMain::openReportFileAtStart(bool& startupError) {
 void frmMain::bindEmptyChildGrids() {
     datBuildings.setRecordSource(homesort::noBuildings());
     datBuildings.refresh();
-    datUnits.setRecordSource(homesort::noUnits(gReportingYear));
+    datUnits.setRecordSource(homesort::noUnits());
     datUnits.refresh();
 }
 

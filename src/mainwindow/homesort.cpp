@@ -69,7 +69,7 @@ RecordSource buildingRecordSource(int option, int propNumber)
     }
 }
 
-RecordSource unitRecordSource(int option, int propNumber, const QString& bldgNumber, const QString& reportingYear)
+RecordSource unitRecordSource(int option, int propNumber, const QString& bldgNumber)
 {
     const QString where = QStringLiteral("u.[PropNumber] = ? AND u.[BldgNumber] = ?");
     const QString byID = QStringLiteral("u.[UnitID] ASC");
@@ -78,14 +78,13 @@ RecordSource unitRecordSource(int option, int propNumber, const QString& bldgNum
         return unitgrid::unitQuery(
             where, {propNumber, bldgNumber, propNumber, bldgNumber},
             marksFirst("SELECT 1 FROM [Units] WHERE [PropNumber] = ? AND [BldgNumber] = ? AND [HUDMissingData] = 'X'",
-                       "u.[HUDMissingData]") + ", " + byID,
-            reportingYear);
+                       "u.[HUDMissingData]") + ", " + byID);
     case UnitVacant:
-        return unitgrid::unitQuery(where, {propNumber, bldgNumber}, "u.[isVacant] ASC, " + byID, reportingYear);
+        return unitgrid::unitQuery(where, {propNumber, bldgNumber}, "u.[isVacant] ASC, " + byID);
     case UnitStatus:
-        return unitgrid::unitQuery(where, {propNumber, bldgNumber}, "u.[UnitType] DESC, " + byID, reportingYear);
+        return unitgrid::unitQuery(where, {propNumber, bldgNumber}, "u.[UnitType] DESC, " + byID);
     default:
-        return unitgrid::unitQuery(where, {propNumber, bldgNumber}, byID, reportingYear);
+        return unitgrid::unitQuery(where, {propNumber, bldgNumber}, byID);
     }
 }
 
@@ -94,9 +93,9 @@ RecordSource noBuildings()
     return {QStringLiteral("SELECT * FROM [Buildings] WHERE 0"), {}};
 }
 
-RecordSource noUnits(const QString& reportingYear)
+RecordSource noUnits()
 {
-    return unitgrid::unitQuery(QStringLiteral("0"), {}, QStringLiteral("u.[UnitID] ASC"), reportingYear);
+    return unitgrid::unitQuery(QStringLiteral("0"), {}, QStringLiteral("u.[UnitID] ASC"));
 }
 
 }  // namespace homesort

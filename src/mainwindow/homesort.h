@@ -29,12 +29,12 @@ QStringList unitSortCaptions();      // "Missing HUD Data", "Unit ID", "Vacant",
 std::optional<RecordSource> propertyRecordSource(int option);
 // The buildings of a property.
 RecordSource buildingRecordSource(int option, int propNumber);
-// The units of a building with their certification status for the reporting year
-// (unitgrid::unitQuery). "Vacant": vacant units first (Yes is -1); "Status": UnitType descending.
-RecordSource unitRecordSource(int option, int propNumber, const QString& bldgNumber, const QString& reportingYear);
+// The units of a building (unitgrid::unitQuery). "Vacant": vacant units first (Yes is -1);
+// "Status": UnitType descending.
+RecordSource unitRecordSource(int option, int propNumber, const QString& bldgNumber);
 
 // Sources that list nothing, with the grids' fields: for an empty property or building grid.
 RecordSource noBuildings();
-RecordSource noUnits(const QString& reportingYear);
+RecordSource noUnits();
 
 }  // namespace homesort

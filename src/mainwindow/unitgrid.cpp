@@ -3,6 +3,7 @@
 #include "common/global_filesaved.h"
 #include "common/globals.h"
 #include "platform/db/database.h"
+#include "platform/db/statement.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
 
@@ -23,6 +24,11 @@ std::vector<GridColumn> columns()
 
 // ---- the query ----------------------------------------------------------------------------------
 
+RecordSource unitQuery(const QString& where, const db::Params& params, const QString& orderBy)
+{
+    return {QStringLiteral("SELECT u.* FROM [Units] AS u WHERE %1 ORDER BY %2").arg(where, orderBy), params};
+}
+
 namespace {
 
 // The EventDate range of a reporting year: [from, to). An unusable year gives a range that
@@ -37,40 +43,30 @@ std::pair<QString, QString> yearRange(const QString& reportingYear)
             QStringLiteral("%1-01-01").arg(year + 1, 4, 10, QLatin1Char('0'))};
 }
 
-// The unit's deciding certification: the latest active one (EventDate, then EventNumber),
-// restricted to the reporting year when `inYear`.
-QString decidingEvent(bool inYear)
-{
-    return QStringLiteral(
-               "(SELECT e.rowid FROM [UnitEvents] AS e WHERE e.[PropNumber] = u.[PropNumber] "
-               "AND e.[BldgNumber] = u.[BldgNumber] AND e.[UnitID] = u.[UnitID] AND e.[IncAvgNotActive] = 0 %1"
-               "ORDER BY e.[EventDate] DESC, e.[EventNumber] DESC LIMIT 1)")
-        .arg(inYear ? QStringLiteral("AND e.[EventDate] >= ? AND e.[EventDate] < ? ") : QString());
-}
-
 }  // namespace
 
-RecordSource unitQuery(const QString& where, const db::Params& params, const QString& orderBy,
-                       const QString& reportingYear)
+DecidingCertifications decidingCertifications(db::Database& db, int propNumber, const QString& bldgNumber,
+                                              const QString& unitID, const QString& reportingYear)
 {
-    const QString sql =
-        QStringLiteral(
-            "SELECT u.*, "
-            "CASE WHEN cy.[UnitID] IS NULL THEN 0 ELSE -1 END AS [%1], cy.[UnitType] AS [%2], "
-            "cy.[HI_Bond] AS [%3], cy.[HI_RHTF] AS [%4], cy.[OriginalSetAside] AS [%5], "
-            "cy.[FederalIncomeDesignation] AS [%6], "
-            "CASE WHEN la.[UnitID] IS NULL THEN 0 ELSE -1 END AS [%7], la.[UnitType] AS [%8] "
-            "FROM [Units] AS u "
-            "LEFT JOIN [UnitEvents] AS cy ON cy.rowid = %9 "
-            "LEFT JOIN [UnitEvents] AS la ON la.rowid = %10 "
-            "WHERE %11 ORDER BY %12")
-            .arg(fYearFound, fYearUnitType, fYearHI_Bond, fYearHI_RHTF, fYearOriginalSetAside,
-                 fYearFederalIncomeDesignation, fLastFound, fLastUnitType, decidingEvent(true))
-            .arg(decidingEvent(false), where, orderBy);
+    // A unit has a handful of certifications: one query, newest first, serves both answers.
+    db::Statement events(db.connection(),
+                         QStringLiteral("SELECT [EventDate], [UnitType], [HI_Bond], [HI_RHTF], [OriginalSetAside], "
+                                        "[FederalIncomeDesignation] FROM [UnitEvents] WHERE [PropNumber] = ? "
+                                        "AND [BldgNumber] = ? AND [UnitID] = ? AND [IncAvgNotActive] = 0 "
+                                        "ORDER BY [EventDate] DESC, [EventNumber] DESC"));
+    events.bind({propNumber, bldgNumber, unitID});
     const auto [from, to] = yearRange(reportingYear);
-    db::Params all{from, to};
-    all.insert(all.end(), params.begin(), params.end());
-    return {sql, all};
+    DecidingCertifications found;
+    while (events.step() && !found.ofYear) {
+        const Certification certification{events.column(1), events.column(2).toBool(), events.column(3).toBool(),
+                                          events.column(4).toString(), events.column(5)};
+        if (!found.latest)
+            found.latest = certification;
+        const QString date = events.column(0).toString();
+        if (!from.isEmpty() && date >= from && date < to)
+            found.ofYear = certification;
+    }
+    return found;
 }
 
 // ---- the look of a row --------------------------------------------------------------------------
@@ -86,10 +82,10 @@ const QString kNoTicsFor = QStringLiteral("No TICs Entered for ");
 const QString kLowIncome = QStringLiteral("Current Status: Low Income");
 
 // The status of a unit without a certification in the reporting year.
-void statusWithoutYear(RowLoadedContext& row, const Context& context)
+void statusWithoutYear(RowLoadedContext& row, const Context& context, const std::optional<Certification>& latest)
 {
-    if (row.value(fLastFound).toBool()) {
-        const QString type = row.value(fLastUnitType).toString();
+    if (latest) {
+        const QString type = latest->unitType.toString();
         if (type == QLatin1String("MKT")) {
             row.setText(colTicStatus, QStringLiteral("Current Status: Market"));
         } else if (type == QLatin1String("EMP")) {
@@ -106,12 +102,11 @@ void statusWithoutYear(RowLoadedContext& row, const Context& context)
 }
 
 // The status from the unit's latest certification of the reporting year.
-void statusOfYear(RowLoadedContext& row, const Context& context)
+void statusOfYear(RowLoadedContext& row, const Context& context, const Certification& ofYear)
 {
-    const db::Value unitType = row.value(fYearUnitType);
-    if (unitType.isNull())
+    if (ofYear.unitType.isNull())
         return;
-    const QString type = unitType.toString();
+    const QString type = ofYear.unitType.toString();
     if (type == QLatin1String("LI")) {
         row.setText(colTicStatus, kLowIncome);
     } else if (type == QLatin1String("MKT")) {
@@ -119,8 +114,7 @@ void statusOfYear(RowLoadedContext& row, const Context& context)
     } else if (type == QLatin1String("EMP")) {
         row.setText(colTicStatus, QStringLiteral("Current Status: Emloyee"));
     } else if (type.isEmpty()) {
-        const bool hawaiiProgram = context.state == QLatin1String("HI") &&
-                                   (row.value(fYearHI_Bond).toBool() || row.value(fYearHI_RHTF).toBool());
+        const bool hawaiiProgram = context.state == QLatin1String("HI") && (ofYear.hiBond || ofYear.hiRHTF);
         if (!hawaiiProgram) {
             row.setText(colTicStatus, QStringLiteral("Current Status: Not Set"));
             row.setStyle(colTicStatus, context.caMode ? gridstyle::Yellow : gridstyle::Blue);
@@ -145,7 +139,7 @@ void markMissingSize(RowLoadedContext& row, bool bondRHTF)
 
 }  // namespace
 
-void formatUnitRow(RowLoadedContext& row, const Context& context)
+void formatUnitRow(RowLoadedContext& row, const Context& context, const DecidingCertifications& certifications)
 {
     if (row.text(colHUD) == QLatin1String("X"))
         row.setStyle(colHUD, gridstyle::Blue);
@@ -158,11 +152,11 @@ void formatUnitRow(RowLoadedContext& row, const Context& context)
             row.setStyle(column, gridstyle::Blue);
     }
 
-    const bool yearFound = row.value(fYearFound).toBool();
-    if (yearFound)
-        statusOfYear(row, context);
+    const std::optional<Certification>& ofYear = certifications.ofYear;
+    if (ofYear)
+        statusOfYear(row, context, *ofYear);
     else
-        statusWithoutYear(row, context);
+        statusWithoutYear(row, context, certifications.latest);
 
     if (!row.text(colTicStatus).contains(kNoTicsFor) && row.columnValue(colVacant).toBool()) {
         row.setStyle(colTicStatus, gridstyle::None);
@@ -175,8 +169,8 @@ void formatUnitRow(RowLoadedContext& row, const Context& context)
     }
     markMissingSize(row, context.bondRHTF);
 
-    if (yearFound && row.value(fYearOriginalSetAside).toString() == QLatin1String("Average Income") &&
-        row.value(fYearFederalIncomeDesignation).isNull() && row.text(colTicStatus) == kLowIncome) {
+    if (ofYear && ofYear->originalSetAside == QLatin1String("Average Income") &&
+        ofYear->federalIncomeDesignation.isNull() && row.text(colTicStatus) == kLowIncome) {
         row.setText(colTicStatus, kLowIncome + QStringLiteral(" (Missing Average Income)"));
         row.setStyle(colTicStatus, gridstyle::Yellow);
     }
@@ -184,9 +178,16 @@ void formatUnitRow(RowLoadedContext& row, const Context& context)
         row.setStyle(colHUD, gridstyle::Blue);
 }
 
-RecordTableModel::RowLoaded rowLoadedHandler()
+RecordTableModel::RowLoaded rowLoadedHandler(DataControl& units, std::function<Context()> context)
 {
-    return [](RowLoadedContext& row) { formatUnitRow(row, Context::fromGlobals()); };
+    return [&units, context = std::move(context)](RowLoadedContext& row) {
+        const Context now = context();
+        const DecidingCertifications certifications =
+            decidingCertifications(units.database(), row.value(QStringLiteral("PropNumber")).toInt(),
+                                   row.value(QStringLiteral("BldgNumber")).toString(),
+                                   row.value(QStringLiteral("UnitID")).toString(), now.reportingYear);
+        formatUnitRow(row, now, certifications);
+    };
 }
 
 // ---- actions ------------------------------------------------------------------------------------

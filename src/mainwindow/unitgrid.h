@@ -2,13 +2,16 @@
 // The home page's unit grid: its columns, the named cell styles of the three home-page grids,
 // the query that fills it, the look of each unit row and the vacancy tick.
 //
-// The unit rows come from one query per fill: each unit carries the fields of its certification
-// that decides the status column (the latest active one dated in the reporting year, and the
-// latest active one of any year), so formatting a row reads only its record.
+// The fill reads the Units rows alone. The status column depends on each unit's deciding
+// certifications (the latest active one dated in the reporting year, and the latest active one of
+// any year), which a row looks up when it is formatted: only the rows on screen ask, so a
+// building of ten thousand units fills as fast as its Units rows can be read.
 
 #include "platform/recordtablemodel.h"
 
 #include <QString>
+#include <functional>
+#include <optional>
 #include <vector>
 
 // Named cell styles of the home-page grids and their background colours (0xAARRGGBB).
@@ -47,24 +50,28 @@ enum Column : int {
 // hides column 4 and captions column 6 "TIC Current Status".
 std::vector<GridColumn> columns();
 
-// Fields the unit query adds to each Units row: the deciding certifications.
-inline const QString fYearFound = QStringLiteral("TicYearFound");  // -1 when the unit has one in the year
-inline const QString fYearUnitType = QStringLiteral("TicYearUnitType");
-inline const QString fYearHI_Bond = QStringLiteral("TicYearHI_Bond");
-inline const QString fYearHI_RHTF = QStringLiteral("TicYearHI_RHTF");
-inline const QString fYearOriginalSetAside = QStringLiteral("TicYearOriginalSetAside");
-inline const QString fYearFederalIncomeDesignation = QStringLiteral("TicYearFederalIncomeDesignation");
-inline const QString fLastFound = QStringLiteral("TicLastFound");  // -1 when the unit has any active one
-inline const QString fLastUnitType = QStringLiteral("TicLastUnitType");
+// The unit grid's query: Units rows (under the alias u) matching `where`, ordered by `orderBy`;
+// `params` are the values of the ?s of `where`, then of `orderBy`.
+RecordSource unitQuery(const QString& where, const db::Params& params, const QString& orderBy);
 
-// The unit grid's query: Units rows matching `where` (SQL on the Units table under the alias u),
-// ordered by `orderBy` (on u); `params` are the values of the ?s of `where`, then of `orderBy`.
-// Each row carries the fields above for the
-// reporting year `reportingYear` ("2024"). A certification counts for the year when its
-// EventDate falls in it; of several, the latest EventDate, then the highest EventNumber, decides.
-// Certifications set aside by income averaging (IncAvgNotActive) never count.
-RecordSource unitQuery(const QString& where, const db::Params& params, const QString& orderBy,
-                       const QString& reportingYear);
+// What a unit's status reads of one certification.
+struct Certification {
+    db::Value unitType;
+    bool hiBond = false;
+    bool hiRHTF = false;
+    QString originalSetAside;
+    db::Value federalIncomeDesignation;
+};
+// The certifications that decide a unit's status. Of several, the latest EventDate, then the
+// highest EventNumber, decides; certifications set aside by income averaging (IncAvgNotActive)
+// never count. A certification counts for the reporting year ("2024") when its EventDate falls
+// in it; a year that is not a usable year matches none.
+struct DecidingCertifications {
+    std::optional<Certification> ofYear;  // the latest in the reporting year
+    std::optional<Certification> latest;  // the latest of any year
+};
+DecidingCertifications decidingCertifications(db::Database& db, int propNumber, const QString& bldgNumber,
+                                              const QString& unitID, const QString& reportingYear);
 
 // The program state a unit row's look depends on.
 struct Context {
@@ -78,11 +85,15 @@ struct Context {
     static Context fromGlobals();
 };
 
-// The unit grid's row-loaded handler: the texts and styles of one unit row, from its record.
-void formatUnitRow(RowLoadedContext& row, const Context& context);
+// The unit grid's row-loaded handler: the texts and styles of one unit row, from its record and
+// its deciding certifications.
+void formatUnitRow(RowLoadedContext& row, const Context& context, const DecidingCertifications& certifications);
 
-// A row-loaded handler that formats with the program-wide values at the time each row loads.
-RecordTableModel::RowLoaded rowLoadedHandler();
+// The row-loaded handler of a grid over `units`: each row looks up its deciding certifications in
+// the data control's file and is formatted with `context()` as it stands when the row is formatted
+// (the program-wide values unless given).
+RecordTableModel::RowLoaded rowLoadedHandler(DataControl& units,
+                                             std::function<Context()> context = &Context::fromGlobals);
 
 // ---- actions ----------------------------------------------------------------------------------
 

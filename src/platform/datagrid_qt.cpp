@@ -117,9 +117,15 @@ void DataGrid::applyColumnLayout()
     for (int c = 0; c < records_->columnCount(); ++c) {
         const GridColumn& column = records_->column(c);
         setColumnHidden(c, !column.visible);
-        QTableView::setColumnWidth(c, column.width);
+        QTableView::setColumnWidth(c, captionFit(c, column.width));
     }
     applyingLayout_ = false;
+}
+
+// A column is never narrower than its caption.
+int DataGrid::captionFit(int column, int width) const
+{
+    return std::max(width, horizontalHeader()->sectionSizeHint(column));
 }
 
 // ---- rows ---------------------------------------------------------------------------------------
@@ -351,6 +357,8 @@ QString DataGrid::columnCaption(int column) const
 void DataGrid::setColumnCaption(int column, const QString& caption)
 {
     records_->setColumnCaption(column, caption);
+    if (!isColumnHidden(column))
+        QTableView::setColumnWidth(column, captionFit(column, columnWidth(column)));
 }
 
 bool DataGrid::isColumnVisible(int column) const
@@ -362,12 +370,14 @@ void DataGrid::setColumnVisible(int column, bool visible)
 {
     records_->setColumnVisible(column, visible);
     setColumnHidden(column, !visible);
+    if (visible)
+        QTableView::setColumnWidth(column, captionFit(column, records_->column(column).width));
 }
 
 void DataGrid::setColumnWidth(int column, int width)
 {
     records_->setColumnWidth(column, width);
-    QTableView::setColumnWidth(column, width);
+    QTableView::setColumnWidth(column, captionFit(column, width));
 }
 
 void DataGrid::setStyleSet(const QString& name, const QColor& background)

@@ -75,7 +75,8 @@ public:
     void setColumnCaption(int column, const QString& caption);
     bool isColumnVisible(int column) const;
     void setColumnVisible(int column, bool visible);
-    // Widths in pixels; kept across refreshes, as are widths the user drags. columnWidth() is QTableView's.
+    // Widths in pixels, never narrower than the caption; kept across refreshes, as are widths the
+    // user drags. columnWidth() is QTableView's.
     void setColumnWidth(int column, int width);
 
     // Named style sets with a background colour.
@@ -116,6 +117,7 @@ private:
     void showCurrent(int row);
     void keepCurrentInView();
     int oneLineHeight() const;
+    int captionFit(int column, int width) const;
 
     std::unique_ptr<RecordTableModel> records_;
     DataControl* data_ = nullptr;

@@ -48,14 +48,14 @@ protected:
     {
         DataControl data;
         data.setDatabaseName(path());
-        data.setRecordSource(homesort::unitRecordSource(homesort::UnitByID, 1, "B1", year));
+        data.setRecordSource(homesort::unitRecordSource(homesort::UnitByID, 1, "B1"));
         data.refresh();
         RecordTableModel model(data);
         model.setColumns(columns());
         Context ctx;
         ctx.reportingYear = year;
         ctx.verifyHUD = "ON";
-        model.setRowLoaded([&ctx](RowLoadedContext& row) { formatUnitRow(row, ctx); });
+        model.setRowLoaded(rowLoadedHandler(data, [&ctx] { return ctx; }));
         const int row = data.findFirst("UnitID", unitID);
         return row < 0 ? QString("no row") : model.displayText(row, colTicStatus);
     }

@@ -100,9 +100,9 @@ TEST_F(HomeSort, UnitOptions)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "option " << c.option << " building " << c.bin);
-        EXPECT_EQ(order(unitRecordSource(c.option, 1, c.bin, "2024"), "UnitID"), c.units);
+        EXPECT_EQ(order(unitRecordSource(c.option, 1, c.bin), "UnitID"), c.units);
     }
-    EXPECT_EQ(order(noUnits("2024"), "UnitID"), QStringList{});
+    EXPECT_EQ(order(noUnits(), "UnitID"), QStringList{});
 }
 
 TEST(HomeSortCaptions, OptionCaptionsByIndex)

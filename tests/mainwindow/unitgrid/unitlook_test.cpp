@@ -84,7 +84,7 @@ protected:
         unit({"NULLTYPE"}, {{in, 1, db::Value()}});
 
         data.setDatabaseName(path());
-        data.setRecordSource(homesort::unitRecordSource(homesort::UnitByID, 1, "B1", "2024"));
+        data.setRecordSource(homesort::unitRecordSource(homesort::UnitByID, 1, "B1"));
         data.refresh();
         model.setColumns(columns());
         model.setStyleSet(gridstyle::Blue, gridstyle::BlueRgb);
@@ -129,7 +129,7 @@ TEST_F(UnitLook, EachRowStateHasItsTextsAndStyles)
     for (const LookCase& c : kCases) {
         SCOPED_TRACE(std::string(c.unit) + " ctx " + std::to_string(c.ctx));
         const Context ctx = context(c.ctx);
-        model.setRowLoaded([&ctx](RowLoadedContext& row) { formatUnitRow(row, ctx); });
+        model.setRowLoaded(rowLoadedHandler(data, [&ctx] { return ctx; }));
         const int row = rowOf(c.unit);
         EXPECT_EQ(model.displayText(row, colHUD), c.hudText);
         EXPECT_EQ(model.cellStyle(row, colHUD), c.hudStyle);
@@ -144,7 +144,7 @@ TEST_F(UnitLook, EachRowStateHasItsTextsAndStyles)
 
 TEST_F(UnitLook, StylesMapToTheirColoursAndTheRecordKeepsItsMarks)
 {
-    model.setRowLoaded([](RowLoadedContext& row) { formatUnitRow(row, context(Off)); });
+    model.setRowLoaded(rowLoadedHandler(data, [] { return context(Off); }));
     const int row = rowOf("NOBEDS");
     EXPECT_EQ(model.cellBackground(row, colHUD), gridstyle::BlueRgb);
     EXPECT_EQ(model.cellBackground(rowOf("LI"), colHUD), gridstyle::YellowRgb);
@@ -159,7 +159,7 @@ TEST_F(UnitLook, TheHandlerReadsTheProgramWideValuesAsEachRowLoads)
     gHawaiiBondRHTF = true;
     gCAMode = false;
     gState = "CA";
-    model.setRowLoaded(rowLoadedHandler());
+    model.setRowLoaded(rowLoadedHandler(data));
     EXPECT_EQ(model.displayText(rowOf("NONE"), colTicStatus), "No TICs Entered for this Unit");
     gHawaiiBondRHTF = false;
     model.reformat();
