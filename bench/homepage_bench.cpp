@@ -45,9 +45,12 @@ struct Shape {
 };
 
 const Shape kShapes[] = {
-    {"1x", ReportFileSize::times(1)},         {"5x", ReportFileSize::times(5)},
-    {"25x", ReportFileSize::times(25)},       {"1x1x10000", {1, 1, 10000, 0}},
-    {"1x+members", ReportFileSize::times(1, 2)}, {"5x+members", ReportFileSize::times(5, 2)},
+    {"1x", ReportFileSize::times(1)},
+    {"5x", ReportFileSize::times(5)},
+    {"25x", ReportFileSize::times(25)},
+    {"1x1x10000", {1, 1, 10000, 0}},
+    {"1x+members", ReportFileSize::times(1, 2)},
+    {"5x+members", ReportFileSize::times(5, 2)},
 };
 
 // No prompt is expected on these roads; should one come, it is answered at once.
@@ -236,7 +239,8 @@ void BM_Start(benchmark::State& state) {
 void BM_PropertyRowChange(benchmark::State& state) {
     const int shape = int(state.range(0));
     auto window = startedWindow(shape);
-    const double floor = floorMs(fileOf(shape).path(), propertyChangeQueries(std::min(2, window->datProperty.rowCount())));
+    const double floor =
+        floorMs(fileOf(shape).path(), propertyChangeQueries(std::min(2, window->datProperty.rowCount())));
     int row = 0;
     double max = 0;
     for (auto _ : state) {

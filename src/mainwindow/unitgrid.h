@@ -7,12 +7,12 @@
 // any year), which a row looks up when it is formatted: only the rows on screen ask, so a
 // building of ten thousand units fills as fast as its Units rows can be read.
 
-#include "platform/recordtablemodel.h"
-
 #include <QString>
 #include <functional>
 #include <optional>
 #include <vector>
+
+#include "platform/recordtablemodel.h"
 
 // Named cell styles of the home-page grids and their background colours (0xAARRGGBB).
 // "HighLight" is the system's highlight colour, which the window takes from its palette.
@@ -23,7 +23,7 @@ inline const QString Yellow = QStringLiteral("Yellow");        // required data 
 inline const QString HotYellow = QStringLiteral("HotYellow");  // property grid only
 inline const QString Blank = QStringLiteral("Blank");          // neutral look of bond / trust-fund properties
 inline const QString Red = QStringLiteral("Red");              // property grid only
-inline const QString None;                                      // clears a cell's style
+inline const QString None;                                     // clears a cell's style
 
 inline constexpr RecordTableModel::Rgb BlueRgb = 0xFFC0FFFF;
 inline constexpr RecordTableModel::Rgb YellowRgb = 0xFFFFFFC0;
@@ -36,12 +36,12 @@ namespace unitgrid {
 
 // Columns of grdUnits, by index.
 enum Column : int {
-    colHUD = 0,      // HUDMissingData
-    colUnitID = 1,   // UnitID
-    colBeds = 2,     // NumOfBedrooms
-    colSqFt = 3,     // SquareFootage
-    colVacant = 4,   // isVacant, a check box the user may tick
-    colStatus = 5,   // UnitType, hidden
+    colHUD = 0,        // HUDMissingData
+    colUnitID = 1,     // UnitID
+    colBeds = 2,       // NumOfBedrooms
+    colSqFt = 3,       // SquareFootage
+    colVacant = 4,     // isVacant, a check box the user may tick
+    colStatus = 5,     // UnitType, hidden
     colTicStatus = 6,  // unbound: the certification status of the reporting year
     columnCount = 7
 };

@@ -4,32 +4,23 @@
 
 namespace {
 
-bool isNumber(const db::Value& v)
-{
-    return v.type() == db::Value::Type::Integer || v.type() == db::Value::Type::Real;
-}
+bool isNumber(const db::Value& v) { return v.type() == db::Value::Type::Integer || v.type() == db::Value::Type::Real; }
 
 // Jet's comparison in a find: text without case, numbers by value, Null matches nothing.
-bool sameValue(const db::Value& a, const db::Value& b)
-{
-    if (a.isNull() || b.isNull())
-        return false;
-    if (isNumber(a) && isNumber(b))
-        return a.toDouble() == b.toDouble();
+bool sameValue(const db::Value& a, const db::Value& b) {
+    if (a.isNull() || b.isNull()) return false;
+    if (isNumber(a) && isNumber(b)) return a.toDouble() == b.toDouble();
     return a.toString().compare(b.toString(), Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace
 
-DataControl::~DataControl()
-{
+DataControl::~DataControl() {
     const auto listeners = listeners_;
-    for (auto* listener : listeners)
-        listener->dataControlDestroyed();
+    for (auto* listener : listeners) listener->dataControlDestroyed();
 }
 
-void DataControl::setDatabaseName(const QString& path)
-{
+void DataControl::setDatabaseName(const QString& path) {
     if (path != path_ || !ownDatabase_) {
         close();
         path_ = path;
@@ -37,76 +28,61 @@ void DataControl::setDatabaseName(const QString& path)
     }
 }
 
-QString DataControl::databaseName() const
-{
-    if (ownDatabase_)
-        return path_;
+QString DataControl::databaseName() const {
+    if (ownDatabase_) return path_;
     return db_.isOpen() ? QString::fromStdString(db_.path().string()) : QString();
 }
 
-void DataControl::setDatabase(db::Database database)
-{
+void DataControl::setDatabase(db::Database database) {
     close();
     db_ = std::move(database);
     ownDatabase_ = false;
     path_.clear();
 }
 
-template <typename F> void DataControl::notify(F f)
-{
+template <typename F>
+void DataControl::notify(F f) {
     const auto listeners = listeners_;  // a listener may remove itself
-    for (auto* listener : listeners)
-        f(*listener);
+    for (auto* listener : listeners) f(*listener);
 }
 
-db::Database& DataControl::database()
-{
-    if (!db_.isOpen() && ownDatabase_)
-        db_ = db::Database::open(path_.toStdString());
-    if (!db_.isOpen())
-        throw AppError(err::DbFileNotFound, QStringLiteral("Could not find file '%1'.").arg(path_));
+db::Database& DataControl::database() {
+    if (!db_.isOpen() && ownDatabase_) db_ = db::Database::open(path_.toStdString());
+    if (!db_.isOpen()) throw AppError(err::DbFileNotFound, QStringLiteral("Could not find file '%1'.").arg(path_));
     return db_;
 }
 
 // Reads straight from the statement into the compact rows: no record set, no second copy.
-RowStore DataControl::readRows(QStringList& fields)
-{
+RowStore DataControl::readRows(QStringList& fields) {
     db::Statement statement(database().connection(), source_.sql);
     const int width = statement.columnCount();
-    if (width == 0)
-        throw AppError(err::InvalidOperation, QStringLiteral("Invalid operation."));
+    if (width == 0) throw AppError(err::InvalidOperation, QStringLiteral("Invalid operation."));
     statement.bind(source_.params);
-    for (int i = 0; i < width; ++i)
-        fields << statement.columnName(i);
+    for (int i = 0; i < width; ++i) fields << statement.columnName(i);
     RowStore rows(width);
-    while (statement.step())
-        rows.appendFrom(statement);
+    while (statement.step()) rows.appendFrom(statement);
     rows.squeeze();
     return rows;
 }
 
-void DataControl::takeRows(RowStore rows, QStringList fields, int current)
-{
+void DataControl::takeRows(RowStore rows, QStringList fields, int current) {
     notify([](DataControlListener& l) { l.rowsAboutToReset(); });
     rows_ = std::move(rows);
     fields_ = std::move(fields);
     fieldIndex_.clear();
-    for (int i = 0; i < fields_.size(); ++i)
-        fieldIndex_.insert(fields_[i].toLower(), i);
+    for (int i = 0; i < fields_.size(); ++i) fieldIndex_.insert(fields_[i].toLower(), i);
     current_ = rows_.isEmpty() ? -1 : std::clamp(current, 0, rowCount() - 1);
     notify([](DataControlListener& l) { l.rowsReset(); });
 }
 
-void DataControl::refresh()
-{
+void DataControl::refresh() {
     QStringList fields;
     RowStore rows = readRows(fields);
     haveRows_ = true;
     takeRows(std::move(rows), std::move(fields), 0);
 }
 
-void DataControl::reread()
-{
+void DataControl::reread() {
     const int keep = current_;
     QStringList fields;
     RowStore rows = readRows(fields);
@@ -114,82 +90,57 @@ void DataControl::reread()
     takeRows(std::move(rows), std::move(fields), std::max(keep, 0));
 }
 
-void DataControl::close()
-{
+void DataControl::close() {
     haveRows_ = false;
-    if (ownDatabase_)
-        db_ = db::Database();
-    if (!rows_.isEmpty() || !fields_.isEmpty())
-        takeRows(RowStore(), {}, -1);
+    if (ownDatabase_) db_ = db::Database();
+    if (!rows_.isEmpty() || !fields_.isEmpty()) takeRows(RowStore(), {}, -1);
 }
 
-int DataControl::fieldIndex(const QString& name) const
-{
-    return fieldIndex_.value(name.toLower(), -1);
-}
+int DataControl::fieldIndex(const QString& name) const { return fieldIndex_.value(name.toLower(), -1); }
 
-db::Value DataControl::value(int row, const QString& field) const
-{
+db::Value DataControl::value(int row, const QString& field) const {
     const int index = fieldIndex(field);
-    if (index < 0)
-        throw AppError(err::ItemNotInCollection);
+    if (index < 0) throw AppError(err::ItemNotInCollection);
     return value(row, index);
 }
 
-db::Value DataControl::value(int row, int fieldIndex) const
-{
-    if (row < 0 || row >= rowCount())
-        throw AppError(err::NoCurrentRecord);
-    if (fieldIndex < 0 || fieldIndex >= fields_.size())
-        throw AppError(err::ItemNotInCollection);
+db::Value DataControl::value(int row, int fieldIndex) const {
+    if (row < 0 || row >= rowCount()) throw AppError(err::NoCurrentRecord);
+    if (fieldIndex < 0 || fieldIndex >= fields_.size()) throw AppError(err::ItemNotInCollection);
     return rows_.value(row, fieldIndex);
 }
 
-void DataControl::setValue(int row, const QString& field, const db::Value& value)
-{
+void DataControl::setValue(int row, const QString& field, const db::Value& value) {
     const int index = fieldIndex(field);
-    if (index < 0)
-        throw AppError(err::ItemNotInCollection);
-    if (row < 0 || row >= rowCount())
-        throw AppError(err::NoCurrentRecord);
+    if (index < 0) throw AppError(err::ItemNotInCollection);
+    if (row < 0 || row >= rowCount()) throw AppError(err::NoCurrentRecord);
     rows_.setValue(row, index, value);
     notify([row](DataControlListener& l) { l.rowChanged(row); });
 }
 
-int DataControl::requireCurrent() const
-{
-    if (current_ < 0)
-        throw AppError(err::NoCurrentRecord);
+int DataControl::requireCurrent() const {
+    if (current_ < 0) throw AppError(err::NoCurrentRecord);
     return current_;
 }
 
-void DataControl::setCurrentRow(int row)
-{
-    if (row < 0 || row >= rowCount())
-        throw AppError(err::NoCurrentRecord);
-    if (row == current_)
-        return;
+void DataControl::setCurrentRow(int row) {
+    if (row < 0 || row >= rowCount()) throw AppError(err::NoCurrentRecord);
+    if (row == current_) return;
     current_ = row;
     notify([row](DataControlListener& l) { l.currentRowChanged(row); });
 }
 
-void DataControl::moveFirst()
-{
-    if (!rows_.isEmpty())
-        setCurrentRow(0);
+void DataControl::moveFirst() {
+    if (!rows_.isEmpty()) setCurrentRow(0);
 }
 
-void DataControl::moveLast()
-{
-    if (!rows_.isEmpty())
-        setCurrentRow(rowCount() - 1);
+void DataControl::moveLast() {
+    if (!rows_.isEmpty()) setCurrentRow(rowCount() - 1);
 }
 
-int DataControl::findFirst(const QString& field, const db::Value& value)
-{
+int DataControl::findFirst(const QString& field, const db::Value& value) {
     const int index = fieldIndex(field);
-    if (index < 0)
-        throw AppError(err::ItemNotInCollection);
+    if (index < 0) throw AppError(err::ItemNotInCollection);
     for (int row = 0; row < rowCount(); ++row) {
         if (sameValue(rows_.value(row, index), value)) {
             setCurrentRow(row);
@@ -199,14 +150,10 @@ int DataControl::findFirst(const QString& field, const db::Value& value)
     return -1;
 }
 
-void DataControl::addListener(DataControlListener* listener)
-{
-    if (std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end())
-        listeners_.push_back(listener);
+void DataControl::addListener(DataControlListener* listener) {
+    if (std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end()) listeners_.push_back(listener);
 }
 
-void DataControl::removeListener(DataControlListener* listener)
-{
+void DataControl::removeListener(DataControlListener* listener) {
     listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), listener), listeners_.end());
 }
-

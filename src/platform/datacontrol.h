@@ -10,14 +10,14 @@
 //
 // Qt Core only.
 
-#include "platform/db/database.h"
-#include "platform/db/value.h"
-#include "platform/rowstore.h"
-
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <vector>
+
+#include "platform/db/database.h"
+#include "platform/db/value.h"
+#include "platform/rowstore.h"
 
 // The query behind a data control: SQL text and its bound parameters.
 struct RecordSource {
@@ -101,7 +101,8 @@ private:
     int requireCurrent() const;
     RowStore readRows(QStringList& fields);
     void takeRows(RowStore rows, QStringList fields, int current);
-    template <typename F> void notify(F f);
+    template <typename F>
+    void notify(F f);
 
     QString name_;
     QString path_;

@@ -13,13 +13,13 @@
 // (platform/recordtablemodel.h), so a grid of ten thousand rows fills and moves as fast as one of
 // ten. Every scroll the program asks for keeps the current row in view.
 
-#include "platform/recordtablemodel.h"
-
 #include <QColor>
 #include <QTableView>
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "platform/recordtablemodel.h"
 
 class DataGrid : public QTableView, private DataControlListener {
 public:
@@ -58,8 +58,8 @@ public:
     void refresh();
 
     // ---- current and selected rows --------------------------------------------------------------
-    Bookmark bookmark() const;  // the current row; -1 without rows
-    void setBookmark(Bookmark row);  // makes the row current and shows it; no onRowColChange
+    Bookmark bookmark() const;                   // the current row; -1 without rows
+    void setBookmark(Bookmark row);              // makes the row current and shows it; no onRowColChange
     std::vector<Bookmark> selectedRows() const;  // in row order
     void addSelectedRow(Bookmark row);           // keeps the rows selected before
     void clearSelectedRows();
@@ -92,12 +92,12 @@ public:
     // ---- notifications --------------------------------------------------------------------------
     std::function<void(Bookmark lastRow, int lastColumn)> onRowColChange;  // user moved the current cell
     std::function<void(bool& cancel, bool& dispPromptMsg)> onBeforeDelete;
-    std::function<void()> onClick;                      // raised before the click moves the current row
+    std::function<void()> onClick;  // raised before the click moves the current row
     std::function<void()> onDblClick;
-    std::function<void()> onChange;                     // the user changed an editable cell
+    std::function<void()> onChange;  // the user changed an editable cell
     // Key codes are the Windows virtual-key codes (Up 38, Down 40, ...); setting key to 0 drops the key.
     std::function<void(int& key, Qt::KeyboardModifiers shift)> onKeyDown;
-    std::function<void(int& keyAscii)> onKeyPress;      // character keys (Backspace 8); 0 drops the key
+    std::function<void(int& keyAscii)> onKeyPress;  // character keys (Backspace 8); 0 drops the key
 
     // The virtual-key code of a Qt key (0 for keys without one).
     static int virtualKey(int qtKey);

@@ -18,8 +18,6 @@
 // Qt Core only: style colours are 0xAARRGGBB numbers here; the grid (platform/datagrid_qt.h)
 // paints them.
 
-#include "platform/datacontrol.h"
-
 #include <QAbstractTableModel>
 #include <QCache>
 #include <cstdint>
@@ -27,6 +25,8 @@
 #include <map>
 #include <optional>
 #include <vector>
+
+#include "platform/datacontrol.h"
 
 // One column of a grid: the bound field ("" for an unbound column that the row-loaded handler
 // fills), its caption, width in pixels and whether it is shown.

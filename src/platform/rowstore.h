@@ -7,12 +7,12 @@
 // Rows keep their order; a changed value writes its row anew at the end of the buffer (the old
 // bytes stay unused until the store is cleared), so changes are for the odd cell a user edits.
 
-#include "platform/db/statement.h"
-#include "platform/db/value.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "platform/db/statement.h"
+#include "platform/db/value.h"
 
 class RowStore {
 public:

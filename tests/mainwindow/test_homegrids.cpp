@@ -77,20 +77,19 @@ TEST_F(HomeGrids, TheStartSizeShowsAtLeastSixOneLineRowsInEachGrid) {
     EXPECT_EQ(properties->cellToolTip(0, 4), "");
 }
 
-// A window the user has made small: "fewer than 6 rows, scroll up 6" and the saved heights must
-// still leave the current property, building and unit in sight after Edit and TICs.
+// A window the user has made as small as it goes: the saved heights and the scroll corrections
+// must still leave the current property, building and unit in sight after Edit and TICs.
 TEST_F(HomeGrids, TheCurrentRowsStayInSightAfterTheCommands) {
-    fill(5, 12, 12);
+    fill(8, 12, 12);
     start();
-    window().resize(window().width(), 420);
+    window().resize(window().width(), window().minimumSizeHint().height());
     QCoreApplication::processEvents();
-    ASSERT_LT(window().grdProperty->visibleRowCount(), 5) << "the test needs a grid that shows fewer rows than it has";
+    ASSERT_LT(window().grdProperty->visibleRowCount(), 8) << "the test needs a grid that shows fewer rows than it has";
 
-    choose(window().grdProperty, 4);
+    choose(window().grdProperty, 7);
     choose(window().grdProperty, 0);  // back to the property with buildings and units
     choose(window().grdBuildings, 10);
     choose(window().grdUnits, 11);
-    choose(window().grdProperty, 0);
     ASSERT_EQ(gPropertyName, "Property 01");
 
     expectWindow("frmProperty");
@@ -105,11 +104,10 @@ TEST_F(HomeGrids, TheCurrentRowsStayInSightAfterTheCommands) {
     EXPECT_EQ(window().grdUnits->bookmark(), 11);
     EXPECT_TRUE(currentRowShown(window().grdUnits)) << window().grdUnits->visibleRow();
 
-    // Five properties, the last one current: scrolled up by six, it must not drop out of sight.
-    choose(window().grdProperty, 4);
+    choose(window().grdProperty, 7);
     expectWindow("frmProperty");
     window().cmdProperty_Click(1);
-    EXPECT_EQ(gPropertyName, "Property 05");
+    EXPECT_EQ(gPropertyName, "Property 08");
     EXPECT_TRUE(currentRowShown(window().grdProperty)) << window().grdProperty->visibleRow();
 }
 

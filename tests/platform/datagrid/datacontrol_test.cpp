@@ -1,13 +1,12 @@
-#include "grid_fixture.h"
-
 #include "platform/datacontrol.h"
+
+#include "grid_fixture.h"
 
 namespace {
 
 class DataControlTest : public GridFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         GridFixture::SetUp();
         data.setDatabaseName(path());
         data.setRecordSource("SELECT * FROM [Items] WHERE [ID] <= ? ORDER BY [ID] DESC", {10});
@@ -17,30 +16,27 @@ protected:
     DataControl data{"datItems"};
 };
 
-TEST_F(DataControlTest, RefreshReadsTheRowsAndStartsOnTheFirst)
-{
+TEST_F(DataControlTest, RefreshReadsTheRowsAndStartsOnTheFirst) {
     ASSERT_EQ(data.rowCount(), 10);
     EXPECT_EQ(data.currentRow(), 0);
     EXPECT_EQ(data.value(0, "ID").toInt(), 10);
     EXPECT_EQ(data.value(9, "name").toString(), "Item 01");  // field names without case
-    EXPECT_TRUE(data.value(5, "Note").isNull());              // ID 5: Null stays Null
+    EXPECT_TRUE(data.value(5, "Note").isNull());             // ID 5: Null stays Null
     EXPECT_EQ(data.field("Name").toString(), "Item 10");
 }
 
-TEST_F(DataControlTest, FindFirstMovesTheCurrentRecord)
-{
+TEST_F(DataControlTest, FindFirstMovesTheCurrentRecord) {
     EXPECT_EQ(data.findFirst("Name", "ITEM 04"), 6);  // Jet compares text without case
     EXPECT_EQ(data.currentRow(), 6);
     EXPECT_EQ(data.field("ID").toInt(), 4);
 
     EXPECT_EQ(data.findFirst("ID", 4.0), 6);  // numbers by value
     EXPECT_EQ(data.findFirst("Name", "Item 77"), -1);
-    EXPECT_EQ(data.currentRow(), 6);  // no match keeps the current row
+    EXPECT_EQ(data.currentRow(), 6);                     // no match keeps the current row
     EXPECT_EQ(data.findFirst("Note", db::Value()), -1);  // Null matches nothing
 }
 
-TEST_F(DataControlTest, UnknownFieldsAndRowsAreErrors)
-{
+TEST_F(DataControlTest, UnknownFieldsAndRowsAreErrors) {
     try {
         data.value(0, "Missing");
         FAIL() << "no error";
@@ -55,8 +51,7 @@ TEST_F(DataControlTest, UnknownFieldsAndRowsAreErrors)
     }
 }
 
-TEST_F(DataControlTest, RereadKeepsThePositionAndSeesNewValues)
-{
+TEST_F(DataControlTest, RereadKeepsThePositionAndSeesNewValues) {
     data.setCurrentRow(3);
     db.execute("UPDATE [Items] SET [Name] = 'renamed' WHERE [ID] = 7");
     data.reread();
@@ -68,16 +63,14 @@ TEST_F(DataControlTest, RereadKeepsThePositionAndSeesNewValues)
     EXPECT_EQ(data.currentRow(), 1);  // clamped to the new rows
 }
 
-TEST_F(DataControlTest, AFailedRefreshKeepsTheRowsReadBefore)
-{
+TEST_F(DataControlTest, AFailedRefreshKeepsTheRowsReadBefore) {
     data.setRecordSource("SELECT * FROM [NoSuchTable]");
     EXPECT_THROW(data.refresh(), AppError);
     EXPECT_EQ(data.rowCount(), 10);
     EXPECT_EQ(data.value(0, "ID").toInt(), 10);
 }
 
-TEST_F(DataControlTest, AMissingFileIsAnErrorAndNeverCreated)
-{
+TEST_F(DataControlTest, AMissingFileIsAnErrorAndNeverCreated) {
     DataControl other;
     other.setDatabaseName(QString::fromStdString(folder.file("absent.dat").string()));
     other.setRecordSource("SELECT 1");
@@ -90,8 +83,7 @@ TEST_F(DataControlTest, AMissingFileIsAnErrorAndNeverCreated)
     EXPECT_FALSE(std::filesystem::exists(folder.file("absent.dat")));
 }
 
-TEST_F(DataControlTest, SetValueChangesTheBufferOnlyAndCloseReleasesTheRows)
-{
+TEST_F(DataControlTest, SetValueChangesTheBufferOnlyAndCloseReleasesTheRows) {
     data.setValue(0, "Flag", true);
     EXPECT_TRUE(data.value(0, "Flag").toBool());
     EXPECT_EQ(db.scalar("SELECT [Flag] FROM [Items] WHERE [ID] = 10").toInt(), 0);
@@ -102,8 +94,7 @@ TEST_F(DataControlTest, SetValueChangesTheBufferOnlyAndCloseReleasesTheRows)
     EXPECT_FALSE(data.hasRecordset());
 }
 
-TEST_F(DataControlTest, AnEmptyResultHasNoCurrentRow)
-{
+TEST_F(DataControlTest, AnEmptyResultHasNoCurrentRow) {
     data.setRecordSource("SELECT * FROM [Items] WHERE 0");
     data.refresh();
     EXPECT_TRUE(data.isEmpty());

@@ -1,19 +1,17 @@
-#include "grid_fixture.h"
-
-#include "platform/datagrid_qt.h"
-#include "support/scripted_ui.h"
-
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "grid_fixture.h"
+#include "platform/datagrid_qt.h"
+#include "support/scripted_ui.h"
+
 namespace {
 
 class DataGridTest : public GridFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         GridFixture::SetUp();
         data.setDatabaseName(path());
         data.setRecordSource("SELECT * FROM [Items] ORDER BY [ID]");
@@ -32,17 +30,17 @@ protected:
         };
         grid.onClick = [this] { events.push_back(QStringLiteral("click at %1").arg(grid.bookmark())); };
         grid.onDblClick = [this] { events.push_back("dblclick"); };
-        grid.onChange = [this] { events.push_back(QStringLiteral("change %1").arg(grid.columnValue(colFlag).toInt())); };
+        grid.onChange = [this] {
+            events.push_back(QStringLiteral("change %1").arg(grid.columnValue(colFlag).toInt()));
+        };
     }
 
-    void key(int qtKey, const QString& text = {})
-    {
+    void key(int qtKey, const QString& text = {}) {
         QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
         QApplication::sendEvent(&grid, &press);
     }
 
-    void mouse(QEvent::Type type, int row)
-    {
+    void mouse(QEvent::Type type, int row) {
         const QPoint at = grid.visualRect(grid.records().index(row, colName)).center();
         QMouseEvent event(type, at, grid.viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(grid.viewport(), &event);
@@ -55,8 +53,7 @@ protected:
     QStringList events;
 };
 
-TEST_F(DataGridTest, ProgramMovesRaiseNoRowChange)
-{
+TEST_F(DataGridTest, ProgramMovesRaiseNoRowChange) {
     EXPECT_EQ(grid.rows(), kRows);
     EXPECT_EQ(grid.bookmark(), 0);
     grid.setBookmark(12);
@@ -71,8 +68,7 @@ TEST_F(DataGridTest, ProgramMovesRaiseNoRowChange)
     EXPECT_TRUE(events.isEmpty()) << events.join("; ").toStdString();
 }
 
-TEST_F(DataGridTest, KeysReportVirtualKeyCodesAndMoveTheDataControl)
-{
+TEST_F(DataGridTest, KeysReportVirtualKeyCodesAndMoveTheDataControl) {
     std::vector<int> keys;
     grid.onKeyDown = [&keys](int& k, Qt::KeyboardModifiers) { keys.push_back(k); };
     key(Qt::Key_Down);
@@ -87,11 +83,9 @@ TEST_F(DataGridTest, KeysReportVirtualKeyCodesAndMoveTheDataControl)
     EXPECT_EQ(events[2], "rowcol 2 0 -> 1");
 }
 
-TEST_F(DataGridTest, KeyFiltersCanDropKeys)
-{
+TEST_F(DataGridTest, KeyFiltersCanDropKeys) {
     grid.onKeyDown = [](int& k, Qt::KeyboardModifiers) {
-        if (k == 40)
-            k = 0;
+        if (k == 40) k = 0;
     };
     key(Qt::Key_Down);
     EXPECT_EQ(grid.bookmark(), 0);
@@ -99,8 +93,7 @@ TEST_F(DataGridTest, KeyFiltersCanDropKeys)
     std::vector<int> typed;
     grid.onKeyPress = [&typed](int& ascii) {
         typed.push_back(ascii);
-        if (ascii < '0' || ascii > '9')
-            ascii = 0;
+        if (ascii < '0' || ascii > '9') ascii = 0;
     };
     key(Qt::Key_A, "a");
     key(Qt::Key_7, "7");
@@ -108,8 +101,7 @@ TEST_F(DataGridTest, KeyFiltersCanDropKeys)
     EXPECT_EQ(typed, (std::vector<int>{'a', '7', 8}));
 }
 
-TEST_F(DataGridTest, AClickIsReportedBeforeTheRowChangeItCauses)
-{
+TEST_F(DataGridTest, AClickIsReportedBeforeTheRowChangeItCauses) {
     mouse(QEvent::MouseButtonPress, 3);
     mouse(QEvent::MouseButtonRelease, 3);
     EXPECT_EQ(events, (QStringList{"click at 0", "rowcol 0 0 -> 3"}));
@@ -120,8 +112,7 @@ TEST_F(DataGridTest, AClickIsReportedBeforeTheRowChangeItCauses)
     EXPECT_TRUE(events.contains("dblclick"));
 }
 
-TEST_F(DataGridTest, TickingTheCheckBoxChangesTheBufferAndRaisesChange)
-{
+TEST_F(DataGridTest, TickingTheCheckBoxChangesTheBufferAndRaisesChange) {
     grid.selectionModel()->setCurrentIndex(grid.records().index(0, colFlag), QItemSelectionModel::NoUpdate);
     events.clear();
     key(Qt::Key_Space, " ");
@@ -134,8 +125,7 @@ TEST_F(DataGridTest, TickingTheCheckBoxChangesTheBufferAndRaisesChange)
     EXPECT_FALSE(grid.columnValue(colFlag).toBool());
 }
 
-TEST_F(DataGridTest, VisibleRowAndScrollingKeepARowAtItsHeight)
-{
+TEST_F(DataGridTest, VisibleRowAndScrollingKeepARowAtItsHeight) {
     grid.setBookmark(20);
     grid.scrollRowTo(20, 3);
     EXPECT_EQ(grid.firstVisibleRow(), 17);
@@ -154,8 +144,7 @@ TEST_F(DataGridTest, VisibleRowAndScrollingKeepARowAtItsHeight)
     EXPECT_EQ(grid.columnText(colName), "changed");
 }
 
-TEST_F(DataGridTest, ColumnsByIndex)
-{
+TEST_F(DataGridTest, ColumnsByIndex) {
     grid.records().setRowLoaded([](RowLoadedContext& row) {
         row.setText(colName, "shown");
         row.setStyle(colName, "Blue");
@@ -177,8 +166,7 @@ TEST_F(DataGridTest, ColumnsByIndex)
     EXPECT_EQ(grid.model()->headerData(colName, Qt::Horizontal).toString(), "Title");
 }
 
-TEST_F(DataGridTest, ColumnLayoutSurvivesARefresh)
-{
+TEST_F(DataGridTest, ColumnLayoutSurvivesARefresh) {
     grid.setColumnWidth(colName, 150);
     grid.horizontalHeader()->resizeSection(colID, 55);  // as the user drags it
     grid.setColumnVisible(colFlag, false);
@@ -189,8 +177,7 @@ TEST_F(DataGridTest, ColumnLayoutSurvivesARefresh)
     EXPECT_FALSE(grid.isColumnVisible(colNote));
 }
 
-TEST_F(DataGridTest, SelectedRowsAccumulate)
-{
+TEST_F(DataGridTest, SelectedRowsAccumulate) {
     grid.addSelectedRow(2);
     grid.addSelectedRow(7);
     grid.addSelectedRow(2);
@@ -200,8 +187,7 @@ TEST_F(DataGridTest, SelectedRowsAccumulate)
 }
 
 // Old data grids showed one line per row; a cut-off text shows whole as the cell's tooltip.
-TEST_F(DataGridTest, RowsAreOneLineAndACutTextShowsWholeAsItsTooltip)
-{
+TEST_F(DataGridTest, RowsAreOneLineAndACutTextShowsWholeAsItsTooltip) {
     EXPECT_FALSE(grid.wordWrap());
     EXPECT_EQ(grid.textElideMode(), Qt::ElideRight);
     EXPECT_GE(grid.rowHeight(0), grid.fontMetrics().height());
@@ -216,8 +202,7 @@ TEST_F(DataGridTest, RowsAreOneLineAndACutTextShowsWholeAsItsTooltip)
     EXPECT_EQ(grid.cellToolTip(3, colName), "");
 }
 
-TEST_F(DataGridTest, ScrollCorrectionsKeepTheCurrentRowInView)
-{
+TEST_F(DataGridTest, ScrollCorrectionsKeepTheCurrentRowInView) {
     const auto currentShown = [this] { return grid.visibleRow() >= 0 && grid.visibleRow() < grid.visibleRowCount(); };
     ASSERT_GE(grid.visibleRowCount(), 3);
     grid.setBookmark(30);
@@ -234,8 +219,7 @@ TEST_F(DataGridTest, ScrollCorrectionsKeepTheCurrentRowInView)
     EXPECT_EQ(grid.visibleRow(), 0);
 }
 
-TEST_F(DataGridTest, ARefreshKeepsTheSelectedRows)
-{
+TEST_F(DataGridTest, ARefreshKeepsTheSelectedRows) {
     grid.setBookmark(5);
     grid.addSelectedRow(5);
     grid.addSelectedRow(8);
@@ -248,8 +232,7 @@ TEST_F(DataGridTest, ARefreshKeepsTheSelectedRows)
     EXPECT_EQ(grid.selectedRows(), (std::vector<int>{5}));
 }
 
-TEST_F(DataGridTest, TheDesignRowsGiveTheGridItsHeight)
-{
+TEST_F(DataGridTest, TheDesignRowsGiveTheGridItsHeight) {
     for (const int rows : {3, 6, 12}) {
         grid.setDesignRows(rows);
         grid.resize(grid.width(), grid.sizeHint().height());
@@ -260,16 +243,14 @@ TEST_F(DataGridTest, TheDesignRowsGiveTheGridItsHeight)
 
 class GridDeletion : public DataGridTest {
 protected:
-    std::function<void(db::Database&, int)> removeItem()
-    {
+    std::function<void(db::Database&, int)> removeItem() {
         return [this](db::Database& d, int row) {
             d.execute("DELETE FROM [Items] WHERE [ID] = ?", {data.value(row, "ID")});
         };
     }
 };
 
-TEST_F(GridDeletion, BeforeDeleteCanSilenceThePromptOrCancel)
-{
+TEST_F(GridDeletion, BeforeDeleteCanSilenceThePromptOrCancel) {
     grid.addSelectedRow(0);
     grid.addSelectedRow(2);
 
@@ -284,8 +265,7 @@ TEST_F(GridDeletion, BeforeDeleteCanSilenceThePromptOrCancel)
     EXPECT_EQ(data.value(0, "ID").toInt(), 2);
 }
 
-TEST_F(GridDeletion, TheGridsOwnPromptAsksWhenLeftOn)
-{
+TEST_F(GridDeletion, TheGridsOwnPromptAsksWhenLeftOn) {
     ScriptedUiScope ui;
     grid.addSelectedRow(1);
     ui->expectMsgBox(ui::vbNo, "Delete the selected rows");
@@ -293,16 +273,14 @@ TEST_F(GridDeletion, TheGridsOwnPromptAsksWhenLeftOn)
     EXPECT_EQ(itemCount(), kRows);
 }
 
-TEST_F(GridDeletion, AFailedDeletionLeavesEveryRow)
-{
+TEST_F(GridDeletion, AFailedDeletionLeavesEveryRow) {
     grid.addSelectedRow(0);
     grid.addSelectedRow(1);
     grid.onBeforeDelete = [](bool&, bool& dispPromptMsg) { dispPromptMsg = false; };
     int calls = 0;
     EXPECT_THROW(grid.deleteSelectedRows([&](db::Database& d, int row) {
         d.execute("DELETE FROM [Items] WHERE [ID] = ?", {data.value(row, "ID")});
-        if (++calls == 2)
-            throw AppError(err::DiskError);
+        if (++calls == 2) throw AppError(err::DiskError);
     }),
                  AppError);
     EXPECT_EQ(itemCount(), kRows);

@@ -1,23 +1,24 @@
 #pragma once
 // A small real database for the grid tests: [Items] with a key, a name, a Yes/No flag and a note.
 
-#include "platform/db/database.h"
-#include "support/temp_program_folder.h"
+#include <gtest/gtest.h>
 
 #include <QString>
-#include <gtest/gtest.h>
+
+#include "platform/db/database.h"
+#include "support/temp_program_folder.h"
 
 // The columns of [Items] as the grids show them; the model tests add an unbound one last.
 enum ItemColumn { colID, colName, colFlag, colNote, colComputed };
 
 class GridFixture : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         file = folder.file("grid.dat");
         db = db::Database::create(file);
-        db.execute("CREATE TABLE [Items] ([ID] INTEGER PRIMARY KEY, [Name] TEXT COLLATE NOCASE, "
-                   "[Flag] INTEGER NOT NULL DEFAULT 0, [Note] TEXT COLLATE NOCASE)");
+        db.execute(
+            "CREATE TABLE [Items] ([ID] INTEGER PRIMARY KEY, [Name] TEXT COLLATE NOCASE, "
+            "[Flag] INTEGER NOT NULL DEFAULT 0, [Note] TEXT COLLATE NOCASE)");
         db::Transaction t(db);
         for (int i = 1; i <= kRows; ++i) {
             db.execute("INSERT INTO [Items] ([ID], [Name], [Flag], [Note]) VALUES (?, ?, ?, ?)",

@@ -1,15 +1,14 @@
-#include "grid_fixture.h"
-
-#include "platform/db/connection.h"
 #include "platform/rowstore.h"
+
+#include "grid_fixture.h"
+#include "platform/db/connection.h"
 
 namespace {
 
 using Type = db::Value::Type;
 
 // Every kind of value a report file holds, at the edges of each encoding.
-const std::vector<db::Value>& samples()
-{
+const std::vector<db::Value>& samples() {
     static const std::vector<db::Value> values{
         db::Value(),
         db::Value(0),
@@ -32,16 +31,14 @@ const std::vector<db::Value>& samples()
     return values;
 }
 
-void expectSame(const db::Value& stored, const db::Value& expected, std::size_t index)
-{
+void expectSame(const db::Value& stored, const db::Value& expected, std::size_t index) {
     EXPECT_EQ(stored.type(), expected.type()) << "value " << index;
     EXPECT_EQ(stored, expected) << "value " << index;
 }
 
 class RowStoreTest : public GridFixture {};
 
-TEST_F(RowStoreTest, ValuesReadFromTheFileComeBackAsTheyWere)
-{
+TEST_F(RowStoreTest, ValuesReadFromTheFileComeBackAsTheyWere) {
     db.execute("CREATE TABLE [Samples] ([N] INTEGER PRIMARY KEY, [V])");
     const auto& values = samples();
     for (std::size_t i = 0; i < values.size(); ++i)
@@ -49,8 +46,7 @@ TEST_F(RowStoreTest, ValuesReadFromTheFileComeBackAsTheyWere)
 
     db::Statement statement(db.connection(), "SELECT [V], [N], [V] FROM [Samples] ORDER BY [N]");
     RowStore rows(3);
-    while (statement.step())
-        rows.appendFrom(statement);
+    while (statement.step()) rows.appendFrom(statement);
     rows.squeeze();
     ASSERT_EQ(rows.rowCount(), static_cast<int>(values.size()));
     for (std::size_t i = 0; i < values.size(); ++i) {
@@ -61,8 +57,7 @@ TEST_F(RowStoreTest, ValuesReadFromTheFileComeBackAsTheyWere)
     }
 }
 
-TEST_F(RowStoreTest, AChangedValueLeavesTheRestOfTheRowAndTheOtherRows)
-{
+TEST_F(RowStoreTest, AChangedValueLeavesTheRestOfTheRowAndTheOtherRows) {
     RowStore rows(3);
     rows.append({1, QStringLiteral("first"), db::Value()});
     rows.append({2, QStringLiteral("second"), 2.5});
@@ -83,14 +78,12 @@ TEST_F(RowStoreTest, AChangedValueLeavesTheRestOfTheRowAndTheOtherRows)
 }
 
 // The point of the store: a wide row of mostly empty and short fields stays small.
-TEST_F(RowStoreTest, AWideRowOfShortFieldsTakesFewBytes)
-{
+TEST_F(RowStoreTest, AWideRowOfShortFieldsTakesFewBytes) {
     RowStore rows(80);
     std::vector<db::Value> row;
     for (int field = 0; field < 80; ++field)
         row.push_back(field % 3 == 0 ? db::Value(QStringLiteral("Sacramento")) : db::Value());
-    for (int i = 0; i < 1000; ++i)
-        rows.append(row);
+    for (int i = 0; i < 1000; ++i) rows.append(row);
     rows.squeeze();
     EXPECT_LT(rows.byteSize() / 1000, 80 * sizeof(db::Value) / 4);
 }
