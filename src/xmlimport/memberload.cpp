@@ -32,7 +32,9 @@ db::Value fullTimeStudent(const QString& text) {
     return n ? db::Value(*n) : db::Value();
 }
 
-void setKey(xmlstaging::StagingWriter::Row& row, const CertificationKey& key) {
+}  // namespace
+
+void setCertificationKey(xmlstaging::StagingWriter::Row& row, const CertificationKey& key) {
     row.set(QStringLiteral("ProjectID"), key.projectID)
         .set(QStringLiteral("BIN"), key.bin)
         .set(QStringLiteral("UnitNumber"), key.unitNumber)
@@ -40,10 +42,6 @@ void setKey(xmlstaging::StagingWriter::Row& row, const CertificationKey& key) {
         .set(QStringLiteral("EventType"), key.eventType)
         .set(QStringLiteral("EventNumber"), key.eventNumber);
 }
-
-short nextNumber(short n) { return n < std::numeric_limits<short>::max() ? static_cast<short>(n + 1) : n; }
-
-}  // namespace
 
 struct MemberLoader::Person {
     QString firstName;
@@ -109,7 +107,7 @@ void MemberLoader::ProcessMemberXML(pugi::xml_node list, bool head, const Certif
 void MemberLoader::loadPerson(pugi::xml_node node, const Person& person, bool head, const CertificationKey& key) {
     codes_.clear();
     auto member = writer_.row(QStringLiteral("member"));
-    setKey(member, key);
+    setCertificationKey(member, key);
     member.set(QStringLiteral("MemberID"), person.memberID())
         .set(QStringLiteral("HUD_MemberNumber"), counters_.memberNumber)
         .set(QStringLiteral("HeadOfHousehold"), head ? 1 : 0)
@@ -124,7 +122,7 @@ void MemberLoader::loadPerson(pugi::xml_node node, const Person& person, bool he
     for (const xmlstaging::StagingWriter::Row& code : codes_) {
         insertCounted(code);
     }
-    counters_.memberNumber = nextNumber(counters_.memberNumber);
+    counters_.memberNumber = raisedCounter(counters_.memberNumber);
 }
 
 void MemberLoader::readChildren(pugi::xml_node node, const Person& person, const CertificationKey& key,
@@ -185,7 +183,7 @@ void MemberLoader::addCode(const QString& table, const QString& column, const QS
         return;
     }
     auto row = writer_.row(table);
-    setKey(row, key);
+    setCertificationKey(row, key);
     row.set(QStringLiteral("MemberID"), person.memberID())
         .set(QStringLiteral("HUD_MemberNumber"), counters_.memberNumber)
         .set(column, code);
@@ -236,7 +234,7 @@ void MemberLoader::loadProgramList(pugi::xml_node otherPrograms, const Certifica
 
 void MemberLoader::addProgram(const QString& name, short status, const CertificationKey& key) {
     auto row = writer_.row(QStringLiteral("other_program_type"));
-    setKey(row, key);
+    setCertificationKey(row, key);
     row.set(QStringLiteral("NameOfTheProgram"), name).set(QStringLiteral("IncomeStatus"), status);
     insertCounted(row);
 }

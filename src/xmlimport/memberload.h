@@ -4,6 +4,7 @@
 // `other_program_type`. A person's rows are written together or not at all.
 
 #include <QString>
+#include <limits>
 #include <pugixml.hpp>
 #include <vector>
 
@@ -18,6 +19,12 @@ struct CertificationKey {
     QString eventType;
     short eventNumber = 1;
 };
+
+// The certification's key columns of a staging row (event, member, race, ethnicity, program).
+void setCertificationKey(xmlstaging::StagingWriter::Row& row, const CertificationKey& key);
+
+// A 16-bit counter one higher; it stays at its largest value instead of wrapping round.
+inline short raisedCounter(short n) { return n < std::numeric_limits<short>::max() ? static_cast<short>(n + 1) : n; }
 
 // Counters of the load that the member rows use and change.
 struct MemberCounters {

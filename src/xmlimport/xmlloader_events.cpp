@@ -36,9 +36,6 @@ const EventType* eventType(const QString& code) {
     return nullptr;
 }
 
-// The counters stop at their largest value instead of wrapping round.
-short raised(short n) { return n < std::numeric_limits<short>::max() ? static_cast<short>(n + 1) : n; }
-
 }  // namespace
 
 bool XMLLoader::loadEvents(const std::vector<pugi::xml_node>& events, const QString& bin, const QString& unitNumber) {
@@ -152,12 +149,7 @@ void XMLLoader::handOverHousehold(pugi::xml_node child, const CertificationKey& 
 
 bool XMLLoader::addEventRow(const CertificationKey& key) {
     auto row = writer_->row(QStringLiteral("event"));
-    row.set(QStringLiteral("ProjectID"), key.projectID)
-        .set(QStringLiteral("BIN"), key.bin)
-        .set(QStringLiteral("UnitNumber"), key.unitNumber)
-        .set(QStringLiteral("EventDate"), key.eventDate)
-        .set(QStringLiteral("EventType"), key.eventType)
-        .set(QStringLiteral("EventNumber"), key.eventNumber);
+    setCertificationKey(row, key);
     record_.fillRow(row, key.eventType);
     return writer_->insert(row);
 }
@@ -170,6 +162,6 @@ void XMLLoader::eventTail() {
         progress_.eventsLoaded(eventsCounted_);
     }
     letEventsRun();
-    eventNumber_ = raised(eventNumber_);
+    eventNumber_ = raisedCounter(eventNumber_);
     counters_.memberNumber = 1;
 }
