@@ -238,6 +238,7 @@ private:
     void prepareLoadSummary();
     XMLLoadOutcome runXMLLoad();
     void showLoadSummary(const XMLLoadOutcome& outcome);
+    void growToContents();
 
     bool unloaded_ = false;  // the closing steps ran
     int listTopRow_ = -1;    // the property list's top row once it is shown; -1: as it is

@@ -60,6 +60,7 @@ void frmSetupReport::cmdBrowseXML_Click() {
         txtXMLFileName->setText(file.fileName());
         lblPropName->hide();
         fraWorking->show();
+        growToContents();
         ui::doEvents();
         gXMLSourceFile = chosen;
         xml.XMLFileName = chosen;
@@ -93,6 +94,7 @@ void frmSetupReport::markEarlierLoad(const QString& name) {
     }
     lblProcessingXML->setText(xmlmsg::chosenAgainStatus());
     lblProcessingXML->show();
+    growToContents();
     cmdProccessXML->setEnabled(true);
 }
 
@@ -113,6 +115,7 @@ bool frmSetupReport::prescanXMLFile(const QString& path, const QString& name) {
     lblFileSizeHeading->show();
     lblFileSize->show();
     lblFileSize->setText(xmlprescan::sizeText(xmlprescan::sizeInMegabytes(text.bytes)));
+    growToContents();
     gXMLVersion = xmlprescan::detectVersion(text.utf8, true, gXMLVersion);
     if (xmlprescan::hasAdjustment(text.utf8)) {
         ui::msgBox(xmlmsg::invalidEventTypesText(), kXMLFrameMessage, QStringLiteral("Invalid EventTypes"));
@@ -146,6 +149,7 @@ void frmSetupReport::askToLoad(const QString& name) {
     lblFileVersionHeading->show();
     lblFileVersion->show();
     lblFileVersion->setText(gXMLVersion);
+    growToContents();
     ui::doEvents();
     cmdLoadXML->setEnabled(true);
     endPrescan();

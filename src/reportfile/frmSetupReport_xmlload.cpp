@@ -3,6 +3,7 @@
 // starting anything meanwhile, and shows the summary of what was loaded.
 #include <QCheckBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -110,6 +111,7 @@ void frmSetupReport::prepareLoadSummary() {
     lblStatusBar->show();
     lblXMLVersionWarning->hide();
     lblProcessingXML->hide();
+    growToContents();
     gXMLReload = false;
     cmdLoadXML->setEnabled(false);
 }
@@ -130,7 +132,10 @@ XMLLoadOutcome frmSetupReport::runXMLLoad() {
         lblStatusBar->repaint();
     };
     progress.eventsLoaded = [this](int count) {
-        lblEventCount->show();
+        if (lblEventCount->isHidden()) {
+            lblEventCount->show();
+            growToContents();
+        }
         lblEventCount->setText(QStringLiteral("[%1] Certification Events Loaded...").arg(count));
         lblEventCount->repaint();
     };
@@ -140,6 +145,17 @@ XMLLoadOutcome frmSetupReport::runXMLLoad() {
                             txtPropertyName, chkMultiBINImport[0], chkMultiBINImport[1]};
     ui::BusyCursor busy;
     return XMLtoAccess(request, prompts, progress);
+}
+
+// The file's size and version, the progress and the summary take room the dialog did not need
+// when it opened: it grows (it never shrinks) so that nothing is cut off.
+void frmSetupReport::growToContents() {
+    layout()->activate();
+    const int needed =
+        layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width()) : layout()->totalMinimumSize().height();
+    if (needed > height()) {
+        setFixedSize(width(), needed);
+    }
 }
 
 void frmSetupReport::showLoadSummary(const XMLLoadOutcome& outcome) {
@@ -172,6 +188,7 @@ void frmSetupReport::showLoadSummary(const XMLLoadOutcome& outcome) {
     lblProcessingXML->setText(xmlmsg::loadCompletedStatus());
     lblProcessingXML->repaint();
     lblProcessingXML->show();
+    growToContents();
     cmdProccessXML->setEnabled(true);
     xml.LoadedXMLFile = txtXMLFileName->text();
     ui::msgBox(xmlmsg::loadedText(txtXMLFileName->text()), kLoadMessage, QStringLiteral("File Loaded"));

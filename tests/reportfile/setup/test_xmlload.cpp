@@ -2,6 +2,7 @@
 // the staging database with the dialog's questions, the summary, and the re-import warning.
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include "platform/ini.h"
 #include "reportfile/frmSetupReport.h"
 #include "setup_fixture.h"
+#include "support/layout_checks.h"
 
 namespace {
 
@@ -72,6 +74,7 @@ protected:
 
 TEST_F(XMLFrameTest, ChoosingAndLoadingAFile) {
     auto dialog = openDialog("XMLCurr");
+    dialog->show();
     const auto file =
         vendor(oakFile(QByteArray("PropertyName=\"Oak Court\" ProjectId=\"CA-1\"") + kDates, "<Race>PO</Race>"));
     queueChoice(file, ui::vbYes);
@@ -102,6 +105,8 @@ TEST_F(XMLFrameTest, ChoosingAndLoadingAFile) {
     EXPECT_TRUE(dialog->fraWorking->isHidden());
     EXPECT_EQ(count(folder.file("XMLImport.dat"), "member"), 1);
     EXPECT_EQ(count(report, "Buildings"), 0);  // the report file is not touched
+    QCoreApplication::processEvents();
+    expectNothingCutOff(*dialog);  // the dialog grew for the summary and the progress
 
     // The same file chosen again can still be processed; another must be loaded first.
     choose(*dialog, file, ui::vbNo);
