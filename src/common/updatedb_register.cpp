@@ -1,6 +1,7 @@
 // In-place update: the version record, the update register and the data migrations it records
 // (program name RHRF, relationship codes, race codes), and the MSA rows of the county list.
 
+#include "common/membercodes.h"
 #include "common/reportschema.h"
 #include "common/reportseeds.h"
 #include "common/updatedb.h"
@@ -72,8 +73,9 @@ void migrateRaceDesignations(db::Database& db) {
         return;
     }
     if (hasTable(db, QStringLiteral("Race"))) {
-        renameCode(db, QStringLiteral("Race"), QStringLiteral("Race"), QStringLiteral("A"), QStringLiteral("AIND"));
-        renameCode(db, QStringLiteral("Race"), QStringLiteral("Race"), QStringLiteral("NH"), QStringLiteral("PNH"));
+        for (const membercodes::CodeRename& rename : membercodes::raceCodeRenames()) {
+            renameCode(db, QStringLiteral("Race"), QStringLiteral("Race"), rename.from, rename.to);
+        }
     }
     addRegisterRow(db, migration);
     dropFieldIfPresent(db, QStringLiteral("Property"), QStringLiteral("FiledSavedDate"));
