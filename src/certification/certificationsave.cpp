@@ -1,9 +1,8 @@
 #include "certification/certificationsave.h"
 
-#include "certification/rowfields.h"
-
 #include <limits>
 
+#include "certification/rowfields.h"
 #include "platform/apperror.h"
 #include "platform/clock.h"
 
@@ -25,7 +24,6 @@ short nextEventNumber(db::Database& db, const UnitKey& unit) {
     return static_cast<short>(highest + 1);
 }
 
-
 // The fields of the row beyond its key.
 Fields certificationFields(const CertificationEntry& entry) {
     Fields fields{
@@ -38,9 +36,10 @@ Fields certificationFields(const CertificationEntry& entry) {
         fields.push_back({QStringLiteral("OriginalSetAside"), *setAside});
     }
     if (entry.typeCode == kSelfCertification) {
-        fields.push_back({QStringLiteral("EffectiveDateofMostRecentIncomeCertification"), optionalValue(entry.lihtcCertDate)});
-        fields.push_back({QStringLiteral("HouseholdSizeAtMostRecentIncomeCertification"),
-                          optionalValue(entry.householdSize)});
+        fields.push_back(
+            {QStringLiteral("EffectiveDateofMostRecentIncomeCertification"), optionalValue(entry.lihtcCertDate)});
+        fields.push_back(
+            {QStringLiteral("HouseholdSizeAtMostRecentIncomeCertification"), optionalValue(entry.householdSize)});
     }
     if (entry.setAsideElection != 99) {
         fields.push_back({QStringLiteral("FederalIncomeDesignation"), static_cast<int>(entry.setAsideElection)});
@@ -60,19 +59,21 @@ bool certificationExists(db::Database& db, const UnitKey& unit, const QString& t
     db::Params params;
     const QString where = unitWhere(unit, params);
     params.insert(params.end(), {typeCode, db::Value(date)});
-    return db
-               .scalar(QStringLiteral("SELECT COUNT(*) FROM [UnitEvents] WHERE ") + where +
-                           QStringLiteral(" AND [EventType] = ? AND [EventDate] = ?") + kActive,
-                       params)
+    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM [UnitEvents] WHERE ") + where +
+                         QStringLiteral(" AND [EventType] = ? AND [EventDate] = ?") + kActive,
+                     params)
                .toLongLong() > 0;
 }
 
 CertificationKey addCertification(db::Database& db, const UnitKey& unit, const CertificationEntry& entry) {
     const CertificationKey key{unit, entry.effectiveDate, entry.typeCode, nextEventNumber(db, unit)};
     Fields fields{
-        {QStringLiteral("ProjectID"), unit.projectId},   {QStringLiteral("PropNumber"), unit.propNumber},
-        {QStringLiteral("BldgNumber"), unit.bin},        {QStringLiteral("BldgState"), unit.bldgState},
-        {QStringLiteral("UnitID"), unit.unitID},         {QStringLiteral("EventType"), key.eventType},
+        {QStringLiteral("ProjectID"), unit.projectId},
+        {QStringLiteral("PropNumber"), unit.propNumber},
+        {QStringLiteral("BldgNumber"), unit.bin},
+        {QStringLiteral("BldgState"), unit.bldgState},
+        {QStringLiteral("UnitID"), unit.unitID},
+        {QStringLiteral("EventType"), key.eventType},
         {QStringLiteral("EventDate"), db::Value(key.eventDate)},
         {QStringLiteral("EventNumber"), static_cast<int>(key.eventNumber)},
     };

@@ -19,7 +19,7 @@ QColor hudRequestedColour();  // light blue
 QColor windowColour();        // the system window background: a filled field
 QColor buttonFaceColour();    // the system button face: frames, boxes and options holding an answer
 QColor buttonTextColour();
-QColor darkShadowColour();    // the system 3-D dark shadow: labels of fields that do not apply
+QColor darkShadowColour();  // the system 3-D dark shadow: labels of fields that do not apply
 
 // A control's background (text fields, combos, check boxes, option buttons and frames alike).
 void setBackColour(QWidget* control, const QColor& colour);

@@ -12,10 +12,10 @@
 namespace unitentry {
 
 struct UnitKey {
-    QString projectId;     // copied into new rows, not part of the key
+    QString projectId;  // copied into new rows, not part of the key
     int propNumber = 0;
     QString bin;
-    db::Value bldgState;   // copied into new rows, not part of the key
+    db::Value bldgState;  // copied into new rows, not part of the key
     QString unitID;
 };
 
@@ -40,8 +40,8 @@ CertificationKey currentCertificationKey();
 // The conditions that find a unit's rows in Units and UnitEvents, and a certification's rows in
 // UnitEvents, Member, Race and Ethnicities, with their parameters appended to `params`.
 QString unitWhere(const UnitKey& key, db::Params& params);
-QString certificationWhere(const CertificationKey& key, db::Params& params);          // UnitEvents
-QString memberLevelCertificationWhere(const CertificationKey& key, db::Params& params); // Member level
-QString memberWhere(const MemberKey& key, db::Params& params);                          // Member, Race, Ethnicities
+QString certificationWhere(const CertificationKey& key, db::Params& params);             // UnitEvents
+QString memberLevelCertificationWhere(const CertificationKey& key, db::Params& params);  // Member level
+QString memberWhere(const MemberKey& key, db::Params& params);                           // Member, Race, Ethnicities
 
 }  // namespace unitentry

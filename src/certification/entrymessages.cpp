@@ -28,8 +28,9 @@ EntryMessage processError(const QString& firstLine, int number, const QString& p
 
 QString withSupportAdvice(const QString& text) {
     return text + kCRLF + kCRLF +
-           QStringLiteral("If the problem persists, please contact Veltrane support at the numbers found in the "
-                          "Help\\About menu at the top of the Home Page.");
+           QStringLiteral(
+               "If the problem persists, please contact Veltrane support at the numbers found in the "
+               "Help\\About menu at the top of the Home Page.");
 }
 
 std::optional<EntryMessage> saveErrorMessage(int number, const QString& procedure) {

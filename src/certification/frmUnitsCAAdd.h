@@ -24,8 +24,8 @@
 
 #include "certification/boxrules.h"
 #include "certification/certificationsave.h"
-#include "certification/memberverify.h"
 #include "certification/membersave.h"
+#include "certification/memberverify.h"
 #include "certification/unitsave.h"
 #include "platform/datacontrol.h"
 #include "platform/db/database.h"

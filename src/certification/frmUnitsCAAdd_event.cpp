@@ -30,8 +30,6 @@ bool dateKey(int code) {
     return entryfields::isDigitKey(code) || code == '-' || code == '/' || code == entryfields::kBackspace;
 }
 
-bool hudHighlightingOn() { return gIsHUDEvent && !gHawaiiBondRHTF; }
-
 void refuse(const QString& text, const QString& title, QWidget* focus) {
     ui::msgBox(text, ui::vbOKOnly | ui::vbExclamation, title);
     focus->setFocus();
@@ -45,10 +43,12 @@ void frmUnitsCAAdd::connectEventFrame() {
     connect(txtMoveInDate, &QLineEdit::textChanged, this, [this] { txtMoveInDate_Change(); });
     connect(txtLihtcCertDate, &QLineEdit::textChanged, this, [this] { txtLihtcCertDate_Change(); });
     connect(txtHHoldSizeAtCert, &QLineEdit::textChanged, this, [this] { txtHHoldSizeAtCert_Change(); });
-    entryfields::onFocus(txtEventDate, [this] { gSelText(txtEventDate); }, [this] { txtEventDate_LostFocus(); });
-    entryfields::onFocus(txtMoveInDate, [this] { gSelText(txtMoveInDate); }, [this] { txtMoveInDate_LostFocus(); });
-    entryfields::onFocus(txtLihtcCertDate, [this] { gSelText(txtLihtcCertDate); },
-                         [this] { txtLihtcCertDate_LostFocus(); });
+    entryfields::onFocus(
+        txtEventDate, [this] { gSelText(txtEventDate); }, [this] { txtEventDate_LostFocus(); });
+    entryfields::onFocus(
+        txtMoveInDate, [this] { gSelText(txtMoveInDate); }, [this] { txtMoveInDate_LostFocus(); });
+    entryfields::onFocus(
+        txtLihtcCertDate, [this] { gSelText(txtLihtcCertDate); }, [this] { txtLihtcCertDate_LostFocus(); });
     entryfields::onFocus(txtHHoldSizeAtCert, [this] { gSelText(txtHHoldSizeAtCert); });
     for (QLineEdit* box : {txtEventDate, txtMoveInDate}) {
         entryfields::filterKeys(box, [](int code) { return dateKey(code) || entryfields::isClipboardKey(code); });
@@ -85,8 +85,8 @@ void frmUnitsCAAdd::setSelfCertificationFields(bool self) {
         }
         if (gIsHUDEvent) {
             for (QLineEdit* box : {txtLihtcCertDate, txtHHoldSizeAtCert}) {
-                entryfields::setBackColour(box, box->text().isEmpty() ? entryfields::hudRequestedColour()
-                                                                      : entryfields::windowColour());
+                entryfields::setBackColour(
+                    box, box->text().isEmpty() ? entryfields::hudRequestedColour() : entryfields::windowColour());
             }
         }
         return;
@@ -112,8 +112,8 @@ void frmUnitsCAAdd::carryCertificationValues() {
 }
 
 void frmUnitsCAAdd::txtEventDate_Change() {
-    entryfields::setBackColour(txtEventDate, txtEventDate->text().isEmpty() ? entryfields::requiredColour()
-                                                                           : entryfields::windowColour());
+    entryfields::setBackColour(
+        txtEventDate, txtEventDate->text().isEmpty() ? entryfields::requiredColour() : entryfields::windowColour());
 }
 
 void frmUnitsCAAdd::txtEventDate_LostFocus() {
@@ -131,7 +131,7 @@ void frmUnitsCAAdd::txtEventDate_LostFocus() {
 void frmUnitsCAAdd::txtMoveInDate_Change() {
     if (!txtMoveInDate->text().isEmpty()) {
         entryfields::setBackColour(txtMoveInDate, entryfields::windowColour());
-    } else if (hudHighlightingOn()) {
+    } else if (hudHighlighting()) {
         entryfields::setBackColour(txtMoveInDate, entryfields::requiredColour());
     }
 }
@@ -143,7 +143,7 @@ void frmUnitsCAAdd::txtLihtcCertDate_Change() {
         entryfields::setBackColour(txtLihtcCertDate, entryfields::buttonFaceColour());
     } else if (!txtLihtcCertDate->text().isEmpty()) {
         entryfields::setBackColour(txtLihtcCertDate, entryfields::windowColour());
-    } else if (hudHighlightingOn()) {
+    } else if (hudHighlighting()) {
         entryfields::setBackColour(txtLihtcCertDate, entryfields::hudRequestedColour());
     }
 }
@@ -165,7 +165,7 @@ void frmUnitsCAAdd::txtHHoldSizeAtCert_Change() {
         entryfields::setBackColour(txtHHoldSizeAtCert, entryfields::buttonFaceColour());
     } else if (!txtHHoldSizeAtCert->text().isEmpty()) {
         entryfields::setBackColour(txtHHoldSizeAtCert, entryfields::windowColour());
-    } else if (hudHighlightingOn() && !gCAMode) {
+    } else if (hudHighlighting() && !gCAMode) {
         entryfields::setBackColour(txtHHoldSizeAtCert, entryfields::hudRequestedColour());
     }
 }
@@ -272,8 +272,8 @@ CertificationEntry frmUnitsCAAdd::certificationEntry() const {
     if (!txtHHoldSizeAtCert->text().isEmpty()) {
         entry.householdSize = txtHHoldSizeAtCert->text().toInt();
     }
-    entry.headOfHousehold = gNewCertification ? txtLastName->text() + QStringLiteral(", ") + txtFirstName->text()
-                                              : gCarryHeadHousehold;
+    entry.headOfHousehold =
+        gNewCertification ? txtLastName->text() + QStringLiteral(", ") + txtFirstName->text() : gCarryHeadHousehold;
     entry.setAsideElection = gMinSetAsideElection;
     entry.caMode = gCAMode;
     entry.hawaiiBondRHTF = gHawaiiBondRHTF;
@@ -301,7 +301,8 @@ void frmUnitsCAAdd::mSaveEvent() {
         bSaveFailed = false;
     } catch (const AppError& e) {
         if (e.number == err::Overflow) {
-            const EntryMessage message = overflowMessage(readSetting(QStringLiteral("Support"), QStringLiteral("Phone")));
+            const EntryMessage message =
+                overflowMessage(readSetting(QStringLiteral("Support"), QStringLiteral("Phone")));
             ui::msgBox(message.text, message.style, message.title);
             unload(QDialog::Rejected);
             return;

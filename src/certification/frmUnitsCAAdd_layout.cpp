@@ -10,7 +10,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "certification/entryfields_qt.h"
@@ -132,6 +131,14 @@ QComboBox* codeCombo(QWidget* parent, const char* name) {
     return combo;
 }
 
+// A button as wide as its one-character caption ("?", "X").
+QPushButton* smallButton(QWidget* parent, const QString& caption, const QString& name) {
+    auto* button = named(new QPushButton(caption, parent), name);
+    button->setAutoDefault(false);
+    button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("MM")) + 12);
+    return button;
+}
+
 // Typed digits only, nothing pasted: the household size of a self-certification.
 void refusePasting(QLineEdit* box) {
     box->setContextMenuPolicy(Qt::NoContextMenu);
@@ -145,6 +152,7 @@ void frmUnitsCAAdd::buildControls() {
     frames->addWidget(buildUnitFrame(), 0, 0);
     frames->addWidget(buildEventFrame(), 1, 0);
     txtDateHelp = lockedText(this, "txtDateHelp", kDateHelpText);
+    txtDateHelp->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     txtDateHelp->setVisible(false);
     frames->addWidget(txtDateHelp, 1, 0);
     frames->addWidget(buildMemberFrame(), 2, 0);
@@ -156,8 +164,7 @@ void frmUnitsCAAdd::buildControls() {
         connect(cmdOKCancel[index], &QPushButton::clicked, this, [this, index] { cmdOKCancel_Click(index); });
         buttons->addWidget(cmdOKCancel[index]);
     }
-    cmdHelp[1] = named(new QPushButton(style()->standardIcon(QStyle::SP_DialogHelpButton), QString(), this),
-                       indexed("cmdHelp", 1));
+    cmdHelp[1] = named(new QPushButton(QStringLiteral("Help"), this), indexed("cmdHelp", 1));
     cmdHelp[1]->setToolTip(QStringLiteral("View/Print Help"));
     connect(cmdHelp[1], &QPushButton::clicked, this, [this] { cmdHelp_Click(1); });
     cmdDateHelp[1] = named(new QPushButton(QStringLiteral("Date Help"), this), indexed("cmdDateHelp", 1));
@@ -223,8 +230,8 @@ QGroupBox* frmUnitsCAAdd::buildUnitFrame() {
 }
 
 QGroupBox* frmUnitsCAAdd::buildEventFrame() {
-    fraEvent = named(new QGroupBox(QStringLiteral("Add New Certification Information"), this),
-                     QStringLiteral("fraEvent"));
+    fraEvent =
+        named(new QGroupBox(QStringLiteral("Add New Certification Information"), this), QStringLiteral("fraEvent"));
     dboEventType = codeCombo(fraEvent, "dboEventType");
     txtEventDate = textBox(fraEvent, "txtEventDate", 0, true);
     txtEventDate->setToolTip(QStringLiteral("Enter the EFFECTIVE DATE of the certification."));
@@ -274,8 +281,8 @@ QGroupBox* frmUnitsCAAdd::buildEventFrame() {
 }
 
 QGroupBox* frmUnitsCAAdd::buildMemberFrame() {
-    fraMember = named(new QGroupBox(QStringLiteral("Add New Household Member Information"), this),
-                      QStringLiteral("fraMember"));
+    fraMember =
+        named(new QGroupBox(QStringLiteral("Add New Household Member Information"), this), QStringLiteral("fraMember"));
     auto* layout = new QVBoxLayout(fraMember);
     layout->addWidget(buildMemberNames());
     layout->addWidget(buildMemberDetails());
@@ -283,7 +290,7 @@ QGroupBox* frmUnitsCAAdd::buildMemberFrame() {
     auto* groups = new QGridLayout;
     groups->addWidget(buildRaceFrame(), 0, 0, 2, 1);
     groups->addWidget(buildEthnicityFrame(), 0, 1);
-    groups->addWidget(buildEthnicityHelp(), 0, 1);
+    groups->addWidget(buildEthnicityHelp(), 0, 1, 2, 1);
     lblDisabled = caption(fraMember, QStringLiteral("Disab&led"), nullptr, "lblDisabled");
     dboDisabled = codeCombo(fraMember, "dboDisabled");
     lblDisabled->setBuddy(dboDisabled);
@@ -291,12 +298,13 @@ QGroupBox* frmUnitsCAAdd::buildMemberFrame() {
     disabled->addWidget(lblDisabled);
     disabled->addWidget(dboDisabled, 1);
     groups->addLayout(disabled, 1, 1, Qt::AlignTop);
+    groups->setRowStretch(1, 1);
     layout->addLayout(groups);
 
-    cmdUnbornChild = named(new QPushButton(QStringLiteral("Add Unborn Child"), fraMember),
-                           QStringLiteral("cmdUnbornChild"));
-    cmdLiveInCaretaker = named(new QPushButton(QStringLiteral("Add Live-In Aide"), fraMember),
-                               QStringLiteral("cmdLiveInCaretaker"));
+    cmdUnbornChild =
+        named(new QPushButton(QStringLiteral("Add Unborn Child"), fraMember), QStringLiteral("cmdUnbornChild"));
+    cmdLiveInCaretaker =
+        named(new QPushButton(QStringLiteral("Add Live-In Aide"), fraMember), QStringLiteral("cmdLiveInCaretaker"));
     const QString fillInTip = QStringLiteral(
         "If you don't have a Social Security or equivalent ID number or one is not available then enter the word "
         "'NONE'.");
@@ -318,8 +326,7 @@ QWidget* frmUnitsCAAdd::buildMemberNames() {
     txtFirstName = textBox(names, "txtFirstName", 50);
     txtMidName = textBox(names, "txtMidName", 25);
     txtMemberID = textBox(names, "txtMemberID", 4, true);
-    cmdHelp_SocSecNumber = named(new QPushButton(QStringLiteral("?"), names), QStringLiteral("cmdHelp_SocSecNumber"));
-    cmdHelp_SocSecNumber->setAutoDefault(false);
+    cmdHelp_SocSecNumber = smallButton(names, QStringLiteral("?"), QStringLiteral("cmdHelp_SocSecNumber"));
     for (QLineEdit* box : {txtLastName, txtFirstName, txtMemberID}) {
         entryfields::setBackColour(box, entryfields::requiredColour());
     }
@@ -346,10 +353,10 @@ QWidget* frmUnitsCAAdd::buildMemberNames() {
 QWidget* frmUnitsCAAdd::buildMemberDetails() {
     auto* details = new QWidget(fraMember);
     txtHH_Warning = lockedText(details, "txtHH_Warning", kHeadWarningText);
-    txtHH_Warning->setMaximumHeight(formbuild::px(700));
-    cmdHHRelationChange = named(new QPushButton(QStringLiteral("?"), details), QStringLiteral("cmdHHRelationChange"));
+    txtHH_Warning->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtHH_Warning->setFixedHeight(3 * txtHH_Warning->fontMetrics().lineSpacing() + 8);
+    cmdHHRelationChange = smallButton(details, QStringLiteral("?"), QStringLiteral("cmdHHRelationChange"));
     cmdHHRelationChange->setToolTip(QStringLiteral("How to Change the Head of Household."));
-    cmdHHRelationChange->setAutoDefault(false);
     dboRelation = codeCombo(details, "dboRelation");
     txtHeadOfHousehold = textBox(details, "txtHeadOfHousehold", 0);
     txtHeadOfHousehold->setText(QStringLiteral("(H) Head of Household"));
@@ -362,14 +369,14 @@ QWidget* frmUnitsCAAdd::buildMemberDetails() {
     fraFTStudent = named(new QGroupBox(details), QStringLiteral("fraFTStudent"));
     optFTStudent[0] = named(new QRadioButton(QStringLiteral("Yes"), fraFTStudent), indexed("optFTStudent", 0));
     optFTStudent[1] = named(new QRadioButton(QStringLiteral("No"), fraFTStudent), indexed("optFTStudent", 1));
-    cmdClear = named(new QPushButton(QStringLiteral("X"), fraFTStudent), QStringLiteral("cmdClear"));
+    cmdClear = smallButton(fraFTStudent, QStringLiteral("X"), QStringLiteral("cmdClear"));
     cmdClear->setToolTip(QStringLiteral("Clear F/T Students"));
-    cmdClear->setAutoDefault(false);
     auto* student = new QHBoxLayout(fraFTStudent);
     student->addWidget(new QLabel(QStringLiteral("F/T Student:"), fraFTStudent));
     student->addWidget(optFTStudent[0]);
     student->addWidget(optFTStudent[1]);
     student->addWidget(cmdClear);
+    student->addStretch(1);
 
     auto* grid = new QGridLayout(details);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -417,10 +424,10 @@ QGroupBox* frmUnitsCAAdd::buildRaceFrame() {
 QGroupBox* frmUnitsCAAdd::buildEthnicityFrame() {
     fraEthnicity = named(new QGroupBox(QStringLiteral("Ethnicity"), fraMember), QStringLiteral("fraEthnicity"));
     for (int index = 1; index <= unitentry::EthnicityBoxRules::kBoxes; ++index) {
-        chkEthnicity[index] = named(new QCheckBox(kEthnicityCaptions[index], fraEthnicity), indexed("chkEthnicity", index));
+        chkEthnicity[index] =
+            named(new QCheckBox(kEthnicityCaptions[index], fraEthnicity), indexed("chkEthnicity", index));
     }
-    cmdHelpEthnicity[0] = named(new QPushButton(QStringLiteral("?"), fraEthnicity), indexed("cmdHelpEthnicity", 0));
-    cmdHelpEthnicity[0]->setAutoDefault(false);
+    cmdHelpEthnicity[0] = smallButton(fraEthnicity, QStringLiteral("?"), indexed("cmdHelpEthnicity", 0));
     auto* grid = new QGridLayout(fraEthnicity);
     grid->addWidget(chkEthnicity[1], 0, 0, 1, 2);
     grid->addWidget(cmdHelpEthnicity[0], 0, 2, Qt::AlignRight);
@@ -441,12 +448,15 @@ QGroupBox* frmUnitsCAAdd::buildEthnicityHelp() {
     QPalette white = Text1->palette();
     white.setColor(QPalette::Base, Qt::white);
     Text1->setPalette(white);
-    cmdHelpEthnicity[1] = named(new QPushButton(QStringLiteral("Close"), fraEthnicityHelp),
-                                indexed("cmdHelpEthnicity", 1));
+    cmdHelpEthnicity[1] =
+        named(new QPushButton(QStringLiteral("Close"), fraEthnicityHelp), indexed("cmdHelpEthnicity", 1));
     cmdHelpEthnicity[1]->setAutoDefault(false);
     auto* layout = new QVBoxLayout(fraEthnicityHelp);
     layout->addWidget(Text1);
     layout->addWidget(cmdHelpEthnicity[1], 0, Qt::AlignRight);
+    // It lies over the ethnicity boxes and the disability answer, in their place.
+    fraEthnicityHelp->setAutoFillBackground(true);
+    fraEthnicityHelp->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     fraEthnicityHelp->setVisible(false);
     return fraEthnicityHelp;
 }

@@ -262,8 +262,8 @@ MemberEntry frmUnitsCAAdd::memberEntry() const {
     }
     m.relationship = m.isHead() ? membercodes::kRelationHead : entryfields::comboCode(dboRelation);
     const bool filledIn = bAddUnbornChild || bAddLiveInAide;
-    m.disabled = filledIn ? membercodes::disabledCodeOfDisplay(dboDisabled->currentText())
-                          : entryfields::comboCode(dboDisabled);
+    m.disabled =
+        filledIn ? membercodes::disabledCodeOfDisplay(dboDisabled->currentText()) : entryfields::comboCode(dboDisabled);
     if (bAddUnbornChild) {
         m.relationship = membercodes::kRelationUnbornChild;
     }

@@ -48,9 +48,11 @@ void frmUnitsCAAdd::connectMemberFrame() {
         entryfields::onFocus(box, [box] { gSelText(box); });
     }
     entryfields::filterKeys(txtMemberID, memberIDKey);
-    entryfields::onFocus(txtMemberID, [this] { gSelText(txtMemberID); }, [this] { txtMemberID_LostFocus(); });
+    entryfields::onFocus(
+        txtMemberID, [this] { gSelText(txtMemberID); }, [this] { txtMemberID_LostFocus(); });
     entryfields::filterKeys(txtDOB, dateOfBirthKey);
-    entryfields::onFocus(txtDOB, [this] { gSelText(txtDOB); }, [this] { txtDOB_LostFocus(); });
+    entryfields::onFocus(
+        txtDOB, [this] { gSelText(txtDOB); }, [this] { txtDOB_LostFocus(); });
     for (QComboBox* combo : {dboRelation, dboDisabled}) {
         entryfields::onFocus(combo, [combo] { gSelText(combo); });
     }
@@ -86,7 +88,8 @@ void frmUnitsCAAdd::noteMemberChange() {
 
 void frmUnitsCAAdd::txtName_Change(QLineEdit* box) {
     noteMemberChange();
-    entryfields::setBackColour(box, box->text().isEmpty() ? entryfields::requiredColour() : entryfields::windowColour());
+    entryfields::setBackColour(box,
+                               box->text().isEmpty() ? entryfields::requiredColour() : entryfields::windowColour());
 }
 
 void frmUnitsCAAdd::txtMidName_Change() { noteMemberChange(); }
@@ -103,8 +106,8 @@ void frmUnitsCAAdd::txtDOB_Change() {
 // Any of the letters of "NONE" makes the entry "NONE"; other text is kept in upper case.
 void frmUnitsCAAdd::txtMemberID_LostFocus() {
     const QString upper = txtMemberID->text().toUpper();
-    const bool none = upper.contains(QLatin1Char('N')) || upper.contains(QLatin1Char('O')) ||
-                      upper.contains(QLatin1Char('E'));
+    const bool none =
+        upper.contains(QLatin1Char('N')) || upper.contains(QLatin1Char('O')) || upper.contains(QLatin1Char('E'));
     txtMemberID->setText(none ? QStringLiteral("NONE") : upper);
 }
 
@@ -122,7 +125,9 @@ void frmUnitsCAAdd::colourCodeCombo(QComboBox* combo, QLabel* label, const QStri
     }
 }
 
-void frmUnitsCAAdd::dboRelation_Change() { colourCodeCombo(dboRelation, lblRelationship, QStringLiteral("Relationship")); }
+void frmUnitsCAAdd::dboRelation_Change() {
+    colourCodeCombo(dboRelation, lblRelationship, QStringLiteral("Relationship"));
+}
 
 void frmUnitsCAAdd::dboDisabled_Change(bool valueHandler) {
     if (valueHandler) {
@@ -238,13 +243,14 @@ void frmUnitsCAAdd::fillInMember(const QString& last, const QString& first, cons
 }
 
 void frmUnitsCAAdd::cmdLiveInCaretaker_Click() {
-    const QString text = QStringList{QStringLiteral("Do want to add a LIVE-IN CARETAKER as a household member?"),
-                                     QStringLiteral("(Live-in Cartakers are not included in the unit occupancy count.)"),
-                                     QString(), QStringLiteral("   YES - ADD a Live-in Caretaker"),
-                                     QStringLiteral("   NO - DO NOT add a Live-in Caretaker")}
-                             .join(kCRLF);
-    bAddLiveInAide = ui::msgBox(text, ui::vbYesNo | ui::vbQuestion, QStringLiteral("Enter  a Live-in Caretaker")) ==
-                     ui::vbYes;
+    const QString text =
+        QStringList{QStringLiteral("Do want to add a LIVE-IN CARETAKER as a household member?"),
+                    QStringLiteral("(Live-in Cartakers are not included in the unit occupancy count.)"), QString(),
+                    QStringLiteral("   YES - ADD a Live-in Caretaker"),
+                    QStringLiteral("   NO - DO NOT add a Live-in Caretaker")}
+            .join(kCRLF);
+    bAddLiveInAide =
+        ui::msgBox(text, ui::vbYesNo | ui::vbQuestion, QStringLiteral("Enter  a Live-in Caretaker")) == ui::vbYes;
     if (bAddLiveInAide) {
         fillInMember(QStringLiteral("Live-in"), QStringLiteral("Caretaker"), membercodes::kRelationLiveInAide, true);
     }

@@ -20,13 +20,15 @@ void frmUnitsCAAdd::connectUnitFrame() {
     }
     for (QLineEdit* box : {txtNumBedrooms, txtSqFt}) {
         entryfields::filterKeys(box, [](int code) {
-            return entryfields::isDigitKey(code) || code == entryfields::kBackspace || entryfields::isClipboardKey(code);
+            return entryfields::isDigitKey(code) || code == entryfields::kBackspace ||
+                   entryfields::isClipboardKey(code);
         });
     }
 }
 
 void frmUnitsCAAdd::txtUnitField_Change(QLineEdit* box) {
-    entryfields::setBackColour(box, box->text().isEmpty() ? entryfields::requiredColour() : entryfields::windowColour());
+    entryfields::setBackColour(box,
+                               box->text().isEmpty() ? entryfields::requiredColour() : entryfields::windowColour());
 }
 
 void frmUnitsCAAdd::fillStoredUnit() {

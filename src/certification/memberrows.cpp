@@ -21,9 +21,8 @@ const CodeTable kEthnicity{QStringLiteral("Ethnicities"), QStringLiteral("Ethnic
 QStringList storedCodes(db::Database& db, const CodeTable& codes, const MemberKey& member) {
     db::Params params;
     const QString where = memberWhere(member, params);
-    db::Recordset rows = db.openRecordset(QStringLiteral("SELECT [%1] FROM [%2] WHERE %3 ORDER BY [%1]")
-                                              .arg(codes.field, codes.table, where),
-                                          params);
+    db::Recordset rows = db.openRecordset(
+        QStringLiteral("SELECT [%1] FROM [%2] WHERE %3 ORDER BY [%1]").arg(codes.field, codes.table, where), params);
     QStringList out;
     for (; !rows.eof(); rows.moveNext()) {
         out << rows.field(0).toString();
@@ -51,28 +50,27 @@ void deleteRows(db::Database& db, const CodeTable& codes, const MemberKey& membe
 bool hasRow(db::Database& db, const CodeTable& codes, const MemberKey& member, const BoxCode& box) {
     db::Params params;
     const QString where = memberWhere(member, params);
-    return db
-               .scalar(QStringLiteral("SELECT COUNT(*) FROM [%1] WHERE ").arg(codes.table) + where +
-                           spellingsIn(codes, box, params),
-                       params)
+    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM [%1] WHERE ").arg(codes.table) + where +
+                         spellingsIn(codes, box, params),
+                     params)
                .toLongLong() > 0;
 }
 
 void addRow(db::Database& db, const CodeTable& codes, const MemberKey& member, const QString& code) {
     const CertificationKey& c = member.certification;
-    db.execute(QStringLiteral("INSERT INTO [%1] ([ProjectId], [PropNumber], [BIN], [BldgState], [UnitNumber], "
-                              "[EventDate], [EventType], [EventNumber], [MemberID], [HUD_MemberNumber], [%2], "
-                              "[RecordSource], [RecordDate]) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                   .arg(codes.table, codes.field),
-               {c.unit.projectId, c.unit.propNumber, c.unit.bin, c.unit.bldgState.toString(), c.unit.unitID,
-                db::Value(c.eventDate), c.eventType, static_cast<int>(c.eventNumber), member.memberID,
-                static_cast<int>(member.hudMemberNumber), code, QStringLiteral("Original"),
-                db::Value(appclock::today())});
+    db.execute(
+        QStringLiteral("INSERT INTO [%1] ([ProjectId], [PropNumber], [BIN], [BldgState], [UnitNumber], "
+                       "[EventDate], [EventType], [EventNumber], [MemberID], [HUD_MemberNumber], [%2], "
+                       "[RecordSource], [RecordDate]) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+            .arg(codes.table, codes.field),
+        {c.unit.projectId, c.unit.propNumber, c.unit.bin, c.unit.bldgState.toString(), c.unit.unitID,
+         db::Value(c.eventDate), c.eventType, static_cast<int>(c.eventNumber), member.memberID,
+         static_cast<int>(member.hudMemberNumber), code, QStringLiteral("Original"), db::Value(appclock::today())});
 }
 
 template <std::size_t N>
-void writeRows(db::Database& db, const CodeTable& codes, const MemberKey& member,
-               const std::vector<BoxCode>& boxCodes, const std::array<bool, N>& boxes) {
+void writeRows(db::Database& db, const CodeTable& codes, const MemberKey& member, const std::vector<BoxCode>& boxCodes,
+               const std::array<bool, N>& boxes) {
     deleteRows(db, codes, member, BoxCode{0, membercodes::kMissingCode, {}});
     for (const BoxCode& box : boxCodes) {
         if (!boxes.at(box.box)) {

@@ -1,14 +1,12 @@
 #include "certification/membersave.h"
 
 #include "certification/rowfields.h"
-
 #include "platform/apperror.h"
 #include "platform/clock.h"
 
 namespace unitentry {
 
 namespace {
-
 
 // The certification key fields of a member-level row; the building state and project ID are
 // key fields here and hold "" when unknown.

@@ -18,8 +18,8 @@ struct MemberEntry {
     QString firstName;
     QString middleInitial;
     std::optional<QDate> dateOfBirth;
-    QString relationship;  // a "RELATE" code; "" when none was chosen
-    QString disabled;      // a "DISABLED" code; "" when none was chosen
+    QString relationship;                // a "RELATE" code; "" when none was chosen
+    QString disabled;                    // a "DISABLED" code; "" when none was chosen
     std::optional<int> fullTimeStudent;  // 1 yes, 2 no
     bool hudMissingData = false;         // stored with HUD-requested information missing
     RaceBoxes races{};

@@ -26,8 +26,8 @@ QString ssnPrompt(const QString& first, const QString& leaveOrSet, const QString
                        QStringLiteral("Would you like to set the Social Security number to '0000' now?"),
                        QString(),
                        QStringLiteral("YES\tSet the number to '0000'."),
-                       QStringLiteral("NO\t") + (leaveOrSet == QLatin1String("set") ? QStringLiteral("Set")
-                                                                                      : QStringLiteral("Leave")) +
+                       QStringLiteral("NO\t") +
+                           (leaveOrSet == QLatin1String("set") ? QStringLiteral("Set") : QStringLiteral("Leave")) +
                            QStringLiteral(" the number as 'NONE' for now."),
                        QStringLiteral("CANCEL\t") + cancelMeaning}
         .join(kCRLF);
@@ -66,9 +66,9 @@ enum class NumberOutcome { Refused, AcceptedAtOnce, Continue };
 // Settles an empty or "NONE" SSN entry with the user.
 NumberOutcome settleNumber(QString& memberID) {
     if (memberID.isEmpty()) {
-        const int answer = askAboutNumber(ssnPrompt(
-            QStringLiteral("Please enter the LAST FOUR DIGITS of the SOCIAL SECURITY number."), QStringLiteral("set"),
-            QStringLiteral("Allow me to enter a number now.")));
+        const int answer =
+            askAboutNumber(ssnPrompt(QStringLiteral("Please enter the LAST FOUR DIGITS of the SOCIAL SECURITY number."),
+                                     QStringLiteral("set"), QStringLiteral("Allow me to enter a number now.")));
         if (answer == ui::vbCancel) {
             return NumberOutcome::Refused;
         }

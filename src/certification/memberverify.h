@@ -28,9 +28,9 @@ struct MemberChecked {
 
 // The program-wide state the check depends on.
 struct MemberCheckContext {
-    QString mode;                // gUnitsCAAddMode
-    short headOfHousehold = 0;   // gHeadOfHousehold
-    bool carryMembers = false;   // gCarryMembers: the household comes from the previous certification
+    QString mode;               // gUnitsCAAddMode
+    short headOfHousehold = 0;  // gHeadOfHousehold
+    bool carryMembers = false;  // gCarryMembers: the household comes from the previous certification
     bool hawaiiBondRHTF = false;
     bool isHUDEvent = false;
     bool caMode = false;

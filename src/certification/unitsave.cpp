@@ -12,8 +12,9 @@ namespace {
 
 bool unitNumberTaken(db::Database& db, const UnitKey& unit, const QString& typed, bool add) {
     db::Params params{unit.propNumber, unit.bin, typed};
-    QString sql = QStringLiteral("SELECT COUNT(*) FROM [Units] WHERE [PropNumber] = ? AND [BldgNumber] = ? "
-                                 "AND [UnitID] = ?");
+    QString sql = QStringLiteral(
+        "SELECT COUNT(*) FROM [Units] WHERE [PropNumber] = ? AND [BldgNumber] = ? "
+        "AND [UnitID] = ?");
     if (!add) {
         // The unit itself, under its stored number in any letter case, is no other unit.
         sql += QStringLiteral(" AND [UnitID] <> ?");

@@ -22,14 +22,21 @@ int boxOf(const std::vector<BoxCode>& boxes, const QString& code) {
 
 const std::vector<BoxCode>& raceBoxCodes() {
     static const std::vector<BoxCode> boxes{
-        {16, QStringLiteral("TDR"), {}}, {3, QStringLiteral("AI"), {}},
-        {2, QStringLiteral("B"), {}},    {1, QStringLiteral("W"), {}},
-        {15, QStringLiteral("O"), {}},   {4, QStringLiteral("AIND"), {QStringLiteral("A")}},
-        {5, QStringLiteral("ACH"), {}},  {6, QStringLiteral("AF"), {}},
-        {7, QStringLiteral("AJ"), {}},   {8, QStringLiteral("AK"), {}},
-        {9, QStringLiteral("AV"), {}},   {10, QStringLiteral("AO"), {}},
+        {16, QStringLiteral("TDR"), {}},
+        {3, QStringLiteral("AI"), {}},
+        {2, QStringLiteral("B"), {}},
+        {1, QStringLiteral("W"), {}},
+        {15, QStringLiteral("O"), {}},
+        {4, QStringLiteral("AIND"), {QStringLiteral("A")}},
+        {5, QStringLiteral("ACH"), {}},
+        {6, QStringLiteral("AF"), {}},
+        {7, QStringLiteral("AJ"), {}},
+        {8, QStringLiteral("AK"), {}},
+        {9, QStringLiteral("AV"), {}},
+        {10, QStringLiteral("AO"), {}},
         {11, QStringLiteral("PNH"), {QStringLiteral("NH")}},
-        {12, QStringLiteral("PGC"), {}}, {13, QStringLiteral("PS"), {}},
+        {12, QStringLiteral("PGC"), {}},
+        {13, QStringLiteral("PS"), {}},
         {14, QStringLiteral("PO"), {}},
     };
     return boxes;
@@ -37,8 +44,8 @@ const std::vector<BoxCode>& raceBoxCodes() {
 
 const std::vector<BoxCode>& ethnicityBoxCodes() {
     static const std::vector<BoxCode> boxes{
-        {7, QStringLiteral("TDR"), {}}, {1, QStringLiteral("H"), {}},   {2, QStringLiteral("N"), {}},
-        {3, QStringLiteral("PR"), {}},  {4, QStringLiteral("C"), {}},   {5, QStringLiteral("MAC"), {}},
+        {7, QStringLiteral("TDR"), {}}, {1, QStringLiteral("H"), {}}, {2, QStringLiteral("N"), {}},
+        {3, QStringLiteral("PR"), {}},  {4, QStringLiteral("C"), {}}, {5, QStringLiteral("MAC"), {}},
         {6, QStringLiteral("O"), {}},
     };
     return boxes;

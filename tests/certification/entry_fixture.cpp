@@ -109,9 +109,10 @@ long long EntryTest::count(const QString& sql, const db::Params& params) {
 db::Value EntryTest::value(const QString& sql, const db::Params& params) { return db_.scalar(sql, params); }
 
 void EntryTest::addUnit(const QString& unitID, const QString& bin) {
-    db_.execute(QStringLiteral("INSERT INTO [Units] ([ProjectID], [PropNumber], [BldgNumber], [BldgState], [UnitID], "
-                               "[NumOfBedrooms], [SquareFootage], [isVacant]) VALUES ('TX-P1', ?, ?, 'TX', ?, 2, 800, ?)"),
-                {prop, bin, unitID, false});
+    db_.execute(
+        QStringLiteral("INSERT INTO [Units] ([ProjectID], [PropNumber], [BldgNumber], [BldgState], [UnitID], "
+                       "[NumOfBedrooms], [SquareFootage], [isVacant]) VALUES ('TX-P1', ?, ?, 'TX', ?, 2, 800, ?)"),
+        {prop, bin, unitID, false});
 }
 
 unitentry::CertificationKey EntryTest::addCertification(const QString& unitID, const QDate& date, const QString& type,
@@ -120,21 +121,20 @@ unitentry::CertificationKey EntryTest::addCertification(const QString& unitID, c
                                "[UnitID], [EventDate], [EventType], [EventNumber], [IncAvgNotActive], "
                                "[HeadHoushold]) VALUES ('TX-P1', ?, ?, 'TX', ?, ?, ?, ?, ?, ?)"),
                 {prop, kBin, unitID, db::Value(date), type, number, !active, head});
-    return unitentry::CertificationKey{{QStringLiteral("TX-P1"), prop, kBin, QStringLiteral("TX"), unitID},
-                                       date,
-                                       type,
-                                       static_cast<short>(number)};
+    return unitentry::CertificationKey{
+        {QStringLiteral("TX-P1"), prop, kBin, QStringLiteral("TX"), unitID}, date, type, static_cast<short>(number)};
 }
 
 unitentry::MemberKey EntryTest::addMember(const unitentry::CertificationKey& c, const QString& memberID, int number,
                                           bool head, const QString& last, const QString& first) {
-    db_.execute(QStringLiteral("INSERT INTO [Member] ([ProjectId], [PropNumber], [BIN], [BldgState], [UnitNumber], "
-                               "[EventDate], [EventType], [EventNumber], [MemberID], [HUD_MemberNumber], "
-                               "[HeadOfHousehold], [LastName], [FirstName], [Relationship], [HeadHoushold]) "
-                               "VALUES ('TX-P1', ?, ?, 'TX', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {c.unit.propNumber, c.unit.bin, c.unit.unitID, db::Value(c.eventDate), c.eventType,
-                 static_cast<int>(c.eventNumber), memberID, number, head ? 1 : 0, last, first,
-                 head ? QStringLiteral("H") : QStringLiteral("S"), head ? last + QStringLiteral(", ") + first : QString()});
+    db_.execute(
+        QStringLiteral("INSERT INTO [Member] ([ProjectId], [PropNumber], [BIN], [BldgState], [UnitNumber], "
+                       "[EventDate], [EventType], [EventNumber], [MemberID], [HUD_MemberNumber], "
+                       "[HeadOfHousehold], [LastName], [FirstName], [Relationship], [HeadHoushold]) "
+                       "VALUES ('TX-P1', ?, ?, 'TX', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {c.unit.propNumber, c.unit.bin, c.unit.unitID, db::Value(c.eventDate), c.eventType,
+         static_cast<int>(c.eventNumber), memberID, number, head ? 1 : 0, last, first,
+         head ? QStringLiteral("H") : QStringLiteral("S"), head ? last + QStringLiteral(", ") + first : QString()});
     return unitentry::MemberKey{c, memberID, static_cast<short>(number)};
 }
 

@@ -38,12 +38,18 @@ struct RaceCase {
 
 TEST(RaceBoxes, KeepSixRacesAtMostAndDidNotRespondAlone) {
     const std::vector<RaceCase> cases{
-        {"six races are accepted", {{1, true}, {2, true}, {3, true}, {4, true}, {5, true}, {6, true}},
-         "1 2 3 4 5 6", 0},
+        {"six races are accepted",
+         {{1, true}, {2, true}, {3, true}, {4, true}, {5, true}, {6, true}},
+         "1 2 3 4 5 6",
+         0},
         {"a seventh is refused once",
-         {{1, true}, {2, true}, {3, true}, {4, true}, {5, true}, {6, true}, {7, true}}, "1 2 3 4 5 6", 1},
+         {{1, true}, {2, true}, {3, true}, {4, true}, {5, true}, {6, true}, {7, true}},
+         "1 2 3 4 5 6",
+         1},
         {"Did Not Respond as a seventh is refused",
-         {{1, true}, {2, true}, {3, true}, {4, true}, {5, true}, {6, true}, {16, true}}, "1 2 3 4 5 6", 1},
+         {{1, true}, {2, true}, {3, true}, {4, true}, {5, true}, {6, true}, {16, true}},
+         "1 2 3 4 5 6",
+         1},
         {"Did Not Respond clears the races", {{1, true}, {11, true}, {15, true}, {16, true}}, "16", 0},
         {"a race clears Did Not Respond", {{16, true}, {2, true}}, "2", 0},
         {"stored TDR then W keeps White", {{16, true}, {1, true}}, "1", 0},

@@ -2,9 +2,9 @@
 // the form in mode "EventNew" for a new household (two OKs) and for a household carried forward.
 #include <QCheckBox>
 #include <QComboBox>
-#include <QPlainTextEdit>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "certification/certificationsave.h"
@@ -29,9 +29,7 @@ public:
         return e;
     }
 
-    static void choose(QComboBox* combo, const QString& display) {
-        combo->setCurrentIndex(combo->findText(display));
-    }
+    static void choose(QComboBox* combo, const QString& display) { combo->setCurrentIndex(combo->findText(display)); }
 
     // The certification frame filled and OK pressed: the first OK of a new household.
     static void certificationStep(frmUnitsCAAdd& form, const QString& type, const QString& date) {
@@ -88,8 +86,8 @@ TEST_F(Certifications, FieldsFollowTheEditionTheElectionAndTheType) {
              e.lihtcCertDate = QDate(2023, 6, 1);
          },
          "40/60", "60", "", "", "2023-06-01"},
-        {"LIHTC date of another type is not kept",
-         [](CertificationEntry& e) { e.lihtcCertDate = QDate(2023, 6, 1); }, "40/60", "60", "", "", ""},
+        {"LIHTC date of another type is not kept", [](CertificationEntry& e) { e.lihtcCertDate = QDate(2023, 6, 1); },
+         "40/60", "60", "", "", ""},
     };
     int day = 1;
     for (const Case& c : cases) {
@@ -173,7 +171,7 @@ TEST_F(Certifications, ARefusedDuplicateIsToldOnTheCertificationStep) {
         form.dboEventType->setCurrentIndex(form.dboEventType->findText("Recertification"));
         form.txtEventDate->setText("1/15/2023");
         ui->expectMsgBox(ui::vbOK, "There is currently a 'Recertification' certification for the date '01-15-2023'.",
-                          "Duplicate Certification");
+                         "Duplicate Certification");
         form.cmdOKCancel[0]->click();
         EXPECT_TRUE(form.fraEvent->isVisible());
         EXPECT_FALSE(form.fraMember->isVisible());
@@ -251,8 +249,9 @@ TEST_F(Certifications, EffectiveDatesAreRefusedOrShownAsTheFormShowsDates) {
 
 TEST_F(Certifications, ANewHouseholdsFailedSaveLeavesTheFileAsItWasAndARetrySucceeds) {
     // Storing the head's ethnicity loses its member row: the database refuses the row.
-    db().execute("CREATE TRIGGER [inject] BEFORE INSERT ON [Ethnicities] BEGIN "
-                 "DELETE FROM [Member] WHERE [MemberID] = NEW.[MemberID]; END");
+    db().execute(
+        "CREATE TRIGGER [inject] BEFORE INSERT ON [Ethnicities] BEGIN "
+        "DELETE FROM [Member] WHERE [MemberID] = NEW.[MemberID]; END");
     const QString before = dump();
     gNewCertification = true;
     gHeadOfHousehold = 1;

@@ -80,15 +80,15 @@ TEST_F(MemberRows, StoredCodesShowInTheirBoxes) {
         int ethnicity;
     };
     for (const Case& c : std::vector<Case>{{"A", 4, 0},
-                                          {"AIND", 4, 0},
-                                          {"nh", 11, 0},
-                                          {"w", 1, 0},
-                                          {"TDR", 16, 7},
-                                          {"X", 0, 0},
-                                          {"", 0, 0},
-                                          {"MISSING", 0, 0},
-                                          {"MAC", 0, 5},
-                                          {"O", 15, 6}}) {
+                                           {"AIND", 4, 0},
+                                           {"nh", 11, 0},
+                                           {"w", 1, 0},
+                                           {"TDR", 16, 7},
+                                           {"X", 0, 0},
+                                           {"", 0, 0},
+                                           {"MISSING", 0, 0},
+                                           {"MAC", 0, 5},
+                                           {"O", 15, 6}}) {
         EXPECT_EQ(membercodes::raceBoxOf(c.code), c.race) << c.code.toStdString();
         EXPECT_EQ(membercodes::ethnicityBoxOf(c.code), c.ethnicity) << c.code.toStdString();
     }

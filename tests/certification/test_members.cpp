@@ -26,9 +26,7 @@ public:
         useCertification(certification);
     }
 
-    static void choose(QComboBox* combo, const QString& display) {
-        combo->setCurrentIndex(combo->findText(display));
-    }
+    static void choose(QComboBox* combo, const QString& display) { combo->setCurrentIndex(combo->findText(display)); }
 
     db::Recordset memberRow(int number) {
         return db().openRecordset("SELECT * FROM [Member] WHERE [HUD_MemberNumber] = ?", {number});
@@ -130,8 +128,9 @@ TEST_F(Members, TheFillInCommandsMakeALiveInAideOrAnUnbornChild) {
 
 TEST_F(Members, AnEditedMemberShowsItsStoredCodesAndKeepsThoseOfNoBox) {
     const MemberKey spouse = addMember(certification, "2222", 2, false, "Ames", "Bo");
-    db().execute("UPDATE [Member] SET [Relationship] = 's', [FullTimeStudent] = 3, [Disabled] = 'd' "
-                 "WHERE [HUD_MemberNumber] = 2");
+    db().execute(
+        "UPDATE [Member] SET [Relationship] = 's', [FullTimeStudent] = 3, [Disabled] = 'd' "
+        "WHERE [HUD_MemberNumber] = 2");
     for (const char* code : {"A", "w", "X"}) addCode("Race", spouse, code);
     for (const char* code : {"TDR", "H", "ZZ"}) addCode("Ethnicities", spouse, code);
     useMember(spouse, false);
@@ -194,8 +193,9 @@ TEST_F(Members, AMemberDeletedMeanwhileIsToldAndTheFormCloses) {
 }
 
 TEST_F(Members, AFailedMemberSaveLeavesTheFileAsItWasAndKeepsTheFormOpen) {
-    db().execute("CREATE TRIGGER [inject] BEFORE INSERT ON [Race] BEGIN "
-                 "DELETE FROM [Member] WHERE [MemberID] = NEW.[MemberID]; END");
+    db().execute(
+        "CREATE TRIGGER [inject] BEFORE INSERT ON [Race] BEGIN "
+        "DELETE FROM [Member] WHERE [MemberID] = NEW.[MemberID]; END");
     gHeadOfHousehold = 0;
     const QString before = dump();
     showForm("MemberNew", [this, &before](frmUnitsCAAdd& form) {

@@ -55,55 +55,176 @@ TEST(MemberCheck, Rules) {
         {"complete member", [](auto&, auto&) {}, false, {}, true},
         {"complete on the HUD certification", hudEvent, false, {}, true},
         {"no last name, no first name: the last name first",
-         [](auto&, MemberChecked& e) { e.lastName.clear(); e.firstName.clear(); }, false,
-         {{"Please enter a 'LAST NAME'.", ui::vbOK}}, false, MemberField::LastName},
-        {"no first name", [](auto&, MemberChecked& e) { e.firstName.clear(); }, false,
-         {{"Please enter a 'FIRST NAME'.", ui::vbOK}}, false, MemberField::FirstName},
-        {"an edited member needs a relationship", [](auto&, MemberChecked& e) { e.relationText.clear(); }, false,
-         {{"Please enter a 'RELATIONSHIP' to the Head of Household.", ui::vbOK}}, false, MemberField::Relation},
+         [](auto&, MemberChecked& e) {
+             e.lastName.clear();
+             e.firstName.clear();
+         },
+         false,
+         {{"Please enter a 'LAST NAME'.", ui::vbOK}},
+         false,
+         MemberField::LastName},
+        {"no first name",
+         [](auto&, MemberChecked& e) { e.firstName.clear(); },
+         false,
+         {{"Please enter a 'FIRST NAME'.", ui::vbOK}},
+         false,
+         MemberField::FirstName},
+        {"an edited member needs a relationship",
+         [](auto&, MemberChecked& e) { e.relationText.clear(); },
+         false,
+         {{"Please enter a 'RELATIONSHIP' to the Head of Household.", ui::vbOK}},
+         false,
+         MemberField::Relation},
         {"a new member does not",
-         [](MemberCheckContext& c, MemberChecked& e) { c.mode = "MemberNew"; e.relationText.clear(); }, false, {},
+         [](MemberCheckContext& c, MemberChecked& e) {
+             c.mode = "MemberNew";
+             e.relationText.clear();
+         },
+         false,
+         {},
          true},
         {"nor the head of household",
-         [](MemberCheckContext& c, MemberChecked& e) { c.headOfHousehold = 1; e.relationText.clear(); }, false, {},
+         [](MemberCheckContext& c, MemberChecked& e) {
+             c.headOfHousehold = 1;
+             e.relationText.clear();
+         },
+         false,
+         {},
          true},
-        {"three digits", [](auto&, MemberChecked& e) { e.memberID = "123"; }, false,
-         {{"Please enter the LAST FOUR DIGITS of the 'SOCIAL SECURITY NUMBER'.", ui::vbOK}}, false,
-         MemberField::MemberID, "123"},
+        {"three digits",
+         [](auto&, MemberChecked& e) { e.memberID = "123"; },
+         false,
+         {{"Please enter the LAST FOUR DIGITS of the 'SOCIAL SECURITY NUMBER'.", ui::vbOK}},
+         false,
+         MemberField::MemberID,
+         "123"},
         {"empty number, Yes: 0000 at once, no HUD question",
-         [](MemberCheckContext& c, MemberChecked& e) { hudEvent(c, e); e.memberID.clear(); e.anyRace = false; }, false,
-         {{kEmptyPrompt, ui::vbYes}}, true, MemberField::None, "0000", false, true},
-        {"empty number, No: NONE at once", [](auto&, MemberChecked& e) { e.memberID.clear(); }, false,
-         {{kEmptyPrompt, ui::vbNo}}, true, MemberField::None, "NONE"},
-        {"empty number, Cancel", [](auto&, MemberChecked& e) { e.memberID.clear(); }, false,
-         {{kEmptyPrompt, ui::vbCancel}}, false, MemberField::MemberID, ""},
-        {"letters of NONE become NONE, Yes gives 0000", [](auto&, MemberChecked& e) { e.memberID = "no"; }, false,
-         {{kNonePrompt, ui::vbYes}}, true, MemberField::None, "0000"},
+         [](MemberCheckContext& c, MemberChecked& e) {
+             hudEvent(c, e);
+             e.memberID.clear();
+             e.anyRace = false;
+         },
+         false,
+         {{kEmptyPrompt, ui::vbYes}},
+         true,
+         MemberField::None,
+         "0000",
+         false,
+         true},
+        {"empty number, No: NONE at once",
+         [](auto&, MemberChecked& e) { e.memberID.clear(); },
+         false,
+         {{kEmptyPrompt, ui::vbNo}},
+         true,
+         MemberField::None,
+         "NONE"},
+        {"empty number, Cancel",
+         [](auto&, MemberChecked& e) { e.memberID.clear(); },
+         false,
+         {{kEmptyPrompt, ui::vbCancel}},
+         false,
+         MemberField::MemberID,
+         ""},
+        {"letters of NONE become NONE, Yes gives 0000",
+         [](auto&, MemberChecked& e) { e.memberID = "no"; },
+         false,
+         {{kNonePrompt, ui::vbYes}},
+         true,
+         MemberField::None,
+         "0000"},
         {"NONE kept counts as missing HUD data",
-         [](MemberCheckContext& c, MemberChecked& e) { hudEvent(c, e); e.memberID = "none"; }, false,
-         {{kNonePrompt, ui::vbNo}, {kHUDQuestion, ui::vbYes}}, true, MemberField::None, "NONE", true, true},
-        {"other pasted letters stay in upper case", [](auto&, MemberChecked& e) { e.memberID = "ab12"; }, false, {},
-         true, MemberField::None, "AB12"},
+         [](MemberCheckContext& c, MemberChecked& e) {
+             hudEvent(c, e);
+             e.memberID = "none";
+         },
+         false,
+         {{kNonePrompt, ui::vbNo}, {kHUDQuestion, ui::vbYes}},
+         true,
+         MemberField::None,
+         "NONE",
+         true,
+         true},
+        {"other pasted letters stay in upper case",
+         [](auto&, MemberChecked& e) { e.memberID = "ab12"; },
+         false,
+         {},
+         true,
+         MemberField::None,
+         "AB12"},
         {"missing HUD data, RAZ edition, No",
-         [](MemberCheckContext& c, MemberChecked& e) { hudEvent(c, e); e.dateOfBirth.clear(); }, false,
-         {{kHUDQuestion, ui::vbNo}}, false},
+         [](MemberCheckContext& c, MemberChecked& e) {
+             hudEvent(c, e);
+             e.dateOfBirth.clear();
+         },
+         false,
+         {{kHUDQuestion, ui::vbNo}},
+         false},
         {"missing HUD data, RAZ edition, Yes",
-         [](MemberCheckContext& c, MemberChecked& e) { hudEvent(c, e); e.anyEthnicity = false; }, false,
-         {{kHUDQuestion, ui::vbYes}}, true, MemberField::None, "1234", true, true},
+         [](MemberCheckContext& c, MemberChecked& e) {
+             hudEvent(c, e);
+             e.anyEthnicity = false;
+         },
+         false,
+         {{kHUDQuestion, ui::vbYes}},
+         true,
+         MemberField::None,
+         "1234",
+         true,
+         true},
         {"missing HUD data, California edition: no question",
-         [](MemberCheckContext& c, MemberChecked& e) { hudEvent(c, e); c.caMode = true; e.disabledText.clear(); },
-         false, {}, true, MemberField::None, "1234", true, true},
+         [](MemberCheckContext& c, MemberChecked& e) {
+             hudEvent(c, e);
+             c.caMode = true;
+             e.disabledText.clear();
+         },
+         false,
+         {},
+         true,
+         MemberField::None,
+         "1234",
+         true,
+         true},
         {"missing HUD data off the HUD certification: no question, no mark",
-         [](auto&, MemberChecked& e) { e.fullTimeStudentChosen = false; }, false, {}, true},
+         [](auto&, MemberChecked& e) { e.fullTimeStudentChosen = false; },
+         false,
+         {},
+         true},
         {"settled earlier in this showing: no question, still marked",
-         [](MemberCheckContext& c, MemberChecked& e) { hudEvent(c, e); e.anyRace = false; }, true, {}, true,
-         MemberField::None, "1234", true, true},
+         [](MemberCheckContext& c, MemberChecked& e) {
+             hudEvent(c, e);
+             e.anyRace = false;
+         },
+         true,
+         {},
+         true,
+         MemberField::None,
+         "1234",
+         true,
+         true},
         {"Hawaii bond property: required checks only, never marked",
-         [](MemberCheckContext& c, MemberChecked& e) { hudEvent(c, e); c.hawaiiBondRHTF = true; e.anyRace = false; },
-         false, {}, true, MemberField::None, "1234", true, false},
+         [](MemberCheckContext& c, MemberChecked& e) {
+             hudEvent(c, e);
+             c.hawaiiBondRHTF = true;
+             e.anyRace = false;
+         },
+         false,
+         {},
+         true,
+         MemberField::None,
+         "1234",
+         true,
+         false},
         {"Hawaii bond property still needs a name",
-         [](MemberCheckContext& c, MemberChecked& e) { c.hawaiiBondRHTF = true; e.lastName.clear(); }, false,
-         {{"Please enter a 'LAST NAME'.", ui::vbOK}}, false, MemberField::LastName, "1234", true},
+         [](MemberCheckContext& c, MemberChecked& e) {
+             c.hawaiiBondRHTF = true;
+             e.lastName.clear();
+         },
+         false,
+         {{"Please enter a 'LAST NAME'.", ui::vbOK}},
+         false,
+         MemberField::LastName,
+         "1234",
+         true},
         {"carried household: only the certification's entries",
          [](MemberCheckContext& c, MemberChecked& e) {
              hudEvent(c, e);
@@ -112,7 +233,13 @@ TEST(MemberCheck, Rules) {
              e.lastName.clear();
              e.moveInDate.clear();
          },
-         false, {{kHUDQuestion, ui::vbYes}}, true, MemberField::None, "1234", true, true},
+         false,
+         {{kHUDQuestion, ui::vbYes}},
+         true,
+         MemberField::None,
+         "1234",
+         true,
+         true},
         {"a self-certification without its household size",
          [](MemberCheckContext& c, MemberChecked& e) {
              hudEvent(c, e);
@@ -121,7 +248,9 @@ TEST(MemberCheck, Rules) {
              e.selfCertification = true;
              e.lihtcCertDate = "01-01-2024";
          },
-         false, {{kHUDQuestion, ui::vbNo}}, false},
+         false,
+         {{kHUDQuestion, ui::vbNo}},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -43,7 +43,8 @@ TEST_F(Units, EntriesAreRefusedInOrderWithTheFieldToCorrect) {
     };
     for (const Case& c : cases) {
         const std::optional<UnitRefusal> refusal = checkUnitEntry(c.entry);
-        ASSERT_EQ(refusal.has_value(), c.field.has_value()) << c.entry.unitID.toStdString() << "/" << c.entry.bedrooms.toStdString();
+        ASSERT_EQ(refusal.has_value(), c.field.has_value())
+            << c.entry.unitID.toStdString() << "/" << c.entry.bedrooms.toStdString();
         if (refusal) {
             EXPECT_EQ(refusal->field, *c.field);
             EXPECT_EQ(refusal->text, c.text);
@@ -83,19 +84,21 @@ TEST_F(Units, ARenamedUnitTakesItsCertificationsMembersAndCodesAlong) {
     const MemberKey head = addMember(cert, "1234", 1, true, "Ames", "Ann");
     addCode("Race", head, "W");
     addCode("Ethnicities", head, "N");
-    db().execute("INSERT INTO [OtherProgram] ([PropNumber], [BIN], [UnitNumber], [EventDate], [EventType], "
-                 "[EventNumber], [NameOfTheProgram]) VALUES (?, ?, ?, ?, 'MI', 1, 'HOME')",
-                 {prop, kBin, kUnit, db::Value(QDate(2024, 5, 1))});
+    db().execute(
+        "INSERT INTO [OtherProgram] ([PropNumber], [BIN], [UnitNumber], [EventDate], [EventType], "
+        "[EventNumber], [NameOfTheProgram]) VALUES (?, ?, ?, ?, 'MI', 1, 'HOME')",
+        {prop, kBin, kUnit, db::Value(QDate(2024, 5, 1))});
     for (const QString& newNumber : {QStringLiteral("101B"), QStringLiteral("101b")}) {
         const QString oldNumber = value("SELECT [UnitID] FROM [Units]").toString();
         ASSERT_EQ(saveUnit(db(), unit(oldNumber), {newNumber, "2", "800", true}, false), UnitSaveResult::Saved)
             << "a change of letter case only is no duplicate of the unit itself";
         for (const auto& [table, field] : std::vector<std::pair<QString, QString>>{{"UnitEvents", "UnitID"},
-                                                                                     {"Member", "UnitNumber"},
-                                                                                     {"Race", "UnitNumber"},
-                                                                                     {"Ethnicities", "UnitNumber"},
-                                                                                     {"OtherProgram", "UnitNumber"}}) {
-            EXPECT_EQ(value(QStringLiteral("SELECT [%1] FROM [%2]").arg(field, table)).toString(), newNumber) << table.toStdString();
+                                                                                   {"Member", "UnitNumber"},
+                                                                                   {"Race", "UnitNumber"},
+                                                                                   {"Ethnicities", "UnitNumber"},
+                                                                                   {"OtherProgram", "UnitNumber"}}) {
+            EXPECT_EQ(value(QStringLiteral("SELECT [%1] FROM [%2]").arg(field, table)).toString(), newNumber)
+                << table.toStdString();
         }
     }
     EXPECT_TRUE(value("SELECT [isVacant] FROM [Units]").toBool());
