@@ -1,8 +1,9 @@
 // Dovrekin: the end-of-year tenant-data report program.
 #include <QApplication>
+#include <QTimer>
 
+#include "common/global_instance_qt.h"
 #include "common/globals.h"
-#include "common/settings.h"
 #include "common/updatepackage.h"
 #include "errortrap/frmZIZEVEDI.h"
 #include "errortrap/modZizeVedi_state.h"
@@ -12,16 +13,16 @@
 #include "platform/ui.h"
 #include "platform/ui_qt.h"
 #include "reportfile/frmAnnounce_register.h"
-#include "updateclient/updaterswap.h"
+#include "updateclient/frmSplash.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dovrekin"));
     QApplication::setApplicationVersion(QStringLiteral("5.0.0"));
+    // The program ends through its windows' own commands only: the start-up window closes before the
+    // main window opens, and message boxes may be the only windows in between.
+    QApplication::setQuitOnLastWindowClosed(false);
     paths::setProgramFolder(paths::toPath(QCoreApplication::applicationDirPath()));
-    // Held until the program ends: the Updater waits for it before it replaces any file.
-    const runlock::Holder running(paths::join(paths::programFolder(), kRunningLockFile));
-    gInstallNewUpdater();
     ui::setAppTitle(QStringLiteral("Dovrekin"));
     ui::setBackend(ui::makeQtBackend());
     modZizeVedi::setProgram({QStringLiteral("Dovrekin"), QStringLiteral("5.0.0"), modZizeVedi::Flavour::Main});
@@ -29,12 +30,19 @@ int main(int argc, char* argv[]) {
     gInstallErrorDialog();
     registerReportFileForms();
 
-    // The edition, as the settings name it.
-    gCAMode = readSetting(QStringLiteral("Parameters"), QStringLiteral("CA_MODE")) == QLatin1String("True");
-
-    frmMain window;
-    if (window.start() == frmMain::LoadResult::EndProgram) {
-        return 0;  // an earlier running copy has taken over
+    // A copy of this user's that runs already comes to the front; this one ends before it changes
+    // any setting, report file or update.
+    if (gHandOverToPrevInstance()) {
+        return 0;
     }
-    return QApplication::exec();
+    // Held until the program ends: the Updater waits for it before it replaces any file.
+    const runlock::Holder running(paths::join(paths::programFolder(), kRunningLockFile));
+
+    // The start-up window is the only way in; the main window opens through its hand-over.
+    auto* splash = new frmSplash;
+    QTimer::singleShot(0, splash, [splash] { splash->Form_Load(); });
+    const int result = QApplication::exec();
+    delete frmSplash::instance();
+    delete frmMain::instance();
+    return result;
 }

@@ -145,6 +145,10 @@ bool gActivatePrevInstance(const QString& instanceName) {
     return fsTrapped("Global", "Sub gActivatePrevInstance", [&] { return handOverOrListen(instanceName); });
 }
 
+bool gHandOverToPrevInstance(const QString& instanceName) {
+    return fsTrapped("Global", "Function gHandOverToPrevInstance", [&] { return handOver(instanceName); });
+}
+
 void gSetActivateHandler(std::function<void()> handler) {
     activateHandler() = std::move(handler);
 }

@@ -14,6 +14,11 @@ QString gInstanceName();
 // its unload steps. Otherwise this copy listens for later copies from now on; the answer is false.
 bool gActivatePrevInstance(const QString& instanceName = gInstanceName());
 
+// Only the first half of gActivatePrevInstance: when a running copy listens under `instanceName` it
+// is told to come to the front and the answer is true. This copy does not start listening, so its
+// main window's load can still do so later.
+bool gHandOverToPrevInstance(const QString& instanceName = gInstanceName());
+
 // What the listening copy does when a later copy hands over. Unset: restore, raise and activate
 // its main window.
 void gSetActivateHandler(std::function<void()> handler);

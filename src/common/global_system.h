@@ -7,6 +7,9 @@
 // kept in gOperatingSystem and sent with the machine configuration.
 QString gGetWindowsVersion();
 
+// The program's version as major, minor and revision number joined by "." ("5.0.0").
+QString gProgramVersion();
+
 // Closing another program's window by a part of its title (gCloseWindowTitle) needs a window
 // system that lets one program close another's windows; the Linux desktop gives no such
 // facility, so there is nothing to close and gWindowClosed is left as it is. Callers that write

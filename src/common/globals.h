@@ -21,6 +21,7 @@ inline QString gNewReportFile;      // full path the set-up dialog created or ch
 inline bool gNewFileCreated = false;
 inline bool gStartupSetup = false;
 inline QString gUpdateDBFullPath;   // the file the in-place update works on
+inline QString gUpdateDBUnfinished; // a file whose in-place update at this start could not finish: not opened
 inline QString gDBVersion;          // schema version found by the version detection
 inline QString gUpgradeDBPath;      // folder of the file to upgrade
 inline QString gUpgradeFileName;    // file name, with extension, of the file to upgrade

@@ -76,6 +76,13 @@ bool reportFileUnreachable(const std::filesystem::path& file) {
     }
 }
 
+// Whether the stage found the file whose in-place update failed at this start.
+bool isUnfinishedUpdate(const QString& reportFile) {
+    std::error_code ec;
+    return !gUpdateDBUnfinished.isEmpty() &&
+           std::filesystem::equivalent(paths::toPath(reportFile), paths::toPath(gUpdateDBUnfinished), ec);
+}
+
 class MainStageHost : public reportfilestage::StageHost {
 public:
     explicit MainStageHost(frmMain& window) : window_(window) {}
@@ -186,6 +193,12 @@ frmMain::LoadStep frmMain::openReportFileAtStart(bool& startupError) {
             break;
     }
 
+    // The start-up window could not finish this file's in-place update and has said so: it stays
+    // named for the next start, but is not taken up half updated.
+    if (isUnfinishedUpdate(gDBFullPath)) {
+        enterNoReportFileState();
+        return LoadStep::Closing;
+    }
     // The file examined is the one the stage found, under the extension it has on disk.
     gUpgradeDBPath = stage.folder;
     gUpgradeFileName = paths::fromPath(paths::toPath(gDBFullPath).filename());

@@ -5,6 +5,7 @@
 #include "mainwindow/homepagetexts.h"
 #include "mainwindow/setupanswers.h"
 #include "platform/apperror.h"
+#include "platform/ini.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
 
@@ -19,6 +20,13 @@ QString settingsFile() { return settingsPath(kSettingsIni); }
 QString backupFile() { return settingsPath(kDBPathBackupIni); }
 
 QString readParameter(const QString& key) { return gReadIni(QStringLiteral("Parameters"), key, settingsFile()); }
+
+// The settings name no report file: "NOTSET", or no FileName at all (a settings file that could not
+// be written at the start still lacks it).
+bool noFileNamed() {
+    return isNotSet(readParameter(QStringLiteral("FileName"))) ||
+           !ini::hasKey(QStringLiteral("Parameters"), QStringLiteral("FileName"), paths::toPath(settingsFile()));
+}
 
 bool fileExists(const QString& path) {
     std::error_code ec;
@@ -62,7 +70,7 @@ QString notSetMessage() {
 // file, which is a declined first use (never a search for a report file called "NOTSET").
 std::optional<Outcome> openExistingAtFirstUse(StageHost& host) {
     host.fileOpen(QStringLiteral("Curr"));
-    if (isNotSet(readParameter(QStringLiteral("FileName")))) {
+    if (noFileNamed()) {
         return Outcome::FirstUseDeclined;
     }
     return std::nullopt;
@@ -71,7 +79,7 @@ std::optional<Outcome> openExistingAtFirstUse(StageHost& host) {
 // A. The location: restored from the backup, or chosen through the first-use questions.
 // Returns an outcome when the stage ends here.
 std::optional<Outcome> resolveLocation(StageHost& host) {
-    if (!isNotSet(readParameter(QStringLiteral("FileName"))) || restoreLocationFromBackup()) {
+    if (!noFileNamed() || restoreLocationFromBackup()) {
         return std::nullopt;
     }
     gAddNewProperty = true;
@@ -99,7 +107,7 @@ std::optional<Outcome> resolveLocation(StageHost& host) {
     resetSetupAnswers();
     host.showSetupDialog(false);
     // A dialog that closed without making a file leaves the settings naming none.
-    if (setupAbandonedNewFile() || isNotSet(readParameter(QStringLiteral("FileName")))) {
+    if (setupAbandonedNewFile() || noFileNamed()) {
         return Outcome::NewFileAbandoned;
     }
     return std::nullopt;
@@ -185,8 +193,8 @@ bool restoreLocationFromBackup() {
     }
     const QString folder = gReadIni(QStringLiteral("Parameters"), QStringLiteral("DBPath"), backupFile());
     gWriteIni(QStringLiteral("Parameters"), QStringLiteral("DBPath"), folder, settingsFile());
-    gWriteIni(QStringLiteral("Parameters"), QStringLiteral("FileName"), name, settingsFile());
-    return true;
+    // A settings file that cannot take the name back still names no file.
+    return gWriteIni(QStringLiteral("Parameters"), QStringLiteral("FileName"), name, settingsFile()) != 0;
 }
 
 void backupLocation(const QString& folder, const QString& name) {

@@ -61,7 +61,7 @@ QString reportFilePath(const QString& folder, const QString& name, bool monitor)
 bool isNotSet(const QString& fileName);
 
 // When the backup names a report file, copies its DBPath and FileName into Quarnelis.ini and
-// answers true.
+// answers true; false when the backup names none or Quarnelis.ini cannot take the name.
 bool restoreLocationFromBackup();
 
 // Copies folder and name into DBPathBUP.ini. An empty value is never written: the backup keeps

@@ -5,11 +5,11 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
-#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "common/makerlogo_qt.h"
 #include "common/updatepackage.h"
 #include "errortrap/modZizeVedi.h"
 #include "platform/formbuild_qt.h"
@@ -24,28 +24,11 @@ using formbuild::px;
 
 namespace {
 
-const QColor kDarkBlue(0x00, 0x00, 0x80);
-
-QPixmap makerLogo(QSize size) {
-    QPixmap logo(size);
-    logo.fill(Qt::white);
-    QPainter painter(&logo);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(kDarkBlue);
-    painter.setPen(Qt::NoPen);
-    painter.drawRoundedRect(QRectF(logo.rect()).adjusted(4, 4, -4, -4), 12, 12);
-    painter.setPen(Qt::white);
-    QFont font(QStringLiteral("Arial"), 16, QFont::Bold);
-    painter.setFont(font);
-    painter.drawText(logo.rect(), Qt::AlignCenter, QStringLiteral("Veltrane"));
-    return logo;
-}
-
 QLabel* momentLabel(const QString& text, const QString& name, QWidget* parent) {
     auto* label = named(new QLabel(text, parent), name);
     label->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, kDarkBlue);
+    palette.setColor(QPalette::WindowText, kMakerBlue);
     label->setPalette(palette);
     return label;
 }
@@ -70,7 +53,7 @@ void frmMainWatcher::buildControls() {
     Frame1 = named(new QFrame(this), QStringLiteral("Frame1"));
     Picture1 = named(new QLabel(Frame1), QStringLiteral("Picture1"));
     Picture1->setFixedSize(px(2475), px(1815));
-    Picture1->setPixmap(makerLogo(Picture1->size()));
+    Picture1->setPixmap(gMakerLogo(Picture1->size()));
     Label1 = momentLabel(QStringLiteral("One"), QStringLiteral("Label1"), Frame1);
     Label3 = momentLabel(QStringLiteral("Moment"), QStringLiteral("Label3"), Frame1);
     Label2 = momentLabel(QStringLiteral("Please . . ."), QStringLiteral("Label2"), Frame1);

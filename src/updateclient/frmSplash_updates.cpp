@@ -1,0 +1,4 @@
+// The update check of the start-up window.
+#include "updateclient/frmSplash.h"
+
+void frmSplash::mGetUpdates() { chooseNoticeOrHandOver(); }
