@@ -8,6 +8,8 @@
 class QWidget;
 
 inline const QColor kRequiredYellow(0xFF, 0xFF, 0xC0);
+// Information that is requested, or missing: light blue.
+inline const QColor kRequestedBlue(0xC0, 0xFF, 0xFF);
 
 // Gives the field's background the colour of `role` as the application's palette has it.
 void gSetFieldBackground(QWidget& field, QPalette::ColorRole role);

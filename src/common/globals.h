@@ -144,6 +144,7 @@ inline bool gResetProjectID = false;
 inline bool gPropertySaved = false;
 inline bool gPropertyCASaved = false;
 inline bool gPropCAChanged = false;
+inline QString gPropCloseTarget;  // "Bldg" or "Unit": where a property window's closing leads
 inline bool gPropertyCARefresh = false;
 inline QString gLastGridLevel;  // "Prop", "BIN", "Unit"
 inline QString gAdminPasswordEntry;

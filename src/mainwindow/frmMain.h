@@ -316,6 +316,7 @@ private:
     void propertyAddRAZ();
     void propertyAddCA();
     void propertyEdit();
+    void showPropertyCA();
     void propertyDelete(bool ask);
     void removeAbandonedProperty();
     void afterPropertyDeletion();

@@ -19,7 +19,6 @@
 #include "platform/datagrid_qt.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
-#include "propertyeditor/frmPropertyCA.h"
 #include "propertyeditor/frmPropertyCAGet.h"
 #include "reportfile/frmSetupReport.h"
 
@@ -104,8 +103,7 @@ void frmMain::mFileOpen(const QString& sMode) {
                 showNoReportFileNotice();
             }
             if (gPropPicked) {
-                frmPropertyCA editor(this);
-                showModalWindow(editor);
+                showPropertyCA();
             }
         }
         applyHighlightStyles();

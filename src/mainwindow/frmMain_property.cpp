@@ -99,8 +99,7 @@ void frmMain::propertyAddCA() {
             showModalWindow(list);
         } else if (answer == ui::vbNo) {
             gAddEditMode = QStringLiteral("Add");
-            frmPropertyCA editor(this);
-            showModalWindow(editor);
+            showPropertyCA();
         } else {
             return;
         }
@@ -109,8 +108,7 @@ void frmMain::propertyAddCA() {
         if (gPropPicked2) {
             gPropPicked = false;
         }
-        frmPropertyCA editor(this);
-        showModalWindow(editor);
+        showPropertyCA();
         gPropPicked = false;
     }
     if (gPropCAChanged) {
@@ -120,14 +118,26 @@ void frmMain::propertyAddCA() {
     propertyClosingSteps();
 }
 
+// The California property editor; the first property of a new report file, once saved (or kept),
+// has the file reloaded onto the home page.
+void frmMain::showPropertyCA() {
+    {
+        frmPropertyCA editor(this);
+        showModalWindow(editor);
+    }
+    if (gPropertyCASaved) {
+        mFileOpen(QStringLiteral("New"));
+        gPropertyCASaved = false;
+    }
+}
+
 void frmMain::propertyEdit() {
     if (grdProperty->rows() == 0) {
         return;
     }
     gAddEditMode = QStringLiteral("Edit");
     if (gCAMode) {
-        frmPropertyCA editor(this);
-        showModalWindow(editor);
+        showPropertyCA();
     } else {
         frmProperty editor(this);
         showModalWindow(editor);

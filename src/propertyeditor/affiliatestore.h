@@ -18,9 +18,9 @@ namespace affiliates {
 QStringList linkedPropertyNames(db::Database& db, Kind kind, int key);
 
 // Deletes the row `key` and, in the same transaction, sets the link of every property that names
-// it to Null; a failure leaves both as they were. A key that names no row unlinks and deletes
-// nothing.
-void deleteAffiliate(db::Database& db, Kind kind, int key);
+// it to Null (and, with `clearNameCopies`, their copy of its name to ""); a failure leaves both as
+// they were. A key that names no row unlinks and deletes nothing.
+void deleteAffiliate(db::Database& db, Kind kind, int key, bool clearNameCopies = false);
 
 // Whether another row of the kind (not `ownKey`) bears the name; letter case does not count.
 bool affiliateNameTaken(db::Database& db, Kind kind, const QString& name, int ownKey);

@@ -1,13 +1,4 @@
 #include "propertyeditor/frmAddEditGenPartnerCA.h"
 
-#include <QShowEvent>
-#include <QTimer>
-
-frmAddEditGenPartnerCA::frmAddEditGenPartnerCA(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("frmAddEditGenPartnerCA"));
-}
-
-void frmAddEditGenPartnerCA::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    QTimer::singleShot(0, this, &QDialog::reject);
-}
+frmAddEditGenPartnerCA::frmAddEditGenPartnerCA(QWidget* parent)
+    : frmAddEditAffiliateCA(affiliates::Kind::GenPartner, "frmAddEditGenPartnerCA", "txtGenPartner", parent) {}

@@ -1,17 +1,10 @@
 #pragma once
-// The California edition's dialog that adds or edits a general partner, with its city, state and
-// duplicate-name checks; answers in the kind's number and name variables.
-// Not built yet: an empty window that closes as soon as it is shown, so that the callers' steps
-// around it run as they will once it exists.
+// The California edition's general-partner dialog (frmAddEditAffiliateCA), boxes
+// txtGenPartner[0-6] and [9] (the e-mail).
 
-#include <QDialog>
+#include "propertyeditor/frmAddEditAffiliateCA.h"
 
-class QShowEvent;
-
-class frmAddEditGenPartnerCA : public QDialog {
+class frmAddEditGenPartnerCA : public frmAddEditAffiliateCA {
 public:
     explicit frmAddEditGenPartnerCA(QWidget* parent = nullptr);
-
-protected:
-    void showEvent(QShowEvent* event) override;
 };

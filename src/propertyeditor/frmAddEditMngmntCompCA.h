@@ -1,17 +1,10 @@
 #pragma once
-// The California edition's dialog that adds or edits a management company, with its city, state and
-// duplicate-name checks; answers in the kind's number and name variables.
-// Not built yet: an empty window that closes as soon as it is shown, so that the callers' steps
-// around it run as they will once it exists.
+// The California edition's management-company dialog (frmAddEditAffiliateCA), boxes
+// txtMngmntComp[0-7].
 
-#include <QDialog>
+#include "propertyeditor/frmAddEditAffiliateCA.h"
 
-class QShowEvent;
-
-class frmAddEditMngmntCompCA : public QDialog {
+class frmAddEditMngmntCompCA : public frmAddEditAffiliateCA {
 public:
     explicit frmAddEditMngmntCompCA(QWidget* parent = nullptr);
-
-protected:
-    void showEvent(QShowEvent* event) override;
 };

@@ -1,17 +1,9 @@
 #pragma once
-// The California edition's dialog that adds or edits an owner, with its city, state and
-// duplicate-name checks; answers in the kind's number and name variables.
-// Not built yet: an empty window that closes as soon as it is shown, so that the callers' steps
-// around it run as they will once it exists.
+// The California edition's owner dialog (frmAddEditAffiliateCA), boxes txtOwner[0-7].
 
-#include <QDialog>
+#include "propertyeditor/frmAddEditAffiliateCA.h"
 
-class QShowEvent;
-
-class frmAddEditOwnerCA : public QDialog {
+class frmAddEditOwnerCA : public frmAddEditAffiliateCA {
 public:
     explicit frmAddEditOwnerCA(QWidget* parent = nullptr);
-
-protected:
-    void showEvent(QShowEvent* event) override;
 };

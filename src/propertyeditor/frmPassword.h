@@ -1,17 +1,36 @@
 #pragma once
-// The administrator password window: marks the current property's certifications not active (or
-// active again) for income averaging and answers the typed password in gAdminPasswordEntry.
-// Not built yet: an empty window that closes as soon as it is shown, so that the callers' steps
-// around it run as they will once it exists.
+// The administrator password window ("Enter Super Secret Password"). OK hands the typed password
+// back in gAdminPasswordEntry, and the window that opened it judges it; the close button hands
+// back nothing (an empty entry). The window never shows the password.
+//
+// In the mode the opener chose (gSetCertsNotActive or gSetCertsActive) it also offers the
+// income-averaging command on the current property's certifications (gPropNumber): mark those
+// dated before a given day not active, or mark all active again. The command runs only while the
+// password box holds the administrator password; it stamps the property's FileSavedDate and sets
+// gDataChanged.
 
 #include <QDialog>
 
-class QShowEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 class frmPassword : public QDialog {
 public:
     explicit frmPassword(QWidget* parent = nullptr);
 
-protected:
-    void showEvent(QShowEvent* event) override;
+    void cmdGO_Click();
+    void cmdClearTICS_Click();
+
+    QLineEdit* txtPassword = nullptr;
+    QPushButton* cmdGO = nullptr;
+    QLabel* lblDateIncAvgStarted = nullptr;
+    QLineEdit* txtDateIncAvgStarted = nullptr;
+    QPushButton* cmdClearTICS = nullptr;
+
+private:
+    void buildControls();
+    void Form_Load();
+    void setCertsNotActive();
+    void setCertsActive();
 };
