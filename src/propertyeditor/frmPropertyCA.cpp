@@ -235,7 +235,7 @@ void frmPropertyCA::Form_Activate() {
             txtProjectID->setStyleSheet(QStringLiteral("color: #FF0000;"));
         } else {
             cmdResetPropjectID->setEnabled(!editing_);
-            cmdResetPropjectID->setText(QStringLiteral("&Load from\nCTCAC"));
+            cmdResetPropjectID->setText(QStringLiteral("&Load from CTCAC"));
             cmdResetPropjectID->setFixedHeight(px(630) + 6);
             txtProjectID->setStyleSheet(QString());
         }

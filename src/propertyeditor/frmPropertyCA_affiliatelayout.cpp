@@ -143,7 +143,9 @@ QWidget* frmPropertyCA::buildAffiliatePage(Kind kind) {
     const CATabLayout& layout = caTabLayout(tabIndex);
     auto* page = named(new QWidget, QLatin1String(layout.frame));
     auto* grid = new QGridLayout(page);
-    grid->addWidget(propertyform::redNote(page, QString::fromLatin1(layout.hint)), 0, 1, 1, 5);
+    QLabel* hint = propertyform::redNote(page, QString::fromLatin1(layout.hint));
+    hint->setWordWrap(false);
+    grid->addWidget(hint, 0, 1, 1, 5);
     auto* nameCaption = caption(page, QString::fromLatin1(layout.nameCaption));
     propertyform::makeBold(nameCaption);
     grid->addWidget(nameCaption, 1, 0);

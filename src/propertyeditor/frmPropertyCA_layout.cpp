@@ -82,7 +82,7 @@ QGroupBox* frmPropertyCA::buildPropertyFrame() {
     grid->addWidget(Label2, 1, 2, 1, 3);
     cmdResetPropjectID = caButton(Frame8, QStringLiteral("cmdResetPropjectID"), QStringLiteral("&Reconcile"));
     cmdResetPropjectID->setEnabled(false);
-    cmdResetPropjectID->setFixedWidth(px(1250));
+    cmdResetPropjectID->setFixedWidth(px(1800));
     grid->addWidget(cmdResetPropjectID, 1, 0, 2, 1, Qt::AlignBottom);
     lblPIN[79] = named(caption(Frame8, QStringLiteral("VIZO#:")), indexed("lblPIN", 79));
     lblPIN[79]->setAutoFillBackground(true);
