@@ -191,6 +191,15 @@ void CAEditorTest::fillRequired(frmPropertyCA& editor, const QString& name, cons
     pick(editor.cboMinSetAside, QStringLiteral("20/50"));
 }
 
+QStringList CAEditorTest::comboItems(const QWidget* widget) {
+    QStringList list;
+    const auto* combo = qobject_cast<const QComboBox*>(widget);
+    for (int i = 0; combo != nullptr && i < combo->count(); ++i) {
+        list << combo->itemText(i);
+    }
+    return list;
+}
+
 void CAEditorTest::pick(QWidget* widget, const QString& text) {
     auto* combo = qobject_cast<QComboBox*>(widget);
     ASSERT_NE(combo, nullptr);

@@ -53,6 +53,8 @@ protected:
     void expectDialog(const QString& objectName, std::function<void(QDialog&)> actions);
     // Everything OK asks for on a new property, with the affiliates left empty.
     void fillRequired(frmPropertyCA& editor, const QString& name, const QString& projectID);
+    // The entries a list offers, in order.
+    static QStringList comboItems(const QWidget* combo);
     // Picks an entry of a list as the user does.
     static void pick(QWidget* combo, const QString& text);
     // OK, answering "Yes" to the question about the affiliates left empty.

@@ -10,18 +10,6 @@
 #include "propertyeditor/frmPropertyCA.h"
 #include "support/fixed_clock.h"
 
-namespace {
-
-QStringList items(const QComboBox* combo) {
-    QStringList list;
-    for (int i = 0; i < combo->count(); ++i) {
-        list << combo->itemText(i);
-    }
-    return list;
-}
-
-}  // namespace
-
 class CAElection : public CAEditorTest {
 protected:
     // The administrator's release through the password window, typed right.
@@ -122,7 +110,7 @@ TEST_F(CAElection, TheListFollowsTheStoredElection) {
         const int oak = property(QStringLiteral("Oak Court"), QStringLiteral("CA-2010-140"), QString::fromLatin1(stored));
         gMinSetAsideElection = 0;
         auto editor = openEditor(QStringLiteral("Edit"), oak);
-        EXPECT_EQ(items(editor->cboMinSetAside), offered) << stored;
+        EXPECT_EQ(comboItems(editor->cboMinSetAside), offered) << stored;
         EXPECT_EQ(editor->cboMinSetAside->currentText(), QString::fromLatin1(stored));
         EXPECT_EQ(editor->mCurrentMinSetAside, QString::fromLatin1(stored));
         EXPECT_EQ(editor->cmdConvertToIncAvg->isVisible(), convert) << stored;
