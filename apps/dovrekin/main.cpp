@@ -4,6 +4,7 @@
 
 #include "common/global_instance_qt.h"
 #include "common/globals.h"
+#include "common/updatecheck_hook.h"
 #include "common/updatepackage.h"
 #include "errortrap/frmZIZEVEDI.h"
 #include "errortrap/modZizeVedi_state.h"
@@ -29,6 +30,7 @@ int main(int argc, char* argv[]) {
     modZizeVedi::setXmlVendorSource([] { return gXMLVendor; });
     gInstallErrorDialog();
     registerReportFileForms();
+    setUpdateCheckHandler(&frmSplash::mCheckForUpdatesAgain);
 
     // A copy of this user's that runs already comes to the front; this one ends before it changes
     // any setting, report file or update.

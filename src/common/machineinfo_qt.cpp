@@ -4,7 +4,6 @@
 #include <QScreen>
 
 #include "common/global_system.h"
-#include "common/globals.h"
 #include "platform/sysinfo.h"
 
 MachineInformation gReadMachineInformation() {
@@ -21,15 +20,4 @@ MachineInformation gReadMachineInformation() {
     machine.operatingSystem = gGetWindowsVersion();
     machine.version = gProgramVersion();
     return machine;
-}
-
-void gSetMachineGlobals(const MachineInformation& machine) {
-    gUserName = machine.userName;
-    gScreenClientWidth = QString::number(machine.clientWidth);
-    gScreenClientHeight = QString::number(machine.clientHeight);
-    gScreenFullWidth = QString::number(machine.fullWidth);
-    gScreenFullHeight = QString::number(machine.fullHeight);
-    gNumMonitors = QString::number(machine.monitors);
-    gOperatingSystem = machine.operatingSystem;
-    gRAZVersion = machine.version;
 }

@@ -16,6 +16,7 @@
 #include <array>
 #include <functional>
 
+#include "common/machineinfo.h"
 #include "platform/ftp/ftpclient.h"
 
 class QCheckBox;
@@ -46,6 +47,9 @@ public:
     // ---- load sequence and update check -------------------------------------------------------------
     void Form_Load();
     void mGetUpdates();
+    // The About box's update command: the update check alone (no load sequence, no notice) on a new
+    // start-up window, which then hands over to the main window as at start-up.
+    static void mCheckForUpdatesAgain();
 
     // ---- notices ------------------------------------------------------------------------------------
     void chkDoNotShowAgain_Click(int index);
@@ -126,6 +130,8 @@ private:
     void connectHandlers();
 
     // load
+    void settleSettings();
+    bool presentAndConfigure();
     void presentEdition();
     void setCaptions();
     void placeWindow();
@@ -140,7 +146,10 @@ private:
     void askSupportSession();
     void endProgram();
 
+    friend class SplashUpdateCheck;
+
     SplashTiming timing_;
+    MachineInformation machine_;
     short tickCount_ = 0;
     bool ending_ = false;
     bool handingOver_ = false;

@@ -29,28 +29,10 @@ constexpr int kWindowWidth = 12000;
 void frmSplash::Form_Load() {
     FS_TRAP("frmSplash", "Sub Form_Load");
     try {
-        gSettleEdition();
-        presentEdition();
-        gSettleMonitoring();
-        gSettleReportingYear();
-        mNoticeToShow = gChooseNotice();
-        gSettleOneTimeDefaults();
-        const ReportFileLocation named = gBackUpReportFileLocation();
-        gRemoveUpdateRpt();
-        gResetLocationWhenAsked();
-        gSettleSwitchDefaults();
-        // The file named when the start began, also when the reset has just forgotten it.
-        gUpdateNamedReportFile(named);
-        ui::doEvents();
-        setCaptions();
-        placeWindow();
-        show();
-        ui::doEvents();
-        if (ending_) {
+        settleSettings();
+        if (!presentAndConfigure()) {
             return;
         }
-        readFTPSettings();
-        ftpControl.settings = gFTPConnection(FtpAccount::Exchange, 1, 20);
         gInstallNewUpdater();
         ui::doEvents();
         if (ending_) {
@@ -67,6 +49,53 @@ void frmSplash::Form_Load() {
         return;
     }
     askAutoUpdate();
+}
+
+void frmSplash::mCheckForUpdatesAgain() {
+    FS_TRAP("frmSplash", "Sub mCheckForUpdatesAgain");
+    auto* window = new frmSplash;
+    try {
+        if (!window->presentAndConfigure()) {
+            return;
+        }
+        window->readMachine();
+    } catch (...) {
+        fsTrap.error();
+        window->handOver();
+        return;
+    }
+    window->mGetUpdates();
+}
+
+// The settings, before anything is shown; the edition is fixed for the run here.
+void frmSplash::settleSettings() {
+    gSettleEdition();
+    gSettleMonitoring();
+    gSettleReportingYear();
+    mNoticeToShow = gChooseNotice();
+    gSettleOneTimeDefaults();
+    const ReportFileLocation named = gBackUpReportFileLocation();
+    gRemoveUpdateRpt();
+    gResetLocationWhenAsked();
+    gSettleSwitchDefaults();
+    // The file named when the start began, also when the reset has just forgotten it.
+    gUpdateNamedReportFile(named);
+    ui::doEvents();
+}
+
+// The window on screen and the FTP settings read. False when the user closed it meanwhile.
+bool frmSplash::presentAndConfigure() {
+    presentEdition();
+    setCaptions();
+    placeWindow();
+    show();
+    ui::doEvents();
+    if (ending_) {
+        return false;
+    }
+    readFTPSettings();
+    ftpControl.settings = gFTPConnection(FtpAccount::Exchange, 1, 20);
+    return true;
 }
 
 void frmSplash::presentEdition() {
@@ -90,10 +119,10 @@ void frmSplash::placeWindow() {
 }
 
 void frmSplash::readMachine() {
-    const MachineInformation machine = gReadMachineInformation();
-    mUserName = machine.userName;
-    mComputerName = machine.computerName;
-    gSetMachineGlobals(machine);
+    machine_ = gReadMachineInformation();
+    mUserName = machine_.userName;
+    mComputerName = machine_.computerName;
+    gSetMachineGlobals(machine_);
 }
 
 void frmSplash::askAutoUpdate() {

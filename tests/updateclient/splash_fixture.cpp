@@ -7,6 +7,7 @@
 #include "common/global_instance_qt.h"
 #include "common/globals.h"
 #include "common/reportschema.h"
+#include "common/updatepackage.h"
 #include "mainwindow/frmMain.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
@@ -45,18 +46,35 @@ void resetStartState() {
 
 SplashTiming drivenTiming() { return {3600 * 1000, 0}; }
 
+LocalFtpServer* SplashTest::server = nullptr;
+
 void SplashTest::SetUpTestSuite() {
+    server = new LocalFtpServer();
     masterDir = new QTemporaryDir;
     createReportFile(masterFile(), std::filesystem::path(DOVREKIN_DATA_DIR) / "us-counties-fips.csv");
 }
 
 void SplashTest::TearDownTestSuite() {
+    delete server;
+    server = nullptr;
     delete masterDir;
     masterDir = nullptr;
 }
 
 void SplashTest::SetUp() {
+    ASSERT_TRUE(server->running());
     resetStartState();
+    setUpdatePublicKeyForTests(key.publicKey());
+    setting("FTPConfig", "ServerName", "127.0.0.1");
+    setting("FTPConfig", "Port", QString::number(server->port()));
+    setting("FTPConfig", "Mode", "1");
+    setting("FTPConfig", "UserName", server->user());
+    setting("FTPConfig", "Password", server->password());
+    installedUpdate(12);
+    for (const char* edition : {"RAZ", "CA"}) {
+        server->writeFile(QStringLiteral("Updates/%1/RAZUpdateTEMP.ini").arg(QLatin1String(edition)), description(12));
+        key.signFile(server->root() / "Updates" / edition / "RAZUpdateTEMP.ini");
+    }
     std::filesystem::create_directories(reportsFolder());
     frmSplash::setProgramEnd([this] { ++programEnds; });
     frmMain::setProgramEnd([] {});
@@ -64,6 +82,10 @@ void SplashTest::SetUp() {
 }
 
 void SplashTest::TearDown() {
+    setUpdatePublicKeyForTests({});
+    std::error_code ec;
+    std::filesystem::remove_all(server->root() / "Updates", ec);
+    std::filesystem::remove_all(server->root() / "ErrorLogs", ec);
     delete frmSplash::instance();
     delete frmMain::instance();
     runDeferredDeletes();
@@ -85,6 +107,26 @@ bool SplashTest::hasSetting(const QString& section, const QString& key, const QS
     return ini::hasKey(section, key, program.file(file));
 }
 
+void SplashTest::offer(const QString& name, const QByteArray& contents, const TestSigningKey* signedBy) {
+    const bool california = readSetting(QStringLiteral("Parameters"), QStringLiteral("CA_MODE")) == "True";
+    const QString remote = QStringLiteral("Updates/") + (california ? "CA/" : "RAZ/") + name;
+    const auto file = server->writeFile(remote, contents);
+    std::error_code ec;
+    std::filesystem::remove(paths::toPath(paths::fromPath(file) + ".sig"), ec);
+    if (signedBy != nullptr) {
+        signedBy->signFile(file);
+    }
+}
+
+QByteArray SplashTest::description(int number, const QString& subject) {
+    return "[Update]\r\nNumber=" + QByteArray::number(number) + "\r\nVersion=5.0." + QByteArray::number(number) +
+           "\r\nUpdateDate=March 2026\r\nSubject=" + subject.toUtf8() + "\r\nText=Faster start\r\n";
+}
+
+void SplashTest::installedUpdate(int number) {
+    setting("Update", "Number", QString::number(number), "Update.ini");
+}
+
 std::filesystem::path SplashTest::reportsFolder() const { return program.path() / "Reports"; }
 
 std::filesystem::path SplashTest::reportFile(const QString& name, const QString& extension) {
@@ -98,9 +140,12 @@ void SplashTest::nameReportFile(const QString& name) {
     setting(QStringLiteral("Parameters"), QStringLiteral("FileName"), name);
 }
 
-frmSplash& SplashTest::load() {
+frmSplash& SplashTest::load(const std::function<void(frmSplash&)>& beforeLoad) {
     auto* window = new frmSplash(drivenTiming());
     splash_ = window;
+    if (beforeLoad) {
+        beforeLoad(*window);
+    }
     window->Form_Load();
     return *window;
 }

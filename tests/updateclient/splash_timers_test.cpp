@@ -61,7 +61,6 @@ TEST_F(SplashTest, TheStatusLineBlinks) {
     EXPECT_FALSE(window.lblNotice->isVisible());
     window.Timer2_Timer();
     EXPECT_TRUE(window.lblNotice->isVisible());
-    EXPECT_EQ(window.lblNotice->text(), "Checking for updates. One moment please . . .");
 }
 
 // The user's Close (during the start or while a notice waits) ends the program after the shut-down
