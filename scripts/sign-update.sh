@@ -7,7 +7,7 @@
 #   scripts/sign-update.sh --new-key <private-key.pem>
 #
 # The private key lives outside the repository, readable by the release manager only. --new-key
-# makes one and prints the public key in the form src/common/updatekey.cpp holds it; programs
+# makes one and prints the public key in the form src/common/updatepackage.cpp holds it; programs
 # built with another public key refuse every package signed with this one.
 set -euo pipefail
 

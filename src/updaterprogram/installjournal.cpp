@@ -31,6 +31,9 @@ void InstallJournal::install(const std::filesystem::path& source, const std::fil
     if (!change) {
         throw AppError(err::InvalidProcedureCall, QStringLiteral("Not backed up: ") + paths::fromPath(target));
     }
+    // A program folder installed without documents has no Guide folder yet.
+    std::error_code ec;
+    std::filesystem::create_directories(target.parent_path(), ec);
     paths::copyFile(source, target, true);
     change->installed = true;
 }

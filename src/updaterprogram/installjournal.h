@@ -17,7 +17,8 @@ public:
     // Copies the file now at `target`, when there is one, into FileSafe under its own name. A
     // target met before keeps its first backup. AppError when the copy fails.
     void backUp(const std::filesystem::path& target);
-    // Puts `source` at `target` (backed up before). AppError when it fails; `target` is then unchanged.
+    // Puts `source` at `target` (backed up before), making its folder when missing. AppError when it
+    // fails; `target` is then unchanged.
     void install(const std::filesystem::path& source, const std::filesystem::path& target);
 
     // Undoes every installed file, the last first. Never fails part way: a file that cannot be

@@ -35,4 +35,16 @@ TEST(InstallJournal, RollBackGoesOnPastAFileItCannotRestoreAndNeverRunsTwice) {
     EXPECT_EQ(folder.readFile(QStringLiteral("a.bin")), QByteArray("old a"));
 }
 
+TEST(InstallJournal, AFolderThatIsNotThereYetIsMade) {
+    TempProgramFolder folder;
+    const fs::path source = folder.writeFile(QStringLiteral("Notice.pdf"), "new");
+    const fs::path target = folder.file(QStringLiteral("Guide/Notice.pdf"));
+    InstallJournal journal(folder.file(QStringLiteral("FileSafe")));
+    journal.backUp(target);
+    journal.install(source, target);
+    EXPECT_EQ(folder.readFile(QStringLiteral("Guide/Notice.pdf")), QByteArray("new"));
+    EXPECT_TRUE(journal.rollBack().isEmpty());
+    EXPECT_FALSE(fs::exists(target));
+}
+
 }  // namespace

@@ -60,7 +60,8 @@ TEST_F(UpdaterTest, ACopyFailingOnTheThirdOfFourFilesPutsEverythingBack) {
     folder.writeFile(QStringLiteral("a.bin"), "old a");
     folder.writeFile(QStringLiteral("d.bin"), "old d");
     folder.writeFile(kUpdateIni, kInstalledDescription);
-    fs::remove_all(folder.file(kGuideFolder));  // the document has nowhere to go
+    fs::remove_all(folder.file(kGuideFolder));
+    folder.writeFile(kGuideFolder, "a file where the folder belongs");  // the document has nowhere to go
     stagePackage({{"a.bin", "new a"}, {"b.bin", "new only"}, {"c.pdf", "document"}, {"d.bin", "new d"}});
     ui->expectMsgBox(ui::vbOK, QStringLiteral("Update file processing failed (FileCopy Line 35)."),
                      QStringLiteral("Process Failed"));
