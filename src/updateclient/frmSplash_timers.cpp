@@ -2,6 +2,7 @@
 // progress of a download, the remote-support link of the general notice, and the user's Close,
 // which ends the program.
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
@@ -118,6 +119,10 @@ void frmSplash::Form_QueryUnload(int unloadMode) {
         return;
     }
     Timer2->stop();
+    // A notice open now would cover the line.
+    for (QWidget* notice : {fraCANotice, fraRAZNotice, fraWVNotice, fraMDNotice}) {
+        notice->hide();
+    }
     lblNotice->setVisible(true);
     lblNotice->setText(QStringLiteral("Shutting Down . . .   One Moment Please . . ."));
     lblNotice->repaint();

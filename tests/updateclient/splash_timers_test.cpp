@@ -80,6 +80,7 @@ TEST_F(SplashTest, TheUsersCloseEndsTheProgram) {
         EXPECT_EQ(programEnds, 1);
         EXPECT_TRUE(window.ending());
         EXPECT_EQ(window.lblNotice->text(), "Shutting Down . . .   One Moment Please . . .");
+        EXPECT_TRUE(window.fraRAZNotice->isHidden()) << "the line is not covered";
         EXPECT_FALSE(window.Timer1->isActive());
         EXPECT_FALSE(window.Timer2->isActive());
         EXPECT_FALSE(window.isVisible());
