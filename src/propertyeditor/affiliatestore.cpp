@@ -24,7 +24,8 @@ void deleteAffiliate(db::Database& db, Kind kind, int key, bool clearNameCopies)
     const KindInfo& k = info(kind);
     db::Transaction job(db);
     if (clearNameCopies) {
-        db.execute(QStringLiteral("UPDATE [Property] SET %1 = '' WHERE %2 = ?").arg(bracket(k.nameCopyField), bracket(k.keyField)),
+        db.execute(QStringLiteral("UPDATE [Property] SET %1 = '' WHERE %2 = ?")
+                       .arg(bracket(k.nameCopyField), bracket(k.keyField)),
                    {key});
     }
     db.execute(QStringLiteral("UPDATE [Property] SET %1 = NULL WHERE %1 = ?").arg(bracket(k.keyField)), {key});

@@ -16,7 +16,7 @@ struct Save {
     affiliates::AffiliateRecord record;  // key 0: a new row
     QString storedName;                  // the name the row had (an edited row); a change is a rename
     QDate today;
-    int currentProperty = 0;             // whose FileSavedDate is stamped (0: none)
+    int currentProperty = 0;  // whose FileSavedDate is stamped (0: none)
     QDateTime savedAt;
 };
 

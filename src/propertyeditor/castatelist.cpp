@@ -10,8 +10,9 @@ namespace castatelist {
 namespace {
 
 QString cannotVerify() {
-    return QStringLiteral("\r\n\r\nThe CTCAC# cannot be verified against the CTCAC database until the list is "
-                          "downloaded again (File menu).");
+    return QStringLiteral(
+        "\r\n\r\nThe CTCAC# cannot be verified against the CTCAC database until the list is "
+        "downloaded again (File menu).");
 }
 
 }  // namespace
@@ -22,7 +23,8 @@ Lookup lookUp(const QString& ctcacNumber) {
     const std::filesystem::path file = listFile();
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
-        return {Answer::Unavailable, {},
+        return {Answer::Unavailable,
+                {},
                 QStringLiteral("The CTCAC property list '") + paths::fromPath(file) +
                     QStringLiteral("' was not found.") + cannotVerify()};
     }
@@ -36,7 +38,8 @@ Lookup lookUp(const QString& ctcacNumber) {
         }
         return {Answer::Listed, rs.field(QStringLiteral("ProjectName")).toString(), {}};
     } catch (const AppError& e) {
-        return {Answer::Unavailable, {},
+        return {Answer::Unavailable,
+                {},
                 QStringLiteral("The CTCAC property list '") + paths::fromPath(file) +
                     QStringLiteral("' cannot be read (") + e.description + QStringLiteral(").") + cannotVerify()};
     }

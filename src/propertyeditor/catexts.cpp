@@ -19,9 +19,9 @@ const QString kAdvice = QStringLiteral(
 }  // namespace
 
 QString ctcacHelp() {
-    return lines({QStringLiteral("VIZO#"), QStringLiteral("Enter the project number assigned to the property by VIZO. "),
-                  QString(), QStringLiteral("VIZO# Format"),
-                  QStringLiteral("The VIZO# must be formatted as CA-YYYY-PPP  where:"),
+    return lines({QStringLiteral("VIZO#"),
+                  QStringLiteral("Enter the project number assigned to the property by VIZO. "), QString(),
+                  QStringLiteral("VIZO# Format"), QStringLiteral("The VIZO# must be formatted as CA-YYYY-PPP  where:"),
                   QStringLiteral("   - YYYY is the four digit allocation year"),
                   QStringLiteral("   - PPP is the project specific number provided by VIZO"),
                   QStringLiteral("\t           \t\t\t\t\tmore...\t"), QString(),
@@ -49,23 +49,24 @@ QString storedCTCACInvalid(const QString& projectID, const QString& supportPhone
     return QStringLiteral("'") + projectID +
            QStringLiteral("' for this property cannot be located in the CTCAC database.") + blankLine() +
            QStringLiteral("If you don't reconcile the problem you won't be able to submit the file to Veltrane.") +
-           blankLine() +
-           QStringLiteral("If you have questions regarding this please contact Veltrane support at  ") + supportPhone +
-           QStringLiteral(".");
+           blankLine() + QStringLiteral("If you have questions regarding this please contact Veltrane support at  ") +
+           supportPhone + QStringLiteral(".");
 }
 
 QString notListedAtLoad(const QString& projectID) {
     return QStringLiteral("The CTCAC#: '") + projectID +
-           QStringLiteral("' does not match any projects in the CTCAC database.Do you want to select a property from "
-                          "the CTCAC database? ") +
+           QStringLiteral(
+               "' does not match any projects in the CTCAC database.Do you want to select a property from "
+               "the CTCAC database? ") +
            blankLine() + QStringLiteral("    Yes - Select a property from the CTCAC database.") + kCRLF +
            QStringLiteral("    No - Keep the CTCAC#. I'll re-set it later.");
 }
 
 QString notListedAtSave(const QString& projectID) {
     return QStringLiteral("The CTCAC#: '") + projectID +
-           QStringLiteral("' does not match any projects in the CTCAC database. Do you want to select a property "
-                          "from the CTCAC database? ") +
+           QStringLiteral(
+               "' does not match any projects in the CTCAC database. Do you want to select a property "
+               "from the CTCAC database? ") +
            blankLine() + QStringLiteral("    Yes - Select an CTCAC# from the CTCAC database list.") + kCRLF +
            QStringLiteral("    No  - Keep the CTCAC# I'll re-set it later.");
 }
@@ -73,7 +74,8 @@ QString notListedAtSave(const QString& projectID) {
 QString nameReplaced(const QString& typedName, const QString& listedName) {
     return QStringLiteral("The Property name entered: '") + typedName +
            QStringLiteral("' is not associated with the current CTCAC#.") + blankLine() +
-           QStringLiteral("According to the regulatory agreement, Form B\u2019s, etc. the project name is listed as '") +
+           QStringLiteral(
+               "According to the regulatory agreement, Form B\u2019s, etc. the project name is listed as '") +
            listedName + QStringLiteral("' and cannot be changed.") + blankLine() + QStringLiteral("'") + typedName +
            QStringLiteral("' will be replaced with '") + listedName + QStringLiteral("'.") + blankLine() +
            QStringLiteral("If you have any questions regarding the property name, please contact:") + kCRLF +
@@ -84,7 +86,8 @@ QString nameReplaced(const QString& typedName, const QString& listedName) {
 QString duplicateProjectID(const QString& projectID, const QString& otherName, bool adding) {
     return QStringLiteral("The ProjectID: '") + projectID + QStringLiteral("' already exists in the Property: '") +
            otherName + QStringLiteral("'.") + blankLine() +
-           (adding ? QStringLiteral("Please enter a different CTCAC#") : QStringLiteral("Please enter a different CTCAC#."));
+           (adding ? QStringLiteral("Please enter a different CTCAC#")
+                   : QStringLiteral("Please enter a different CTCAC#."));
 }
 
 QString duplicateName(const QString& name, const QString& otherProjectID) {
@@ -146,13 +149,13 @@ QString deleteAffiliateQuestion(affiliates::Kind kind, int count, const QString&
                             ? Words{"Owner", "Owner", "Owner", "Owner"}
                             : Words{"Managing General Partner", "Partner", "Partner", "Managing General Partner"};
     const QString first =
-        count == 1 ? QStringLiteral("There is (1) Property in the current Report file associated with this ")
-                   : QStringLiteral("There are (%1) Properties in the current Report file associated with this ").arg(count);
+        count == 1
+            ? QStringLiteral("There is (1) Property in the current Report file associated with this ")
+            : QStringLiteral("There are (%1) Properties in the current Report file associated with this ").arg(count);
     return first + QLatin1String(words.what) + QStringLiteral(".") + blankLine() + QStringLiteral("Deleting this ") +
-           QLatin1String(words.deleting) + QStringLiteral(" will remove the link to any ") +
-           QLatin1String(words.link) +
-           (count == 1 ? QStringLiteral(" in that Property.") : QStringLiteral(" in those Properties.")) +
-           blankLine() + QStringLiteral("Are you sure you want to DELETE the ") + QLatin1String(words.question) +
+           QLatin1String(words.deleting) + QStringLiteral(" will remove the link to any ") + QLatin1String(words.link) +
+           (count == 1 ? QStringLiteral(" in that Property.") : QStringLiteral(" in those Properties.")) + blankLine() +
+           QStringLiteral("Are you sure you want to DELETE the ") + QLatin1String(words.question) +
            QStringLiteral(" '") + name + QStringLiteral("'?");
 }
 
@@ -161,8 +164,9 @@ QString conversionNotice(const QString& currentElection, const QString& supportM
                "To convert the current property to utilize the 'Average Income' Federal Income Designation (Minimum "
                "Set-Aside) for this project from the current ") +
            currentElection +
-           QStringLiteral(" set-aside, as allowed in IRS Form 8609 (Rev. 05-2018), you must contact Veltrane "
-                          "Compliance technical support at ") +
+           QStringLiteral(
+               " set-aside, as allowed in IRS Form 8609 (Rev. 05-2018), you must contact Veltrane "
+               "Compliance technical support at ") +
            supportMail + QStringLiteral(" or at ") + supportMail + QStringLiteral(".") + blankLine() +
            QStringLiteral(
                "Converting to the 'Average Income' set-aside requires creating a new or modifying an existing End of "
@@ -170,11 +174,13 @@ QString conversionNotice(const QString& currentElection, const QString& supportM
                "the RAZ software and subsequently submitted to Veltrane prior to the date the project converted  to "
                "using the 'Average Income' designation.") +
            blankLine() +
-           QStringLiteral("Please keep in mind that once converted to using 'Average Income' the property cannot be "
-                          "set back to either '20/50' or 40/60' without contacting Veltrane support.") +
+           QStringLiteral(
+               "Please keep in mind that once converted to using 'Average Income' the property cannot be "
+               "set back to either '20/50' or 40/60' without contacting Veltrane support.") +
            blankLine() +
-           QStringLiteral("The conversion process can be quickly and easily handled over the phone via a remote "
-                          "access session to your computer initiated by our support technician.");
+           QStringLiteral(
+               "The conversion process can be quickly and easily handled over the phone via a remote "
+               "access session to your computer initiated by our support technician.");
 }
 
 }  // namespace catext

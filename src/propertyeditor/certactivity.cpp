@@ -8,9 +8,8 @@ int markAndStamp(db::Database& db, int propNumber, const QString& where, db::Par
                  const QDateTime& savedAt) {
     db::Transaction job(db);
     params.insert(params.begin(), notActive);
-    const int changed =
-        db.execute(QStringLiteral("UPDATE [UnitEvents] SET [IncAvgNotActive] = ? WHERE [PropNumber] = ?") + where,
-                   params);
+    const int changed = db.execute(
+        QStringLiteral("UPDATE [UnitEvents] SET [IncAvgNotActive] = ? WHERE [PropNumber] = ?") + where, params);
     if (changed > 0) {
         db.execute(QStringLiteral("UPDATE [Property] SET [FileSavedDate] = ? WHERE [PropNumber] = ?"),
                    {savedAt, propNumber});

@@ -37,8 +37,8 @@ struct CASlotField {
     const char* suffix;  // after the kind's prefix; the name slot uses the kind's name field
     int maxLength;
 };
-constexpr CASlotField kCASlots[8] = {{"", 75},         {"Add1", 75},    {"City", 50}, {"State", 2},
-                                 {"Zip", 15},      {"FullName", 50}, {"Ph1", 25}, {"EMail", 50}};
+constexpr CASlotField kCASlots[8] = {{"", 75},    {"Add1", 75},     {"City", 50}, {"State", 2},
+                                     {"Zip", 15}, {"FullName", 50}, {"Ph1", 25},  {"EMail", 50}};
 
 struct CADialogTexts {
     const char* windowTitle;
@@ -53,18 +53,29 @@ struct CADialogTexts {
 
 const CADialogTexts& caTextsOf(Kind kind) {
     static const CADialogTexts owner{
-        "Add/Edit Owner Information", "Owner Information", "Owner Name:", "the Legal Owner", "The Owner: '",
+        "Add/Edit Owner Information",
+        "Owner Information",
+        "Owner Name:",
+        "the Legal Owner",
+        "The Owner: '",
         "There is already an Owner record with the name '",
         "Only add a new owner with the same name if the address or related contact information is different.",
         "Do you want add an additional Owner with the same name."};
     static const CADialogTexts genPartner{
-        "Add/Edit General Partner Information", "General Partner Information", "Legal Name:",
-        "the General Partner", "The General Partner: '", "There is already a General Partner record with the name '",
+        "Add/Edit General Partner Information",
+        "General Partner Information",
+        "Legal Name:",
+        "the General Partner",
+        "The General Partner: '",
+        "There is already a General Partner record with the name '",
         "Only add a General Partner with the same name if the address or related contact information is different.",
         "Do you want add an additional General Partner with the same name."};
     static const CADialogTexts mngmntComp{
-        "Add/Edit Management Company Information", "Management Company Information", "Mngmnt Agent:",
-        "the Management Company", "The Management Company: '",
+        "Add/Edit Management Company Information",
+        "Management Company Information",
+        "Mngmnt Agent:",
+        "the Management Company",
+        "The Management Company: '",
         "There is already a Management Company record with the name '",
         "Only add a new owner with the same name if the address or related contact information is different.",
         "Do you want add an additional Management Company with the same name."};
@@ -190,8 +201,9 @@ void frmAddEditAffiliateCA::Form_Load() {
         }
         const affiliates::KindInfo& k = affiliates::info(kind_);
         for (int slot = 0; slot < 8; ++slot) {
-            const QString field =
-                slot == SlotName ? k.nameField : k.prefix + QLatin1String(kCASlots[static_cast<std::size_t>(slot)].suffix);
+            const QString field = slot == SlotName
+                                      ? k.nameField
+                                      : k.prefix + QLatin1String(kCASlots[static_cast<std::size_t>(slot)].suffix);
             const auto it = record_.fields.find(field);
             boxes_[static_cast<std::size_t>(slot)]->setText(it == record_.fields.end() ? QString()
                                                                                        : it->second.toString());
@@ -280,7 +292,8 @@ void frmAddEditAffiliateCA::okCommand() {
 bool frmAddEditAffiliateCA::entriesGiven() {
     for (int slot : {SlotName, SlotCity, SlotState}) {
         if (boxes_[static_cast<std::size_t>(slot)]->text().isEmpty()) {
-            ui::msgBox(caMissingText(kind_, slot), ui::vbOKOnly | ui::vbCritical, QStringLiteral("Missing Information"));
+            ui::msgBox(caMissingText(kind_, slot), ui::vbOKOnly | ui::vbCritical,
+                       QStringLiteral("Missing Information"));
             boxes_[static_cast<std::size_t>(slot)]->setFocus();
             return false;
         }

@@ -37,7 +37,8 @@ const QString kSetAsideNoteChange = QStringLiteral("To CHANGE a Set Aside, click
 class IncomeTypeDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto* line = qobject_cast<QLineEdit*>(editor)) {
             static const QRegularExpression twoDigits(QStringLiteral("[0-9]{0,2}"));
@@ -83,14 +84,13 @@ void frmAddEditSetAsideType::buildControls() {
         propertyform::makeBold(title);
         grids->addWidget(title, 0, i);
         grids->addWidget(grid(i), 1, i);
-        cmdDeleteSetAside[i] = named(new QPushButton(QStringLiteral("Delete Selected Set Aside"), frame),
-                                     indexed("cmdDeleteSetAside", i));
+        cmdDeleteSetAside[i] =
+            named(new QPushButton(QStringLiteral("Delete Selected Set Aside"), frame), indexed("cmdDeleteSetAside", i));
         cmdDeleteSetAside[i]->setAutoDefault(false);
         grids->addWidget(cmdDeleteSetAside[i], 2, i);
         connect(cmdDeleteSetAside[i], &QPushButton::clicked, this, [this, i] { cmdDeleteSetAside_Click(i); });
-        connect(grid(i), &QTableWidget::itemChanged, this, [this, i](QTableWidgetItem* item) {
-            grid_CellChanged(i, item);
-        });
+        connect(grid(i), &QTableWidget::itemChanged, this,
+                [this, i](QTableWidgetItem* item) { grid_CellChanged(i, item); });
     }
     column->addLayout(grids, 1);
     for (const QString& text : {kSetAsideNoteAdd, kSetAsideNoteChange}) {
@@ -162,7 +162,8 @@ void frmAddEditSetAsideType::fillGrid(int index) {
         auto* item = new QTableWidgetItem(type);
         item->setData(Qt::UserRole, type);
         table->setItem(row, 0, item);
-        auto* classItem = new QTableWidgetItem(row < static_cast<int>(types.size()) ? setAsideClassOf(index) : QString());
+        auto* classItem =
+            new QTableWidgetItem(row < static_cast<int>(types.size()) ? setAsideClassOf(index) : QString());
         classItem->setFlags(classItem->flags() & ~Qt::ItemIsEditable);
         table->setItem(row, 1, classItem);
     }
@@ -176,7 +177,7 @@ void frmAddEditSetAsideType::grid_CellChanged(int index, QTableWidgetItem* item)
         return;
     }
     FS_TRAP(kSetAsideTypeModule, index == 0 ? QStringLiteral("Sub grdIncomeSetAsides_BeforeUpdate")
-                                : QStringLiteral("Sub grdOtherSetAsides_BeforeUpdate"));
+                                            : QStringLiteral("Sub grdOtherSetAsides_BeforeUpdate"));
     const QString typed = item->text().trimmed();
     const QString previous = item->data(Qt::UserRole).toString();
     const bool newRow = item->row() == grid(index)->rowCount() - 1;
@@ -186,16 +187,17 @@ void frmAddEditSetAsideType::grid_CellChanged(int index, QTableWidgetItem* item)
             setasidetypes::store(db, setAsideClassOf(index), typed, newRow ? QString() : previous);
         }
     } catch (const AppError&) {
-        const QString why = typed.isEmpty() ? QStringLiteral("A Set Aside cannot be empty.")
-                                            : QStringLiteral("The Set Aside '") + typed +
-                                                  QStringLiteral("' is already in the list.");
+        const QString why =
+            typed.isEmpty() ? QStringLiteral("A Set Aside cannot be empty.")
+                            : QStringLiteral("The Set Aside '") + typed + QStringLiteral("' is already in the list.");
         ui::msgBox(why, ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Set Aside Not Saved"));
     } catch (...) {
         fsTrap.error();
     }
     // Rebuilt outside the item's own signal, which still uses it.
     QMetaObject::invokeMethod(
-        this, [this, index, typed] {
+        this,
+        [this, index, typed] {
             fillGrid(index);
             const auto found = grid(index)->findItems(typed, Qt::MatchFixedString);
             if (!typed.isEmpty() && !found.isEmpty()) {
@@ -216,8 +218,7 @@ void frmAddEditSetAsideType::cmdDeleteSetAside_Click(int index) {
         }
         const QString type = table->item(row, 0)->data(Qt::UserRole).toString();
         const QString shown = index == 0 ? type + QStringLiteral("%") : type;
-        if (ui::msgBox(QStringLiteral("Are you sure you want to delete the '") + shown +
-                           QStringLiteral("' Set Aside?"),
+        if (ui::msgBox(QStringLiteral("Are you sure you want to delete the '") + shown + QStringLiteral("' Set Aside?"),
                        ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2,
                        QStringLiteral("Verify Deletion")) != ui::vbYes) {
             return;

@@ -46,8 +46,8 @@ void frmPassword::buildControls() {
     txtPassword->setMinimumWidth(px(1815));
     cmdGO = named(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("cmdGO"));
     cmdGO->setDefault(true);
-    lblDateIncAvgStarted = named(new QLabel(QStringLiteral("Date IncAvg Started"), this),
-                                 QStringLiteral("lblDateIncAvgStarted"));
+    lblDateIncAvgStarted =
+        named(new QLabel(QStringLiteral("Date IncAvg Started"), this), QStringLiteral("lblDateIncAvgStarted"));
     lblDateIncAvgStarted->setAlignment(Qt::AlignCenter);
     txtDateIncAvgStarted = named(new QLineEdit(this), QStringLiteral("txtDateIncAvgStarted"));
     txtDateIncAvgStarted->setAlignment(Qt::AlignCenter);

@@ -124,8 +124,9 @@ void frmPropertyCA::loadEditRecord() {
 // unreadable is told with its name; the editor opens all the same.
 void frmPropertyCA::checkStoredProjectID(bool* reconcile) {
     if (datProperty.value(QStringLiteral("InvalidProjectID")).toBool()) {
-        ui::msgBox(catext::storedCTCACInvalid(gProjectID, readSetting(QStringLiteral("Support"), QStringLiteral("Phone"))),
-                   ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Invalid CTCAC#"));
+        ui::msgBox(
+            catext::storedCTCACInvalid(gProjectID, readSetting(QStringLiteral("Support"), QStringLiteral("Phone"))),
+            ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Invalid CTCAC#"));
         cmdResetPropjectID->setEnabled(true);
         gResetProjectID = true;
         colourBox(txtProjectID, kInvalidProjectYellow);

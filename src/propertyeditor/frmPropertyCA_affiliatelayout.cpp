@@ -75,10 +75,13 @@ struct CADetailBox {
     const char* caption;
     int maxLength;  // 0: the tab's zip length
 };
-constexpr CADetailBox kCADetails[7] = {{"Address", "Address:", 75}, {"City", "City:", 50},
-                                   {"State", "St:", 2},         {"Zip", "Zip:", 0},
-                                   {"FullName", "Primary Contact:", 50}, {"Phone", "Ph:", 25},
-                                   {"Email", "eMail Address:", 50}};
+constexpr CADetailBox kCADetails[7] = {{"Address", "Address:", 75},
+                                       {"City", "City:", 50},
+                                       {"State", "St:", 2},
+                                       {"Zip", "Zip:", 0},
+                                       {"FullName", "Primary Contact:", 50},
+                                       {"Phone", "Ph:", 25},
+                                       {"Email", "eMail Address:", 50}};
 
 QLineEdit* caDetailBox(QWidget* parent, const CATabLayout& layout, int index) {
     const CADetailBox& d = kCADetails[index];
@@ -99,7 +102,7 @@ QComboBox* caAffiliateList(QWidget* parent, const CATabLayout& layout) {
     auto* view = new QTableView(list);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->verticalHeader()->hide();
-    view->horizontalHeader()->setStretchLastSection(true);
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     view->setMinimumWidth(px(6000));
     list->setView(view);
     return list;
@@ -134,6 +137,7 @@ QWidget* frmPropertyCA::buildAffiliateArea() {
     // The help lies over the tabs while it is open.
     txtAffiliateHelp = named(new QPlainTextEdit(catext::affiliateHelp(), this), QStringLiteral("txtAffiliateHelp"));
     txtAffiliateHelp->setReadOnly(true);
+    txtAffiliateHelp->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtAffiliateHelp->hide();
     return area;
 }
@@ -174,7 +178,8 @@ QWidget* frmPropertyCA::buildAffiliatePage(Kind kind) {
     const char* captions[] = {"New", "Edit", "Delete"};
     for (int action = 0; action < 3; ++action) {
         const int index = 3 * tabIndex + action;
-        auto* button = named(new QPushButton(QString::fromLatin1(captions[action]), page), indexed("cmdMngmntOwner", index));
+        auto* button =
+            named(new QPushButton(QString::fromLatin1(captions[action]), page), indexed("cmdMngmntOwner", index));
         button->setToolTip(QString::fromLatin1(layout.tips[action]));
         button->setAutoDefault(false);
         cmdMngmntOwner[static_cast<std::size_t>(index)] = button;

@@ -117,8 +117,7 @@ void frmPropertyCA::mSetAffiliateOrg(const QString& sAffiliate) {
 }
 
 void frmPropertyCA::affiliateList_Choose(Kind kind) {
-    FS_TRAP(QStringLiteral("frmPropertyCA"),
-            QStringLiteral("Sub %1_CloseUp").arg(tab(kind).list->objectName()));
+    FS_TRAP(QStringLiteral("frmPropertyCA"), QStringLiteral("Sub %1_CloseUp").arg(tab(kind).list->objectName()));
     try {
         chooseAffiliate(kind);
         markAffiliate(kind);
@@ -174,7 +173,7 @@ void frmPropertyCA::markAffiliate(Kind kind) {
     gSetFieldBackground(*t.details[1], noCity ? kRequestedBlue : QPalette().color(QPalette::Button));
     gSetFieldBackground(*t.details[2], noState ? kRequestedBlue : QPalette().color(QPalette::Button));
     paintAffiliateBar(shpHUDBar[static_cast<std::size_t>(t.tabIndex)],
-             noName || noCity || noState ? kRequestedBlue : QPalette().color(QPalette::Button));
+                      noName || noCity || noState ? kRequestedBlue : QPalette().color(QPalette::Button));
 }
 
 void frmPropertyCA::setEditDelete(Kind kind, bool edit, bool del) {

@@ -31,9 +31,9 @@ struct CAHiddenBox {
     int maxLength;
 };
 constexpr CAHiddenBox kCAHiddenBoxes[] = {
-    {7, "PropSiteContact", 50}, {8, "PropSitePh1", 25},          {9, "PropSitePh2", 25},
-    {10, "PropSiteFax", 25},    {11, "PropMailAdd1", 75},        {12, "PropMailAdd2", 75},
-    {13, "PropMailCity", 50},   {14, "PropMailState", 2},        {15, "PropMailZip", 15},
+    {7, "PropSiteContact", 50},        {8, "PropSitePh1", 25},          {9, "PropSitePh2", 25},
+    {10, "PropSiteFax", 25},           {11, "PropMailAdd1", 75},        {12, "PropMailAdd2", 75},
+    {13, "PropMailCity", 50},          {14, "PropMailState", 2},        {15, "PropMailZip", 15},
     {48, "PropComplianceContact", 50}, {56, "PropCompliancePhone", 25}, {57, "PropComplianceEmail", 50},
 };
 
@@ -111,19 +111,20 @@ QGroupBox* frmPropertyCA::buildPropertyFrame() {
     grid->addWidget(caption(Frame8, QStringLiteral("Zip:")), 4, 6, Qt::AlignRight);
     grid->addWidget(txtPropZip, 4, 7);
 
-    auto* election = caption(Frame8, QStringLiteral("Federal Income Designation (Minimum Set Aside) For This Project:"));
+    auto* election =
+        caption(Frame8, QStringLiteral("Federal Income Designation (Minimum Set Aside) For This Project:"));
     election->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(election, 5, 0, 1, 5);
     cboMinSetAside = named(new QComboBox(Frame8), QStringLiteral("cboMinSetAside"));
-    cboMinSetAside->setMinimumWidth(px(1710));
+    cboMinSetAside->setMinimumWidth(px(2400));
     cboMinSetAside->installEventFilter(this);
     grid->addWidget(cboMinSetAside, 5, 5, 1, 2);
     cmdSetAsideHelp = caButton(Frame8, QStringLiteral("cmdSetAsideHelp"), QStringLiteral("?"));
     cmdSetAsideHelp->setToolTip(QStringLiteral("Help with setting the Federal Income Designation"));
     cmdSetAsideHelp->hide();
     grid->addWidget(cmdSetAsideHelp, 5, 7, Qt::AlignLeft);
-    cmdConvertToIncAvg = caButton(Frame8, QStringLiteral("cmdConvertToIncAvg"),
-                                QStringLiteral("Convert to Average Income Set-Aside"));
+    cmdConvertToIncAvg =
+        caButton(Frame8, QStringLiteral("cmdConvertToIncAvg"), QStringLiteral("Convert to Average Income Set-Aside"));
     cmdConvertToIncAvg->hide();
     grid->addWidget(cmdConvertToIncAvg, 6, 2, 1, 4, Qt::AlignLeft);
     grid->setColumnStretch(3, 1);
@@ -132,17 +133,22 @@ QGroupBox* frmPropertyCA::buildPropertyFrame() {
     // The format help lies over the CTCAC# row and the address rows while it is open.
     txtCTCACHelp = named(new QPlainTextEdit(catext::ctcacHelp(), Frame8), QStringLiteral("txtCTCACHelp"));
     txtCTCACHelp->setReadOnly(true);
+    txtCTCACHelp->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtCTCACHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtCTCACHelp->resize(px(5595), px(1815) + 20);
+    txtCTCACHelp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtCTCACHelp->resize(px(7000), px(2400));
     txtCTCACHelp->hide();
     return Frame8;
 }
 
 QGroupBox* frmPropertyCA::buildReportFrame() {
-    Frame6 = propertyform::frame(this, QStringLiteral("Frame6"), QStringLiteral("Information About This Status Report"));
+    Frame6 =
+        propertyform::frame(this, QStringLiteral("Frame6"), QStringLiteral("Information About This Status Report"));
     auto* row = new QHBoxLayout(Frame6);
     txtProperty[19] = boundBox(Frame6, indexed("txtProperty", 19), QStringLiteral("ReportPrepedBy"), 50);
-    row->addWidget(caption(Frame6, QStringLiteral("Report Prepared &By:")));
+    QLabel* preparedBy = caption(Frame6, QStringLiteral("Report Prepared &By:"));
+    preparedBy->setBuddy(txtProperty[19]);
+    row->addWidget(preparedBy);
     row->addWidget(txtProperty[19], 2);
     lblXMLVersion = named(caption(Frame6, QStringLiteral("XML Version #:")), QStringLiteral("lblXMLVersion"));
     lblXMLVersion->installEventFilter(this);
@@ -156,8 +162,8 @@ QGroupBox* frmPropertyCA::buildReportFrame() {
 
 void frmPropertyCA::buildHiddenBoxes(QWidget* parent) {
     for (const CAHiddenBox& hidden : kCAHiddenBoxes) {
-        QLineEdit* box = boundBox(parent, indexed("txtProperty", hidden.index), QString::fromLatin1(hidden.field),
-                                  hidden.maxLength);
+        QLineEdit* box =
+            boundBox(parent, indexed("txtProperty", hidden.index), QString::fromLatin1(hidden.field), hidden.maxLength);
         box->hide();
         txtProperty[static_cast<std::size_t>(hidden.index)] = box;
     }

@@ -6,8 +6,8 @@
 #include <QLineEdit>
 
 #include "common/announce_hook.h"
-#include "common/globals.h"
 #include "common/global_state.h"
+#include "common/globals.h"
 #include "common/settings.h"
 #include "errortrap/modZizeVedi.h"
 #include "platform/clock.h"
@@ -26,9 +26,7 @@
 
 namespace {
 
-void tellCA(const QString& text, const QString& title) {
-    ui::msgBox(text, ui::vbOKOnly | ui::vbExclamation, title);
-}
+void tellCA(const QString& text, const QString& title) { ui::msgBox(text, ui::vbOKOnly | ui::vbExclamation, title); }
 
 bool askCAYes(const QString& text, const QString& title) {
     return ui::msgBox(text, ui::vbYesNo | ui::vbExclamation, title) == ui::vbYes;
@@ -103,8 +101,8 @@ bool frmPropertyCA::entriesGiven() {
          txtProjectID},
         {txtPropState->text().isEmpty(), "Please enter the PROPERTY STATE.", "Missing Information", txtPropState},
         {!gVerifyState(txtPropState->text()), "Please enter a valid PROPERTY STATE.", "Invalid Entry", txtPropState},
-        {cboMinSetAside->currentText().isEmpty(), "Please enter the FEDERAL INCOME DESIGNATION.",
-         "Missing Information", cboMinSetAside},
+        {cboMinSetAside->currentText().isEmpty(), "Please enter the FEDERAL INCOME DESIGNATION.", "Missing Information",
+         cboMinSetAside},
     };
     for (const Entry& entry : entries) {
         if (entry.missing) {
@@ -218,7 +216,8 @@ bool frmPropertyCA::electionConfirmed(std::optional<ElectionChange>* change) {
         setElectionText(previous);
         if (cboMinSetAside->currentText().isEmpty()) {
             // The property had no election to go back to.
-            tellCA(QStringLiteral("Please enter the FEDERAL INCOME DESIGNATION."), QStringLiteral("Missing Information"));
+            tellCA(QStringLiteral("Please enter the FEDERAL INCOME DESIGNATION."),
+                   QStringLiteral("Missing Information"));
             cboMinSetAside->setFocus();
             return false;
         }

@@ -69,13 +69,14 @@ void frmPropertyCA::cmdProjectIDHelp_Click() {
     }
     cmdProjectIDHelp->setText(open ? QStringLiteral("Close Hel&p") : QStringLiteral("&Format Help"));
     if (open) {
-        txtCTCACHelp->move(txtProjectID->x() - 10, txtProjectID->y() - 30);
+        // Over the CTCAC# row and the address rows, leaving this button free to close it again.
+        const int left = cmdResetPropjectID->x();
+        txtCTCACHelp->setGeometry(left, Label2->y(), cmdProjectIDHelp->x() - 6 - left, txtCTCACHelp->height());
         txtCTCACHelp->raise();
     }
     txtCTCACHelp->setVisible(open);
-    for (QPushButton* button : {cmdOKCancel[0], cmdOKCancel[1], cmdMngmntOwner[0], cmdMngmntOwner[1],
-                                cmdMngmntOwner[2], cmdMngmntOwner[3], cmdMngmntOwner[4], cmdMngmntOwner[5],
-                                cmdHelp[0], cmdHelp[1]}) {
+    for (QPushButton* button : {cmdOKCancel[0], cmdOKCancel[1], cmdMngmntOwner[0], cmdMngmntOwner[1], cmdMngmntOwner[2],
+                                cmdMngmntOwner[3], cmdMngmntOwner[4], cmdMngmntOwner[5], cmdHelp[0], cmdHelp[1]}) {
         button->setEnabled(!open);
     }
 }

@@ -25,8 +25,8 @@ void frmPropertyCA::setElectionText(const QString& election) {
 }
 
 void frmPropertyCA::cmdConvertToIncAvg_Click() {
-    const QString mail = readSetting(QStringLiteral("Support"),
-                                     gCAMode ? QStringLiteral("HUDHelpMail") : QStringLiteral("RAZHelpMail"));
+    const QString mail =
+        readSetting(QStringLiteral("Support"), gCAMode ? QStringLiteral("HUDHelpMail") : QStringLiteral("RAZHelpMail"));
     ui::msgBox(catext::conversionNotice(cboMinSetAside->currentText(), mail), ui::vbOKOnly | ui::vbExclamation,
                QStringLiteral("'Average Income' Designation Conversion"));
 }

@@ -11,14 +11,30 @@ struct Refused {
 
 // In the order the user is told about them: a name with several draws the first one's message.
 constexpr Refused kRefused[] = {
-    {u'\\', "BACKSLASH"},      {u'/', "FORWARD SLASH"},   {u'?', "QUESTION MARK"},
-    {u'>', "GREATER THAN"},    {u'<', "LESS THAN"},       {u'^', "CAROT"},
-    {u'!', "EXCLAMATION POINT"}, {u'~', "TILDE"},         {u'`', "ACCENT"},
-    {u'{', "LEFT CURLY BRACKET"}, {u'}', "RIGHT CURLY BRACKET"}, {u':', "COLAN"},
-    {u';', "SEMI COLAN"},      {u'=', "EQUALS SIGN"},     {u'+', "PLUS SIGN"},
-    {u'*', "ASTERIC"},         {u'&', "AMPERSAND"},       {u'@', "AT SIGN"},
-    {u'%', "PERCENT"},         {u'#', "POUND/NUMBER"},    {u'$', "DOLLAR"},
-    {u'"', "QUOTE"},           {u'\'', "APOSTROPHE"},     {u'|', "PIPE"},
+    {u'\\', "BACKSLASH"},
+    {u'/', "FORWARD SLASH"},
+    {u'?', "QUESTION MARK"},
+    {u'>', "GREATER THAN"},
+    {u'<', "LESS THAN"},
+    {u'^', "CAROT"},
+    {u'!', "EXCLAMATION POINT"},
+    {u'~', "TILDE"},
+    {u'`', "ACCENT"},
+    {u'{', "LEFT CURLY BRACKET"},
+    {u'}', "RIGHT CURLY BRACKET"},
+    {u':', "COLAN"},
+    {u';', "SEMI COLAN"},
+    {u'=', "EQUALS SIGN"},
+    {u'+', "PLUS SIGN"},
+    {u'*', "ASTERIC"},
+    {u'&', "AMPERSAND"},
+    {u'@', "AT SIGN"},
+    {u'%', "PERCENT"},
+    {u'#', "POUND/NUMBER"},
+    {u'$', "DOLLAR"},
+    {u'"', "QUOTE"},
+    {u'\'', "APOSTROPHE"},
+    {u'|', "PIPE"},
 };
 
 QString messageFor(const Refused& refused) {

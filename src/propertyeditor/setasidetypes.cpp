@@ -5,10 +5,10 @@
 namespace setasidetypes {
 
 QStringList typesOf(db::Database& db, const QString& setAsideClass) {
-    db::Recordset rs = db.openRecordset(
-        QStringLiteral("SELECT [SetAsideType] FROM [cd_SetAsidesTypes] WHERE [SetAsideClass] = ? "
-                       "ORDER BY [SetAsideType]"),
-        {setAsideClass});
+    db::Recordset rs =
+        db.openRecordset(QStringLiteral("SELECT [SetAsideType] FROM [cd_SetAsidesTypes] WHERE [SetAsideClass] = ? "
+                                        "ORDER BY [SetAsideType]"),
+                         {setAsideClass});
     QStringList types;
     for (; !rs.eof(); rs.moveNext()) {
         types << rs.field(QStringLiteral("SetAsideType")).toString();
@@ -30,9 +30,8 @@ void store(db::Database& db, const QString& setAsideClass, const QString& type, 
 }
 
 void remove(db::Database& db, const QString& setAsideClass, const QString& type) {
-    db.execute(
-        QStringLiteral("DELETE FROM [cd_SetAsidesTypes] WHERE [SetAsideClass] = ? AND [SetAsideType] = ?"),
-        {setAsideClass, type});
+    db.execute(QStringLiteral("DELETE FROM [cd_SetAsidesTypes] WHERE [SetAsideClass] = ? AND [SetAsideType] = ?"),
+               {setAsideClass, type});
 }
 
 }  // namespace setasidetypes

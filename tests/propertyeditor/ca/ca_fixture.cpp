@@ -110,9 +110,8 @@ void CAEditorTest::building(int prop, const QString& bin, int designation) {
 
 void CAEditorTest::certification(int prop, const QString& unitID, const db::Value& originalSetAside, int averaging,
                                  int mostRestrictive, bool inactive, int income) {
-    const QString bin = value(QStringLiteral("SELECT MIN([BldgNumber]) FROM [Buildings] WHERE [PropNumber] = ?"),
-                              {prop})
-                            .toString();
+    const QString bin =
+        value(QStringLiteral("SELECT MIN([BldgNumber]) FROM [Buildings] WHERE [PropNumber] = ?"), {prop}).toString();
     const QString useBin = bin.isEmpty() ? QStringLiteral("CA-10-00001") : bin;
     if (bin.isEmpty()) {
         building(prop, useBin);

@@ -197,8 +197,9 @@ TEST_F(CAAffiliateDialog, ANameAnotherRowBearsIsAskedWhenAddingAndRefusedWhenRen
     owner(QStringLiteral("Bly Partners"));
     auto dialog = open(QStringLiteral("Add"));
     for (int box : {0, 2, 3}) {
-        dialog->box(box)->setText(box == 0 ? QStringLiteral("ada holdings") : box == 2 ? QStringLiteral("Napa")
-                                                                                        : QStringLiteral("CA"));
+        dialog->box(box)->setText(box == 0   ? QStringLiteral("ada holdings")
+                                  : box == 2 ? QStringLiteral("Napa")
+                                             : QStringLiteral("CA"));
     }
     ui->expectMsgBox(ui::vbNo, QStringLiteral("There is already an Owner record with the name 'ada holdings'"),
                      QStringLiteral("Duplicate Entry"));

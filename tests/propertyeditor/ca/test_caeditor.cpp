@@ -1,6 +1,8 @@
 // The California property editor through its window: adding and editing a property, the entry
 // checks, the CTCAC# format, duplicates, and what a refused or failed OK leaves.
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -14,9 +16,6 @@
 #include "propertyeditor/frmPropertyCA.h"
 #include "support/fixed_clock.h"
 #include "support/layout_checks.h"
-
-#include <QApplication>
-#include <QKeyEvent>
 
 namespace {
 
@@ -89,7 +88,8 @@ TEST_F(CAEditor, AddingLeavesTheCurrentPropertyAlone) {
     auto editor = openEditor(QStringLiteral("Add"));
     fillRequired(*editor, QStringLiteral("Cedar Park"), QStringLiteral("CA-2022-777"));
     ui->expectMsgBox(ui::vbYes, QStringLiteral("Information highlighted in BLUE"));
-    ui->expectMsgBox(ui::vbYes, QStringLiteral("'CA-2022-777' does not match any projects"), QStringLiteral("Invalid Entry"));
+    ui->expectMsgBox(ui::vbYes, QStringLiteral("'CA-2022-777' does not match any projects"),
+                     QStringLiteral("Invalid Entry"));
     expectDialog(QStringLiteral("frmPropertyCAGet"), [](QDialog& list) {
         EXPECT_EQ(gShowMode, "ShowVIZO");
         EXPECT_TRUE(gSelectedProjectID.isEmpty()) << "no earlier pick is offered as an answer";
@@ -186,6 +186,7 @@ TEST_F(CAEditor, CheckFormatRewritesTheNumberAndTheBoxShowsItsVerdict) {
     e.cmdProjectIDHelp->click();
     EXPECT_TRUE(e.txtCTCACHelp->isVisible());
     EXPECT_TRUE(e.txtCTCACHelp->toPlainText().contains(QStringLiteral("CA-2010-140")));
+    EXPECT_FALSE(e.txtCTCACHelp->geometry().intersects(e.cmdProjectIDHelp->geometry())) << "the help can be closed";
     for (QPushButton* locked : {e.cmdOKCancel[0], e.cmdOKCancel[1], e.cmdMngmntOwner[0], e.cmdMngmntOwner[3]}) {
         EXPECT_FALSE(locked->isEnabled()) << locked->objectName().toStdString();
     }
@@ -229,8 +230,9 @@ TEST_F(CAEditor, ASaveTheFileRefusesWritesNothing) {
     stateList({{QStringLiteral("CA-2010-140"), QStringLiteral("Oak Court")}});
     const int oak = property(QStringLiteral("Oak Court"), QStringLiteral("CA-2010-140"));
     building(oak, QStringLiteral("CA-10-00001"));
-    execute(QStringLiteral("CREATE TRIGGER [NoMachine] BEFORE INSERT ON [SysParameters] "
-                           "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    execute(
+        QStringLiteral("CREATE TRIGGER [NoMachine] BEFORE INSERT ON [SysParameters] "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     auto editor = openEditor(QStringLiteral("Edit"), oak);
     editor->txtPropCity->setText(QStringLiteral("Clovis"));
     pick(editor->cboMinSetAside, QStringLiteral("40/60"));

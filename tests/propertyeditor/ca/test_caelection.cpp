@@ -73,10 +73,10 @@ TEST_F(CAElection, AChangeReachesTheActiveCertificationsAndTheBuildings) {
         pick(editor->cboMinSetAside, QString::fromLatin1(c.picked));
         ui->expectMsgBox(ui::vbYes, QStringLiteral("Information highlighted in BLUE"));
         if (c.answer != 0) {
-            ui->expectMsgBox(c.answer,
-                             QStringLiteral("from '") + QString::fromLatin1(c.stored) +
-                                 QStringLiteral("'  TO  'Average Income'."),
-                             QStringLiteral("Verify Set-Aside Change"));
+            ui->expectMsgBox(
+                c.answer,
+                QStringLiteral("from '") + QString::fromLatin1(c.stored) + QStringLiteral("'  TO  'Average Income'."),
+                QStringLiteral("Verify Set-Aside Change"));
         }
         editor->cmdOKCancel[0]->click();
         ASSERT_FALSE(editor->isVisible());
@@ -107,7 +107,8 @@ TEST_F(CAElection, TheListFollowsTheStoredElection) {
     };
     for (const auto& [stored, offered, convert] : cases) {
         execute(QStringLiteral("DELETE FROM [Property]"));
-        const int oak = property(QStringLiteral("Oak Court"), QStringLiteral("CA-2010-140"), QString::fromLatin1(stored));
+        const int oak =
+            property(QStringLiteral("Oak Court"), QStringLiteral("CA-2010-140"), QString::fromLatin1(stored));
         gMinSetAsideElection = 0;
         auto editor = openEditor(QStringLiteral("Edit"), oak);
         EXPECT_EQ(comboItems(editor->cboMinSetAside), offered) << stored;

@@ -78,8 +78,9 @@ TEST_F(CAReconcile, ANumberKeptOffTheListIsAlwaysMarked) {
     EXPECT_EQ(field(oak, "InvalidProjectID"), "-1");
     EXPECT_EQ(field(oak, "HasIssues"), "-1");
 
-    execute(QStringLiteral("UPDATE [Property] SET [InvalidProjectID] = 0, [HasIssues] = 0, [ProjectID] = "
-                           "'CA-2010-140'"));
+    execute(
+        QStringLiteral("UPDATE [Property] SET [InvalidProjectID] = 0, [HasIssues] = 0, [ProjectID] = "
+                       "'CA-2010-140'"));
     editor = openEditor(QStringLiteral("Edit"), oak);
     editor->txtProjectID->setText(QStringLiteral("CA-2099-001"));
     editor->cmdResetPropjectID->setEnabled(true);
@@ -114,7 +115,8 @@ TEST_F(CAReconcile, TheLoadTellsAStoredNumberTheListLacks) {
     execute(QStringLiteral("UPDATE [Property] SET [InvalidProjectID] = -1"));
     gSelectedProjectID = QStringLiteral("CA-1999-001");  // left by an earlier list window
     gSelectedPropName = QStringLiteral("Stale Pick");
-    ui->expectMsgBox(ui::vbOK, QStringLiteral("'CA-2012-003' for this property cannot be located in the CTCAC database."),
+    ui->expectMsgBox(ui::vbOK,
+                     QStringLiteral("'CA-2012-003' for this property cannot be located in the CTCAC database."),
                      QStringLiteral("Invalid CTCAC#"));
     ui->expectMsgBox(ui::vbNo, QStringLiteral("The CTCAC#: 'CA-2012-003' does not match any projects"),
                      QStringLiteral("Invalid Entry"));

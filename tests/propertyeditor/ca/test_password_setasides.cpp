@@ -76,7 +76,8 @@ TEST_F(AdminPassword, OnlyTheRightPasswordReleasesTheWithheldElections) {
 // the property's saved date and tell the home page that data changed.
 TEST_F(AdminPassword, TheCertificationCommandsNeedThePasswordAndStampTheProperty) {
     const FixedClock clock(QDateTime(QDate(2025, 3, 4), QTime(10, 0)));
-    const int oak = property(QStringLiteral("Oak Court"), QStringLiteral("CA-2010-140"), QStringLiteral("Average Income"));
+    const int oak =
+        property(QStringLiteral("Oak Court"), QStringLiteral("CA-2010-140"), QStringLiteral("Average Income"));
     certification(oak, QStringLiteral("101"), QStringLiteral("20/50"), 0, 50);
     execute(QStringLiteral("UPDATE [UnitEvents] SET [EventDate] = '2024-01-31'"));
     certification(oak, QStringLiteral("102"), QStringLiteral("20/50"), 0, 50);
@@ -155,8 +156,9 @@ protected:
 
 TEST_F(SetAsideTypes, TypesAreAddedChangedAndRefusedInTheirOwnList) {
     execute(QStringLiteral("DELETE FROM [cd_SetAsidesTypes]"));
-    execute(QStringLiteral("INSERT INTO [cd_SetAsidesTypes] VALUES ('Income', '5'), ('Income', '40'), "
-                           "('Other', 'Senior')"));
+    execute(
+        QStringLiteral("INSERT INTO [cd_SetAsidesTypes] VALUES ('Income', '5'), ('Income', '40'), "
+                       "('Other', 'Senior')"));
     frmAddEditSetAsideType window;
     window.show();
     QApplication::processEvents();
@@ -202,8 +204,9 @@ TEST_F(SetAsideTypes, TypesAreAddedChangedAndRefusedInTheirOwnList) {
 // The question names one type, and exactly that one goes.
 TEST_F(SetAsideTypes, DeleteRemovesExactlyTheConfirmedType) {
     execute(QStringLiteral("DELETE FROM [cd_SetAsidesTypes]"));
-    execute(QStringLiteral("INSERT INTO [cd_SetAsidesTypes] VALUES ('Income', '30'), ('Income', '40'), "
-                           "('Income', '50'), ('Other', '40')"));
+    execute(
+        QStringLiteral("INSERT INTO [cd_SetAsidesTypes] VALUES ('Income', '30'), ('Income', '40'), "
+                       "('Income', '50'), ('Other', '40')"));
     frmAddEditSetAsideType window;
     window.show();
     window.grdIncomeSetAsides->selectRow(0);
