@@ -59,6 +59,9 @@ void frmPropertyCA::Form_Load() {
         }
         if (editing_ && gCAMode) {
             checkStoredProjectID(&reconcile);
+        } else if (!editing_) {
+            // A reconciliation left pending by an earlier editor is none of a new property's.
+            gResetProjectID = false;
         }
         applyElectionList();
         tabAffiliates->setCurrentIndex(0);

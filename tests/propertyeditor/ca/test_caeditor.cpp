@@ -36,6 +36,7 @@ class CAEditor : public CAEditorTest {};
 TEST_F(CAEditor, ANewPropertyIsWrittenWithItsCTCACNumberInStandardForm) {
     const FixedClock clock(QDateTime(QDate(2025, 2, 3), QTime(14, 5)));
     stateList({{QStringLiteral("CA-2021-004"), QStringLiteral("Birch Hollow")}});
+    gResetProjectID = true;  // left by an earlier editor
     auto editor = openEditor(QStringLiteral("Add"));
     frmPropertyCA& e = *editor;
     EXPECT_EQ(e.windowTitle(), "Property Information");
