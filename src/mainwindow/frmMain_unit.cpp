@@ -115,9 +115,17 @@ void frmMain::unitTICs() {
     gUnitID = datUnits.field(QStringLiteral("UnitID")).toString();
     gBldgHighlighted = false;
     ui::doEvents();
-    frmUnitsCAEvent window(this);
-    showModalWindow(window);
+    {
+        frmUnitsCAEvent window(this);
+        if (window.loadFailed()) {
+            cmdUnit[3]->setEnabled(true);
+            throw AppError(364);  // the window gave up while loading and has told why
+        }
+        showModalWindow(window);
+    }
     cmdUnit[3]->setEnabled(true);
+    // The window wrote the unit's vacancy and mark, and may have renamed the unit.
+    grdUnits->refresh();
     unitClosingSteps(false);
 }
 
