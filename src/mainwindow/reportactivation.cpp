@@ -20,12 +20,49 @@ constexpr DidNotRespond kDidNotRespondRows[] = {
 const QString kOldCode = QStringLiteral("TDNR");
 const QString kCode = QStringLiteral("TDR");
 
+// The rows each start looks for are few or none, in tables that may hold hundreds of thousands:
+// a partial index holds exactly those rows, so the start finds them without reading the table.
+// The first start of a file builds them; a file without them (an older copy, another tool) gets
+// them again. The rows the activation rewrites leave the index by that rewrite.
+struct StartIndex {
+    const char* name;
+    const char* table;
+    const char* field;
+    const char* rows;  // the index's WHERE: the same text as the statements that use it
+};
+
+constexpr StartIndex kHudMarkIndexes[] = {
+    {"Property_HUDMarks", "Property", "HUDMissingData", "[HUDMissingData] IS NOT ''"},
+    {"Buildings_HUDMarks", "Buildings", "HUDMissingData", "[HUDMissingData] IS NOT ''"},
+    {"Units_HUDMarks", "Units", "HUDMissingData", "[HUDMissingData] IS NOT ''"},
+};
+
+constexpr StartIndex kOldCodeIndexes[] = {
+    {"Member_EthnicityTDNR", "Member", "Ethnicity", "[Ethnicity] = 'TDNR'"},
+    {"Member_DisabledTDNR", "Member", "Disabled", "[Disabled] = 'TDNR'"},
+    {"Race_RaceTDNR", "Race", "Race", "[Race] = 'TDNR'"},
+};
+
+template <std::size_t N>
+void ensureIndexes(db::Database& db, const StartIndex (&indexes)[N]) {
+    for (const StartIndex& index : indexes) {
+        db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS [%1] ON [%2] ([%3]) WHERE %4")
+                       .arg(QLatin1String(index.name), QLatin1String(index.table), QLatin1String(index.field),
+                            QLatin1String(index.rows)));
+    }
+}
+
 }  // namespace
 
 void clearHudMarks(db::Database& db) {
     db::Transaction tx(db);
-    for (const char* table : {"Property", "Buildings", "Units"}) {
-        db.execute(QStringLiteral("UPDATE [%1] SET [HUDMissingData] = ?").arg(QLatin1String(table)), {QString()});
+    ensureIndexes(db, kHudMarkIndexes);
+    // Only rows that hold a mark are written; a Null mark counts as one, so afterwards every row
+    // reads as empty text.
+    for (const StartIndex& index : kHudMarkIndexes) {
+        db.execute(QStringLiteral("UPDATE [%1] SET [HUDMissingData] = ? WHERE [HUDMissingData] IS NOT ?")
+                       .arg(QLatin1String(index.table)),
+                   {QString(), QString()});
     }
     tx.commit();
 }
@@ -45,6 +82,7 @@ bool ensureYearMarker(db::Database& db, const QString& reportingYear) {
 
 void maintainDidNotRespondCodes(db::Database& db) {
     db::Transaction tx(db);
+    ensureIndexes(db, kOldCodeIndexes);
     for (const char* type : {"DISABLED", "ETH"}) {
         db.execute(QStringLiteral("DELETE FROM [Lookups] WHERE [Type] = ? AND [Code] = ?"),
                    {QString::fromLatin1(type), kOldCode});

@@ -77,9 +77,10 @@ bool recoverCompactionLeftover(const QString& folder, const QString& name);
 
 // Compacts the report file once the version detection has found it usable (platform compaction:
 // a checked compact copy beside it, then an atomic rename over it, keeping the file's permission
-// bits). A file that cannot be found, read or replaced, or that another copy holds, is left as it
-// was and the start goes on with it; any other failure also leaves the file as it was and raises
-// its AppError for the load's handler.
+// bits), when it has room to reclaim: at least a tenth of its pages free. A file with less is left
+// untouched. A file that cannot be found, read or replaced, or that another copy holds, is left as
+// it was and the start goes on with it; any other failure also leaves the file as it was and
+// raises its AppError for the load's handler.
 void compactCheckedFile(const std::filesystem::path& reportFile);
 
 // The name less everything from `marker` on, trimmed; "" when the marker is absent (exact case)

@@ -52,6 +52,22 @@ QString shortenedMessage(const QString& oldName, const QString& newName) {
            kCRLF + QStringLiteral("Was shortened to:") + kCRLF + QStringLiteral("    ") + newName + kCRLF + kCRLF;
 }
 
+// A compaction copies the whole file, so it runs only when the file has room to give back: when at
+// least a tenth of its pages are free (what deletions and replaced rows left behind). A file that
+// cannot be read here goes to the compaction all the same, which reports it as before.
+constexpr long long kFreePagesShare = 10;  // per cent
+
+bool hasRoomToReclaim(const fs::path& reportFile) {
+    try {
+        db::Database db = db::Database::open(reportFile, true);
+        const long long pages = db.scalar(QStringLiteral("PRAGMA page_count")).toLongLong();
+        const long long free = db.scalar(QStringLiteral("PRAGMA freelist_count")).toLongLong();
+        return free > 0 && free * 100 >= pages * kFreePagesShare;
+    } catch (const AppError&) {
+        return true;
+    }
+}
+
 }  // namespace
 
 bool recoverCompactionLeftover(const QString& folder, const QString& name) {
@@ -72,6 +88,9 @@ bool recoverCompactionLeftover(const QString& folder, const QString& name) {
 }
 
 void compactCheckedFile(const fs::path& reportFile) {
+    if (!hasRoomToReclaim(reportFile)) {
+        return;
+    }
     try {
         db::Database::compact(reportFile);
     } catch (const AppError& e) {

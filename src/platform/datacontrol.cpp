@@ -13,6 +13,18 @@ bool sameValue(const db::Value& a, const db::Value& b) {
     return a.toString().compare(b.toString(), Qt::CaseInsensitive) == 0;
 }
 
+bool isAscii(QByteArrayView text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The text a find looks for when it is plain ASCII (most keys are): rows are then compared in
+// place, without decoding each one.
+std::optional<QByteArray> asciiKey(const db::Value& value) {
+    if (value.type() != db::Value::Type::Text) return std::nullopt;
+    QByteArray key = value.toString().toUtf8();
+    return isAscii(key) ? std::optional<QByteArray>(std::move(key)) : std::nullopt;
+}
+
 }  // namespace
 
 DataControl::~DataControl() {
@@ -141,13 +153,23 @@ void DataControl::moveLast() {
 int DataControl::findFirst(const QString& field, const db::Value& value) {
     const int index = fieldIndex(field);
     if (index < 0) throw AppError(err::ItemNotInCollection);
+    const std::optional<QByteArray> ascii = asciiKey(value);
     for (int row = 0; row < rowCount(); ++row) {
-        if (sameValue(rows_.value(row, index), value)) {
+        if (matches(row, index, value, ascii)) {
             setCurrentRow(row);
             return row;
         }
     }
     return -1;
+}
+
+bool DataControl::matches(int row, int field, const db::Value& value, const std::optional<QByteArray>& ascii) const {
+    if (ascii) {
+        if (const auto stored = rows_.text(row, field); stored && isAscii(*stored)) {
+            return qstrnicmp(stored->data(), stored->size(), ascii->constData(), ascii->size()) == 0;
+        }
+    }
+    return sameValue(rows_.value(row, field), value);
 }
 
 void DataControl::addListener(DataControlListener* listener) {

@@ -10,9 +10,11 @@
 //
 // Qt Core only.
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 #include "platform/db/database.h"
@@ -99,6 +101,7 @@ public:
 
 private:
     int requireCurrent() const;
+    bool matches(int row, int field, const db::Value& value, const std::optional<QByteArray>& ascii) const;
     RowStore readRows(QStringList& fields);
     void takeRows(RowStore rows, QStringList fields, int current);
     template <typename F>

@@ -144,6 +144,13 @@ db::Value RowStore::value(int row, int field) const {
     }
 }
 
+std::optional<QByteArrayView> RowStore::text(int row, int field) const {
+    std::size_t at = fieldAt(row, field);
+    if (bytes_[at++] != Text) return std::nullopt;
+    const std::size_t length = readLength(bytes_, at);
+    return QByteArrayView(bytes_.data() + at, static_cast<qsizetype>(length));
+}
+
 void RowStore::setValue(int row, int field, const db::Value& value) {
     std::vector<db::Value> values;
     values.reserve(static_cast<std::size_t>(fields_));

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/db/statement.h"
@@ -31,6 +32,9 @@ public:
 
     // The value of a field of a row; both must be in range (callers check).
     db::Value value(int row, int field) const;
+    // The UTF-8 bytes of a text field as stored (valid until the store changes); nothing for a
+    // field that holds no text.
+    std::optional<QByteArrayView> text(int row, int field) const;
     void setValue(int row, int field, const db::Value& value);
 
     // Bytes the store holds for its rows.

@@ -57,6 +57,15 @@ void ReportRows::certification(int prop, const QString& bin, const QString& unit
 
 void ReportRows::set(const QString& sql, const db::Params& params) { db_.execute(sql, params); }
 
+void ReportRows::leaveFreePages() {
+    db::Transaction transaction(db_);
+    db_.execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                               "INSERT INTO [Property] ([PropName]) SELECT printf('Gone %d %s', i, hex(zeroblob(100))) "
+                               "FROM n"));
+    db_.execute(QStringLiteral("DELETE FROM [Property] WHERE [PropName] LIKE 'Gone %'"));
+    transaction.commit();
+}
+
 long long ReportRows::count(const QString& sql, const db::Params& params) {
     return db_.scalar(sql, params).toLongLong();
 }

@@ -30,6 +30,8 @@ public:
     void certification(int prop, const QString& bin, const QString& unitID, const QString& date, int number = 1,
                        const QString& unitType = QStringLiteral("LI"));
     void set(const QString& sql, const db::Params& params = {});
+    // Leaves room for a compaction to reclaim: rows about as large as the new file, added and deleted.
+    void leaveFreePages();
     long long count(const QString& sql, const db::Params& params = {});
     void close() { db_.close(); }
 

@@ -5,6 +5,7 @@
 #include "homepage_fixture.h"
 #include "mainwindow/reportactivation.h"
 #include "platform/datagrid_qt.h"
+#include "platform/db/statement.h"
 #include "platform/paths.h"
 
 namespace {
@@ -104,6 +105,51 @@ TEST_F(HomePageTest, ActivationEmptiesHudMarksAndTheVersionStaysCurrentBesideMar
     EXPECT_EQ(gProbeDBVersion(db), "5.0.0");
 }
 
+// The start finds the rows it rewrites through partial indexes of the file, never by reading whole tables.
+QString queryPlan(db::Database& db, const QString& sql, const db::Params& params) {
+    db::Statement plan(db.connection(), QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
+    plan.bind(params);
+    QStringList steps;
+    while (plan.step()) {
+        steps << plan.column(3).toString();
+    }
+    return steps.join(QStringLiteral("; "));
+}
+
+TEST_F(HomePageTest, ClearingTheHudMarksWritesOnlyTheMarkedRows) {
+    const auto file = reportFile();
+    {
+        ReportRows rows(file);
+        const int prop = rows.property("Alder Court", "20/50");
+        rows.building(prop, "TX-24-00001");
+        for (const char* unit : {"101", "102", "103", "104"}) {
+            rows.unit(prop, "TX-24-00001", unit);
+        }
+        rows.set("UPDATE [Units] SET [HUDMissingData] = CASE [UnitID] WHEN '101' THEN 'X' WHEN '102' THEN NULL "
+                 "WHEN '103' THEN 'XX' ELSE '' END");
+        rows.set("CREATE TABLE [Written] ([UnitID] TEXT)");
+        rows.set("CREATE TRIGGER [UnitsWritten] AFTER UPDATE ON [Units] BEGIN "
+                 "INSERT INTO [Written] VALUES (NEW.[UnitID]); END");
+    }
+    for (int run = 0; run < 2; ++run) {
+        db::Database db = db::Database::open(file);
+        activation::clearHudMarks(db);
+    }
+    ReportRows rows(file);
+    EXPECT_EQ(rows.count("SELECT COUNT(*) FROM [Written]"), 3) << "the marked rows once, the unmarked row never";
+    EXPECT_EQ(rows.count("SELECT COUNT(*) FROM [Written] WHERE [UnitID] = '104'"), 0);
+    EXPECT_EQ(rows.count("SELECT COUNT(*) FROM [Units] WHERE [HUDMissingData] = ''"), 4) << "a Null mark reads as empty";
+    rows.close();
+
+    db::Database db = db::Database::open(file);
+    for (const char* table : {"Property", "Buildings", "Units"}) {
+        const QString plan =
+            queryPlan(db, QStringLiteral("UPDATE [%1] SET [HUDMissingData] = ? WHERE [HUDMissingData] IS NOT ?").arg(table),
+                      {QString(), QString()});
+        EXPECT_TRUE(plan.contains(QStringLiteral("%1_HUDMarks").arg(table))) << plan.toStdString();
+    }
+}
+
 // ---- "Did not respond" codes -------------------------------------------------------------------------------
 
 class DidNotRespond : public HomePageTest {
@@ -134,6 +180,38 @@ TEST_F(DidNotRespond, EachMissingRowIsAddedOldCodesGoAndASecondRunChangesNothing
     EXPECT_EQ(ReportRows(file).count("SELECT COUNT(*) FROM [Lookups] WHERE [Type] = 'RACE' AND [Code] = 'TDR' AND "
                                      "[Display] = '8-Did not respond'"),
               1);
+}
+
+TEST_F(DidNotRespond, TheOldCodeIsRewrittenInTheHouseholdsWithoutReadingWholeTables) {
+    file = reportFile();
+    {
+        ReportRows r(file);
+        const int prop = r.property("Alder Court", "20/50");
+        r.building(prop, "TX-24-00001");
+        r.unit(prop, "TX-24-00001", "101");
+        r.certification(prop, "TX-24-00001", "101", "2024-03-01");
+        const QString member = QStringLiteral(
+            "INSERT INTO [Member] ([PropNumber], [BIN], [UnitNumber], [EventDate], [EventType], [EventNumber], "
+            "[MemberID], [HUD_MemberNumber], [Ethnicity], [Disabled]) VALUES (?, 'TX-24-00001', '101', "
+            "'2024-03-01', 'MI', 1, ?, ?, ?, ?)");
+        r.set(member, {prop, "M1", 1, "TDNR", "1"});
+        r.set(member, {prop, "M2", 2, "2", "tdnr"});  // any letter case, as the file compares
+        r.set("INSERT INTO [Race] ([PropNumber], [BIN], [UnitNumber], [EventDate], [EventType], [EventNumber], "
+              "[MemberID], [HUD_MemberNumber], [Race]) VALUES (?, 'TX-24-00001', '101', '2024-03-01', 'MI', 1, "
+              "'M1', 1, 'TDNR')",
+              {prop});
+    }
+    db::Database db = db::Database::open(file);
+    activation::maintainDidNotRespondCodes(db);
+    const std::pair<const char*, const char*> fields[] = {{"Member", "Ethnicity"}, {"Member", "Disabled"}, {"Race", "Race"}};
+    for (const auto& [table, field] : fields) {
+        const QString sql = QStringLiteral("SELECT COUNT(*) FROM [%1] WHERE [%2] = ?").arg(table, field);
+        EXPECT_EQ(db.scalar(sql, {"TDNR"}).toInt(), 0) << field;
+        EXPECT_EQ(db.scalar(sql, {"TDR"}).toInt(), 1) << field;
+        const QString plan =
+            queryPlan(db, QStringLiteral("UPDATE [%1] SET [%2] = ? WHERE [%2] = ?").arg(table, field), {"TDR", "TDNR"});
+        EXPECT_TRUE(plan.contains(QStringLiteral("%1TDNR").arg(field))) << plan.toStdString();
+    }
 }
 
 }  // namespace

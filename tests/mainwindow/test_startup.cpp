@@ -240,10 +240,12 @@ public:
         HomePageTest::TearDown();
     }
 
-    // A report file named in the settings, holding one property.
+    // A report file named in the settings, holding one property and room for a compaction to reclaim.
     std::filesystem::path namedFile() {
         const auto file = reportFile("Oak Court");
-        ReportRows(file).property("Kept Apartments", "20/50");
+        ReportRows rows(file);
+        rows.leaveFreePages();
+        rows.property("Kept Apartments", "20/50");
         settingsNameFile("Oak Court");
         return file;
     }

@@ -3,6 +3,8 @@
 // opens without a report file, and the file is byte for byte what it was (an old generation moved
 // aside under its new name).
 
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QFile>
 #include <QPushButton>
@@ -157,15 +159,13 @@ TEST_P(UnusableAtStart, IsToldByNameAndLeftAsItWas) {
 INSTANTIATE_TEST_SUITE_P(Cases, UnusableAtStart, ::testing::ValuesIn(kStartCases),
                          [](const auto& info) { return info.param.name; });
 
-// A good file is compacted once the checks have passed, and keeps its permission bits.
+// A good file with room to reclaim is compacted once the checks have passed, and keeps its
+// permission bits.
 TEST_F(HomePageTest, AUsableFileIsCompactedAfterItsChecks) {
     const auto file = reportFile("Oak Court");
     {
         ReportRows rows(file);
-        for (int i = 0; i < 200; ++i) {
-            rows.property(QStringLiteral("Gone %1 with a name long enough to take room").arg(i));
-        }
-        rows.set("DELETE FROM [Property]");
+        rows.leaveFreePages();
         rows.property("Kept Apartments", "20/50");
     }
     fs::permissions(file, fs::perms(0640));
@@ -177,6 +177,29 @@ TEST_F(HomePageTest, AUsableFileIsCompactedAfterItsChecks) {
     EXPECT_EQ(window().grdProperty->rows(), 1);
     EXPECT_LT(fs::file_size(file), sizeBefore);
     EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms(0640));
+}
+
+// A file with little free room is not copied at every start: the same file, untouched.
+TEST_F(HomePageTest, AFileWithLittleRoomToReclaimIsNotCompacted) {
+    const auto file = reportFile("Oak Court");
+    {
+        ReportRows rows(file);
+        const int gone = rows.property("Gone Apartments");
+        rows.property("Kept Apartments", "20/50");
+        rows.set("DELETE FROM [Property] WHERE [PropNumber] = ?", {gone});
+    }
+    settingsNameFile("Oak Court");
+    const auto inode = [&file] {
+        struct stat st {};
+        ::stat(file.c_str(), &st);
+        return st.st_ino;
+    };
+    const auto before = inode();
+
+    start();
+
+    EXPECT_EQ(window().grdProperty->rows(), 1);
+    EXPECT_EQ(inode(), before) << "the file was replaced by a compacted copy";
 }
 
 }  // namespace

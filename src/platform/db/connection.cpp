@@ -111,7 +111,9 @@ std::shared_ptr<Connection> Connection::create(const fs::path& file) {
 }
 
 void Connection::openHandle() {
-    int flags = (readOnly_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_EXRESCODE;
+    // The program runs on one thread, so a connection need not lock itself around every call (a
+    // quarter of the time a grid takes to read its rows went to that).
+    int flags = (readOnly_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOMUTEX;
     int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         int number =

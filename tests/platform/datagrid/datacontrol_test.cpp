@@ -34,6 +34,15 @@ TEST_F(DataControlTest, FindFirstMovesTheCurrentRecord) {
     EXPECT_EQ(data.findFirst("Name", "Item 77"), -1);
     EXPECT_EQ(data.currentRow(), 6);                     // no match keeps the current row
     EXPECT_EQ(data.findFirst("Note", db::Value()), -1);  // Null matches nothing
+    EXPECT_EQ(data.findFirst("ID", "3"), 7);              // a number found by its text
+    EXPECT_EQ(data.findFirst("Name", "Item 0"), -1);      // the whole text, not its start
+
+    // Letters beyond ASCII compare without case too, in either direction.
+    db.execute("UPDATE [Items] SET [Name] = ? WHERE [ID] = 2", {QStringLiteral("\u00c9mile \u00d1and\u00fa")});
+    db.execute("UPDATE [Items] SET [Name] = 'Emile Nandu' WHERE [ID] = 9");
+    data.refresh();
+    EXPECT_EQ(data.findFirst("Name", QStringLiteral("\u00e9MILE \u00f1AND\u00da")), 8);
+    EXPECT_EQ(data.findFirst("Name", "emile nandu"), 1);
 }
 
 TEST_F(DataControlTest, UnknownFieldsAndRowsAreErrors) {
