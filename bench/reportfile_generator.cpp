@@ -1,5 +1,6 @@
 #include "reportfile_generator.h"
 
+#include <QCryptographicHash>
 #include <QProcessEnvironment>
 
 #include "common/reportschema.h"
@@ -156,19 +157,35 @@ GeneratedReportFile::GeneratedReportFile(CopyTag, const ReportFileSize& size) : 
     path_ = std::filesystem::path(dir_.path().toStdString()) / "Generated.raz";
 }
 
+namespace {
+
+// What identifies the report-file layout a master was generated in: a changed schema (tables,
+// indexes, triggers, the text-order mark) makes masters of its own.
+QString layoutKey(const std::filesystem::path& file) {
+    db::Database db = db::Database::open(file, true);
+    const QString schema = db.scalar(
+                                 "SELECT group_concat([type] || [name] || ifnull([sql], ''), '|') FROM "
+                                 "(SELECT * FROM [sqlite_master] ORDER BY [type], [name])")
+                               .toString() +
+                           db.scalar("PRAGMA application_id").toString() + db.scalar("PRAGMA user_version").toString();
+    return QString::fromLatin1(QCryptographicHash::hash(schema.toUtf8(), QCryptographicHash::Sha1).toHex().left(10));
+}
+
+}  // namespace
+
 GeneratedReportFile GeneratedReportFile::copyOfMaster(const ReportFileSize& size, const QString& reportingYear) {
-    // The generator's version is part of the name, so a changed generator never reuses old masters.
-    const auto master =
-        cacheFolder() / ("master-v1-" + reportingYear.toStdString() + "-" + size.name().toStdString() + ".raz");
+    GeneratedReportFile copy(CopyTag{}, size);
+    createReportFile(copy.path_, std::filesystem::path(DOVREKIN_DATA_DIR) / "us-counties-fips.csv");
+    const auto master = cacheFolder() / ("master-" + layoutKey(copy.path_).toStdString() + "-" +
+                                         reportingYear.toStdString() + "-" + size.name().toStdString() + ".raz");
     if (!std::filesystem::exists(master)) {
+        generateReportRows(copy.path_, size, reportingYear);
         std::filesystem::create_directories(master.parent_path());
         const auto partial = std::filesystem::path(master).concat(".part");
-        std::filesystem::remove(partial);
-        createReportFile(partial, std::filesystem::path(DOVREKIN_DATA_DIR) / "us-counties-fips.csv");
-        generateReportRows(partial, size, reportingYear);
+        std::filesystem::copy_file(copy.path_, partial, std::filesystem::copy_options::overwrite_existing);
         std::filesystem::rename(partial, master);
+        return copy;
     }
-    GeneratedReportFile copy(CopyTag{}, size);
-    std::filesystem::copy_file(master, copy.path_);
+    std::filesystem::copy_file(master, copy.path_, std::filesystem::copy_options::overwrite_existing);
     return copy;
 }

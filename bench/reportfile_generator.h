@@ -26,7 +26,8 @@ class GeneratedReportFile {
 public:
     // A new file of `size` in a temporary folder.
     explicit GeneratedReportFile(const ReportFileSize& size = {}, const QString& reportingYear = "2024");
-    // A copy of the master of `size`, generated into the cache folder when it is not there yet.
+    // A copy of the master of `size`, generated into the cache folder when it is not there yet (one
+    // master per shape and report-file layout).
     static GeneratedReportFile copyOfMaster(const ReportFileSize& size, const QString& reportingYear = "2024");
 
     GeneratedReportFile(GeneratedReportFile&&) = default;

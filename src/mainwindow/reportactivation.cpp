@@ -43,28 +43,59 @@ constexpr StartIndex kOldCodeIndexes[] = {
     {"Race_RaceTDNR", "Race", "Race", "[Race] = 'TDNR'"},
 };
 
+// The statements a step needs, found by reading first: a file that needs nothing is not written
+// to at all (no transaction, no journal). What is needed runs in one transaction.
+class PendingWrites {
+public:
+    void add(const QString& sql, const db::Params& params = {}) { statements_.push_back({sql, params}); }
+    void run(db::Database& db) const {
+        if (statements_.empty()) {
+            return;
+        }
+        db::Transaction tx(db);
+        for (const auto& [sql, params] : statements_) {
+            db.execute(sql, params);
+        }
+        tx.commit();
+    }
+
+private:
+    std::vector<std::pair<QString, db::Params>> statements_;
+};
+
+bool exists(db::Database& db, const QString& select, const db::Params& params) {
+    return db.scalar(QStringLiteral("SELECT EXISTS (%1)").arg(select), params).toLongLong() != 0;
+}
+
 template <std::size_t N>
-void ensureIndexes(db::Database& db, const StartIndex (&indexes)[N]) {
+void addMissingIndexes(db::Database& db, const StartIndex (&indexes)[N], PendingWrites& writes) {
     for (const StartIndex& index : indexes) {
-        db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS [%1] ON [%2] ([%3]) WHERE %4")
-                       .arg(QLatin1String(index.name), QLatin1String(index.table), QLatin1String(index.field),
-                            QLatin1String(index.rows)));
+        const QString name = QLatin1String(index.name);
+        if (!exists(db, QStringLiteral("SELECT 1 FROM [sqlite_master] WHERE [type] = 'index' AND [name] = ?"),
+                    {name})) {
+            writes.add(
+                QStringLiteral("CREATE INDEX IF NOT EXISTS [%1] ON [%2] ([%3]) WHERE %4")
+                    .arg(name, QLatin1String(index.table), QLatin1String(index.field), QLatin1String(index.rows)));
+        }
     }
 }
 
 }  // namespace
 
 void clearHudMarks(db::Database& db) {
-    db::Transaction tx(db);
-    ensureIndexes(db, kHudMarkIndexes);
+    PendingWrites writes;
+    addMissingIndexes(db, kHudMarkIndexes, writes);
     // Only rows that hold a mark are written; a Null mark counts as one, so afterwards every row
     // reads as empty text.
     for (const StartIndex& index : kHudMarkIndexes) {
-        db.execute(QStringLiteral("UPDATE [%1] SET [HUDMissingData] = ? WHERE [HUDMissingData] IS NOT ?")
-                       .arg(QLatin1String(index.table)),
-                   {QString(), QString()});
+        const QString table = QLatin1String(index.table);
+        if (exists(db, QStringLiteral("SELECT 1 FROM [%1] WHERE [HUDMissingData] IS NOT ?").arg(table), {QString()})) {
+            writes.add(
+                QStringLiteral("UPDATE [%1] SET [HUDMissingData] = ? WHERE [HUDMissingData] IS NOT ?").arg(table),
+                {QString(), QString()});
+        }
     }
-    tx.commit();
+    writes.run(db);
 }
 
 QString yearMarker(const QString& reportingYear) { return reportingYear + QStringLiteral("HudRan"); }
@@ -81,25 +112,30 @@ bool ensureYearMarker(db::Database& db, const QString& reportingYear) {
 }
 
 void maintainDidNotRespondCodes(db::Database& db) {
-    db::Transaction tx(db);
-    ensureIndexes(db, kOldCodeIndexes);
+    PendingWrites writes;
+    addMissingIndexes(db, kOldCodeIndexes, writes);
+    const QString lookup = QStringLiteral("[Lookups] WHERE [Type] = ? AND [Code] = ?");
     for (const char* type : {"DISABLED", "ETH"}) {
-        db.execute(QStringLiteral("DELETE FROM [Lookups] WHERE [Type] = ? AND [Code] = ?"),
-                   {QString::fromLatin1(type), kOldCode});
+        const db::Params oldRow{QString::fromLatin1(type), kOldCode};
+        if (exists(db, QStringLiteral("SELECT 1 FROM ") + lookup, oldRow)) {
+            writes.add(QStringLiteral("DELETE FROM ") + lookup, oldRow);
+        }
     }
     for (const DidNotRespond& row : kDidNotRespondRows) {
         const QString type = QString::fromLatin1(row.type);
-        const db::Value count =
-            db.scalar(QStringLiteral("SELECT COUNT(*) FROM [Lookups] WHERE [Type] = ? AND [Code] = ?"), {type, kCode});
-        if (count.toLongLong() == 0) {
-            db.execute(QStringLiteral("INSERT INTO [Lookups] ([Type], [Code], [Display]) VALUES (?, ?, ?)"),
+        if (!exists(db, QStringLiteral("SELECT 1 FROM ") + lookup, {type, kCode})) {
+            writes.add(QStringLiteral("INSERT INTO [Lookups] ([Type], [Code], [Display]) VALUES (?, ?, ?)"),
                        {type, kCode, QString::fromLatin1(row.display)});
         }
     }
-    db.execute(QStringLiteral("UPDATE [Member] SET [Ethnicity] = ? WHERE [Ethnicity] = ?"), {kCode, kOldCode});
-    db.execute(QStringLiteral("UPDATE [Member] SET [Disabled] = ? WHERE [Disabled] = ?"), {kCode, kOldCode});
-    db.execute(QStringLiteral("UPDATE [Race] SET [Race] = ? WHERE [Race] = ?"), {kCode, kOldCode});
-    tx.commit();
+    for (const StartIndex& index : kOldCodeIndexes) {
+        const QString table = QLatin1String(index.table);
+        const QString field = QLatin1String(index.field);
+        if (exists(db, QStringLiteral("SELECT 1 FROM [%1] WHERE [%2] = ?").arg(table, field), {kOldCode})) {
+            writes.add(QStringLiteral("UPDATE [%1] SET [%2] = ? WHERE [%2] = ?").arg(table, field), {kCode, kOldCode});
+        }
+    }
+    writes.run(db);
 }
 
 bool verificationRuns(const HudInputs& in) {

@@ -1,5 +1,7 @@
 // Activating a report file on the home page: the yearly HUD verification decision, the HUD marks,
 // the year marker next to the version row, and the "Did not respond" codes.
+#include <QFile>
+
 #include "common/dbversion.h"
 #include "common/globals.h"
 #include "homepage_fixture.h"
@@ -106,6 +108,14 @@ TEST_F(HomePageTest, ActivationEmptiesHudMarksAndTheVersionStaysCurrentBesideMar
 }
 
 // The start finds the rows it rewrites through partial indexes of the file, never by reading whole tables.
+// The file's change counter (header bytes 24-27): it moves with every write transaction.
+QByteArray changeCounter(const std::filesystem::path& file) {
+    QFile raw(paths::fromPath(file));
+    raw.open(QIODevice::ReadOnly);
+    raw.seek(24);
+    return raw.read(4);
+}
+
 QString queryPlan(db::Database& db, const QString& sql, const db::Params& params) {
     db::Statement plan(db.connection(), QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
     plan.bind(params);
@@ -125,28 +135,39 @@ TEST_F(HomePageTest, ClearingTheHudMarksWritesOnlyTheMarkedRows) {
         for (const char* unit : {"101", "102", "103", "104"}) {
             rows.unit(prop, "TX-24-00001", unit);
         }
-        rows.set("UPDATE [Units] SET [HUDMissingData] = CASE [UnitID] WHEN '101' THEN 'X' WHEN '102' THEN NULL "
-                 "WHEN '103' THEN 'XX' ELSE '' END");
+        rows.set(
+            "UPDATE [Units] SET [HUDMissingData] = CASE [UnitID] WHEN '101' THEN 'X' WHEN '102' THEN NULL "
+            "WHEN '103' THEN 'XX' ELSE '' END");
         rows.set("CREATE TABLE [Written] ([UnitID] TEXT)");
-        rows.set("CREATE TRIGGER [UnitsWritten] AFTER UPDATE ON [Units] BEGIN "
-                 "INSERT INTO [Written] VALUES (NEW.[UnitID]); END");
+        rows.set(
+            "CREATE TRIGGER [UnitsWritten] AFTER UPDATE ON [Units] BEGIN "
+            "INSERT INTO [Written] VALUES (NEW.[UnitID]); END");
     }
-    for (int run = 0; run < 2; ++run) {
+    QByteArray written;
+    for (int run = 0; run < 3; ++run) {
         db::Database db = db::Database::open(file);
         activation::clearHudMarks(db);
+        activation::maintainDidNotRespondCodes(db);
+        if (run > 0) {
+            EXPECT_EQ(changeCounter(file), written) << "with nothing to change the file is not written at all";
+        }
+        written = changeCounter(file);
     }
     ReportRows rows(file);
     EXPECT_EQ(rows.count("SELECT COUNT(*) FROM [Written]"), 3) << "the marked rows once, the unmarked row never";
     EXPECT_EQ(rows.count("SELECT COUNT(*) FROM [Written] WHERE [UnitID] = '104'"), 0);
-    EXPECT_EQ(rows.count("SELECT COUNT(*) FROM [Units] WHERE [HUDMissingData] = ''"), 4) << "a Null mark reads as empty";
+    EXPECT_EQ(rows.count("SELECT COUNT(*) FROM [Units] WHERE [HUDMissingData] = ''"), 4)
+        << "a Null mark reads as empty";
     rows.close();
 
     db::Database db = db::Database::open(file);
     for (const char* table : {"Property", "Buildings", "Units"}) {
-        const QString plan =
-            queryPlan(db, QStringLiteral("UPDATE [%1] SET [HUDMissingData] = ? WHERE [HUDMissingData] IS NOT ?").arg(table),
-                      {QString(), QString()});
-        EXPECT_TRUE(plan.contains(QStringLiteral("%1_HUDMarks").arg(table))) << plan.toStdString();
+        for (const QString& sql :
+             {QStringLiteral("SELECT 1 FROM [%1] WHERE [HUDMissingData] IS NOT ?"),
+              QStringLiteral("UPDATE [%1] SET [HUDMissingData] = ? WHERE [HUDMissingData] IS NOT ?")}) {
+            const QString plan = queryPlan(db, sql.arg(table), db::Params(sql.count('?'), QString()));
+            EXPECT_TRUE(plan.contains(QStringLiteral("%1_HUDMarks").arg(table))) << plan.toStdString();
+        }
     }
 }
 
@@ -196,21 +217,27 @@ TEST_F(DidNotRespond, TheOldCodeIsRewrittenInTheHouseholdsWithoutReadingWholeTab
             "'2024-03-01', 'MI', 1, ?, ?, ?, ?)");
         r.set(member, {prop, "M1", 1, "TDNR", "1"});
         r.set(member, {prop, "M2", 2, "2", "tdnr"});  // any letter case, as the file compares
-        r.set("INSERT INTO [Race] ([PropNumber], [BIN], [UnitNumber], [EventDate], [EventType], [EventNumber], "
-              "[MemberID], [HUD_MemberNumber], [Race]) VALUES (?, 'TX-24-00001', '101', '2024-03-01', 'MI', 1, "
-              "'M1', 1, 'TDNR')",
-              {prop});
+        r.set(
+            "INSERT INTO [Race] ([PropNumber], [BIN], [UnitNumber], [EventDate], [EventType], [EventNumber], "
+            "[MemberID], [HUD_MemberNumber], [Race]) VALUES (?, 'TX-24-00001', '101', '2024-03-01', 'MI', 1, "
+            "'M1', 1, 'TDNR')",
+            {prop});
     }
     db::Database db = db::Database::open(file);
     activation::maintainDidNotRespondCodes(db);
-    const std::pair<const char*, const char*> fields[] = {{"Member", "Ethnicity"}, {"Member", "Disabled"}, {"Race", "Race"}};
+    const std::pair<const char*, const char*> fields[] = {
+        {"Member", "Ethnicity"}, {"Member", "Disabled"}, {"Race", "Race"}};
     for (const auto& [table, field] : fields) {
         const QString sql = QStringLiteral("SELECT COUNT(*) FROM [%1] WHERE [%2] = ?").arg(table, field);
         EXPECT_EQ(db.scalar(sql, {"TDNR"}).toInt(), 0) << field;
         EXPECT_EQ(db.scalar(sql, {"TDR"}).toInt(), 1) << field;
-        const QString plan =
-            queryPlan(db, QStringLiteral("UPDATE [%1] SET [%2] = ? WHERE [%2] = ?").arg(table, field), {"TDR", "TDNR"});
-        EXPECT_TRUE(plan.contains(QStringLiteral("%1TDNR").arg(field))) << plan.toStdString();
+        for (const auto& [statement, params] :
+             {std::pair<QString, db::Params>{QStringLiteral("SELECT 1 FROM [%1] WHERE [%2] = ?"), {"TDNR"}},
+              std::pair<QString, db::Params>{QStringLiteral("UPDATE [%1] SET [%2] = ? WHERE [%2] = ?"),
+                                             {"TDR", "TDNR"}}}) {
+            const QString plan = queryPlan(db, statement.arg(table, field), params);
+            EXPECT_TRUE(plan.contains(QStringLiteral("%1TDNR").arg(field))) << plan.toStdString();
+        }
     }
 }
 
