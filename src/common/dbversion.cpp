@@ -5,6 +5,7 @@
 #include "common/globals.h"
 #include "common/reportfilecheck.h"
 #include "common/reportschema.h"
+#include "common/wholefiles.h"
 #include "errortrap/modZizeVedi.h"
 #include "platform/db/database.h"
 #include "platform/paths.h"
@@ -73,7 +74,7 @@ QString probeWithoutWriting() {
         if (!reportcheck::hasReportTables(db)) {
             throw AppError(err::ItemNotInCollection, {}, QStringLiteral("DAO.TableDefs"));
         }
-        if (!reportcheck::isIntact(db)) {
+        if (!wholefiles::isWhole(db, upgradeFile())) {
             throw Refusal{dbversion::kInvalidDatabaseTitle, dbversion::damagedText(upgradePath())};
         }
         const QString version = gProbeDBVersion(db);

@@ -6,6 +6,8 @@
 
 #include "common/globals.h"
 #include "common/settings.h"
+#include "common/wholefiles.h"
+#include "platform/paths.h"
 #include "errortrap/modZizeVedi.h"
 #include "mainwindow/frmMain.h"
 #include "mainwindow/homepagetexts.h"
@@ -44,6 +46,10 @@ void frmMain::MDIForm_QueryUnload() {
     gWriteIni(QStringLiteral("ReportingYear"), QStringLiteral("ReportingYearVerifiedByUser"), QStringLiteral("False"),
               settingsPath(kSettingsIni));
     gHUDValidationWarnUser();
+    // The session's writes were this program's own: the next start need not read the file through.
+    if (datProperty.hasRecordset()) {
+        wholefiles::remember(paths::toPath(gDBFullPath));
+    }
 }
 
 void frmMain::Timer1_Timer() {

@@ -17,6 +17,7 @@
 #include "common/globals.h"
 #include "common/reportfilecheck.h"
 #include "common/settings.h"
+#include "common/wholefiles.h"
 #include "errortrap/modZizeVedi.h"
 #include "filetransfer/statelists.h"
 #include "mainwindow/frmMain.h"
@@ -229,6 +230,8 @@ frmMain::LoadStep frmMain::openReportFileAtStart(bool& startupError) {
     if (grdProperty->rows() > 0) {
         mRowChangeProp();
     }
+    // Found whole and written since by this start alone: the next start need not read it through.
+    wholefiles::remember(paths::toPath(gDBFullPath));
     mSetControls();
     applyHudAutoVerifyPresentation();
     applyGridCaptionsAndStyles();

@@ -1,0 +1,29 @@
+#pragma once
+// Whether a report file's pages and indexes are whole, without reading all of them at every start.
+//
+// Reading a whole file through (SQLite's quick check) takes as long as copying it: most of a start
+// on a large file. So a file found whole, or left by this program after it was found whole, is
+// remembered by what changes whenever anything writes it: its size, modification and status-change
+// times, inode and the change counter in its header. While those stay as remembered the file is
+// taken as whole; a file that anything else changed, or that a crash left before it was
+// remembered, is read through again. The last file is remembered in ReportFileChecks.ini in the
+// program folder.
+
+#include <filesystem>
+
+namespace db {
+class Database;
+}
+
+namespace wholefiles {
+
+// Whether `db` (open on `file`) is whole: remembered so and unchanged, or read through now (and
+// then remembered). An error while it is read counts as damage.
+bool isWhole(db::Database& db, const std::filesystem::path& file);
+
+// Remembers the file as whole as it stands now. For the program's own file once it has written it
+// (after the start, at the end of a session): it was whole when taken up and only this program,
+// through its transactions, wrote to it since.
+void remember(const std::filesystem::path& file);
+
+}  // namespace wholefiles
