@@ -1,5 +1,6 @@
 // The report-file stage's work on files: the compaction and its leftover, and the shortening of a
 // submitted copy's name.
+#include <QFile>
 #include <algorithm>
 #include <system_error>
 
@@ -53,16 +54,33 @@ QString shortenedMessage(const QString& oldName, const QString& newName) {
 }
 
 // A compaction copies the whole file, so it runs only when the file has room to give back: when at
-// least a tenth of its pages are free (what deletions and replaced rows left behind). A file that
-// cannot be read here goes to the compaction all the same, which reports it as before.
+// least a tenth of its pages are free (what deletions and replaced rows left behind). The header
+// holds both counts; a header that does not vouch for them (written by a tool that leaves the page
+// count stale) is asked through SQLite instead. A file that cannot be read here goes to the
+// compaction all the same, which reports it as before.
 constexpr long long kFreePagesShare = 10;  // per cent
 
+bool enoughFree(long long pages, long long free) { return free > 0 && free * 100 >= pages * kFreePagesShare; }
+
+quint32 bigEndianAt(const QByteArray& header, int offset) {
+    quint32 value = 0;
+    for (int i = 0; i < 4; ++i) {
+        value = (value << 8) | static_cast<quint8>(header[offset + i]);
+    }
+    return value;
+}
+
 bool hasRoomToReclaim(const fs::path& reportFile) {
+    QFile raw(paths::fromPath(reportFile));
+    const QByteArray header = raw.open(QIODevice::ReadOnly) ? raw.read(100) : QByteArray();
+    // The page count at 28 is valid while the "valid for" number at 92 equals the change counter at 24.
+    if (header.size() == 100 && bigEndianAt(header, 92) == bigEndianAt(header, 24) && bigEndianAt(header, 28) > 0) {
+        return enoughFree(bigEndianAt(header, 28), bigEndianAt(header, 36));
+    }
     try {
         db::Database db = db::Database::open(reportFile, true);
-        const long long pages = db.scalar(QStringLiteral("PRAGMA page_count")).toLongLong();
-        const long long free = db.scalar(QStringLiteral("PRAGMA freelist_count")).toLongLong();
-        return free > 0 && free * 100 >= pages * kFreePagesShare;
+        return enoughFree(db.scalar(QStringLiteral("PRAGMA page_count")).toLongLong(),
+                          db.scalar(QStringLiteral("PRAGMA freelist_count")).toLongLong());
     } catch (const AppError&) {
         return true;
     }

@@ -179,6 +179,26 @@ TEST_F(HomePageTest, AUsableFileIsCompactedAfterItsChecks) {
     EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms(0640));
 }
 
+// A header whose page count a tool left stale (its "valid for" number differs from the change
+// counter) does not decide: SQLite is asked, and the free room is still reclaimed.
+TEST_F(HomePageTest, AFileWithAStaleHeaderCountIsStillCompacted) {
+    const auto file = reportFile("Oak Court");
+    {
+        ReportRows rows(file);
+        rows.leaveFreePages();
+        rows.property("Kept Apartments", "20/50");
+    }
+    writeBytes(file, 28, QByteArray::fromHex("7fffffff"));  // a page count no one should believe
+    writeBytes(file, 92, QByteArray::fromHex("7fffffff"));
+    const auto sizeBefore = fs::file_size(file);
+    settingsNameFile("Oak Court");
+
+    start();
+
+    EXPECT_EQ(window().grdProperty->rows(), 1);
+    EXPECT_LT(fs::file_size(file), sizeBefore);
+}
+
 // A file with little free room is not copied at every start: the same file, untouched.
 TEST_F(HomePageTest, AFileWithLittleRoomToReclaimIsNotCompacted) {
     const auto file = reportFile("Oak Court");
