@@ -2,6 +2,11 @@
 // three grids' row changes, each beside its floor (the same SELECTs the grids run, executed once
 // on the same file straight through SQLite), and the memory each grid row holds.
 //
+// The start is what the program does with the file from its start-up window on: the in-place
+// update, the main window's load (report-file stage, version detection, compaction when due,
+// activation, first row change) and the first paint of the three grids; the window itself is
+// built before the clock starts.
+//
 // Shapes (argument of each benchmark): today's default file (200 properties, 2,000 buildings,
 // 20,000 units, 40,000 certifications) times 1, 5 and 25; one property with one building of
 // 10,000 units; the 1x and 5x files with two household members per certification.
@@ -23,6 +28,7 @@
 #include "common/global_instance_qt.h"
 #include "common/globals.h"
 #include "common/settings.h"
+#include "common/updatedb.h"
 #include "mainwindow/frmMain.h"
 #include "mainwindow/homesort.h"
 #include "platform/datagrid_qt.h"
@@ -220,6 +226,8 @@ void BM_Start(benchmark::State& state) {
         auto window = std::make_unique<frmMain>();
         state.ResumeTiming();
         const auto start = Clock::now();
+        gUpdateDBFullPath = fileOf(shape).pathText();  // what the start-up window does with the file
+        gUpdateDB();
         window->MDIForm_Load();
         window->show();
         paintGrids(*window);

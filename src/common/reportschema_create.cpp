@@ -3,6 +3,7 @@
 #include "common/reportschema.h"
 
 #include "common/reportseeds.h"
+#include "common/rowsindex.h"
 #include "platform/apperror.h"
 #include "platform/db/database.h"
 
@@ -14,6 +15,9 @@ void buildReportFile(db::Database& db, const std::filesystem::path& countiesCsv)
     for (const auto& table : reportFileTables())
         db.createTable(table);
     seedCodeLists(db, countiesCsv);
+    // The indexes each start looks for its few rows through; files made before them get them when
+    // they are next taken up.
+    rowsindex::ensureStartIndexes(db);
     transaction.commit();
 }
 

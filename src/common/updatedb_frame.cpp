@@ -7,6 +7,7 @@
 #include "common/dbversion_messages.h"
 #include "common/globals.h"
 #include "common/reportfilecheck.h"
+#include "common/wholefiles.h"
 #include "common/reportschema.h"
 #include "common/updatedb.h"
 #include "common/updatedb_steps.h"
@@ -56,7 +57,7 @@ namespace {
 bool isFileToUpdate(const std::filesystem::path& file) {
     try {
         db::Database db = db::Database::open(file, true);
-        return reportcheck::hasReportTables(db) && reportcheck::isIntact(db) &&
+        return reportcheck::hasReportTables(db) && wholefiles::isWhole(db, file) &&
                gProbeDBVersion(db) == QLatin1String(kReportFileVersion) &&
                reportcheck::missingFromLayout(db, true).isEmpty() && !reportcheck::isReadOnlyFile(file);
     } catch (const AppError&) {

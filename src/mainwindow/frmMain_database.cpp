@@ -9,6 +9,7 @@
 
 #include "common/announce_hook.h"
 #include "common/globals.h"
+#include "common/rowsindex.h"
 #include "errortrap/modZizeVedi.h"
 #include "filetransfer/statelists.h"
 #include "mainwindow/frmMain.h"
@@ -41,6 +42,7 @@ bool frmMain::mSetDatabase() {
     bool redrawOff = false;
     try {
         db::Database db = db::Database::open(paths::toPath(gDBFullPath));
+        rowsindex::ensureStartIndexes(db);
         activation::clearHudMarks(db);
         setRedraw(false);
         redrawOff = true;

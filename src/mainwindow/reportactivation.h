@@ -12,8 +12,9 @@ namespace activation {
 
 // Empties HUDMissingData of every Property, Buildings and Units row, in one transaction, writing
 // only the rows that hold a mark. (A verification sets the marks again; certifications and
-// members keep theirs.) Neither this nor maintainDidNotRespondCodes reads whole tables: each
-// keeps a partial index of the rows it looks for in the file.
+// members keep theirs.) Neither this nor maintainDidNotRespondCodes reads whole tables once the
+// file has the partial indexes of the rows they look for (rowsindex::ensureStartIndexes), and
+// neither writes to a file that needs no change.
 void clearHudMarks(db::Database& db);
 
 // The DB_FileInfo version text that marks a reporting year as verified: "2024HudRan".

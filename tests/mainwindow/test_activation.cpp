@@ -4,6 +4,7 @@
 
 #include "common/dbversion.h"
 #include "common/globals.h"
+#include "common/rowsindex.h"
 #include "homepage_fixture.h"
 #include "mainwindow/reportactivation.h"
 #include "platform/datagrid_qt.h"
@@ -146,6 +147,7 @@ TEST_F(HomePageTest, ClearingTheHudMarksWritesOnlyTheMarkedRows) {
     QByteArray written;
     for (int run = 0; run < 3; ++run) {
         db::Database db = db::Database::open(file);
+        rowsindex::ensureStartIndexes(db);
         activation::clearHudMarks(db);
         activation::maintainDidNotRespondCodes(db);
         if (run > 0) {
@@ -159,15 +161,47 @@ TEST_F(HomePageTest, ClearingTheHudMarksWritesOnlyTheMarkedRows) {
     EXPECT_EQ(rows.count("SELECT COUNT(*) FROM [Units] WHERE [HUDMissingData] = ''"), 4)
         << "a Null mark reads as empty";
     rows.close();
+}
 
+// What the start looks for at every start it finds through the file's partial indexes, never by
+// reading whole tables: the HUD marks, the old "Did not respond" code, the old XML version stamp.
+TEST_F(HomePageTest, TheStartsLookupsUseThePartialIndexesTheActivationKeeps) {
+    settingsNameFile("Oak Court");
+    const auto file = reportFile();
+    start();
+    window().releaseReportFile();
+    struct Lookup {
+        QString sql;
+        db::Params params;
+        QString index;
+    };
+    std::vector<Lookup> lookups;
+    for (const QString table : {"Property", "Buildings", "Units"}) {
+        lookups.push_back({QStringLiteral("SELECT 1 FROM [%1] WHERE [HUDMissingData] IS NOT ?").arg(table),
+                           {""},
+                           table + "_HUDMarks"});
+        lookups.push_back(
+            {QStringLiteral("UPDATE [%1] SET [HUDMissingData] = ? WHERE [HUDMissingData] IS NOT ?").arg(table),
+             {"", ""},
+             table + "_HUDMarks"});
+    }
+    for (const auto& [table, field] :
+         {std::pair<QString, QString>{"Member", "Ethnicity"}, {"Member", "Disabled"}, {"Race", "Race"}}) {
+        lookups.push_back(
+            {QStringLiteral("SELECT 1 FROM [%1] WHERE [%2] = ?").arg(table, field), {"TDNR"}, field + "TDNR"});
+        lookups.push_back({QStringLiteral("UPDATE [%1] SET [%2] = ? WHERE [%2] = ?").arg(table, field),
+                           {"TDR", "TDNR"},
+                           field + "TDNR"});
+    }
+    for (const QString table : {"Property", "Buildings", "Units", "UnitEvents", "Race", "OtherProgram"}) {
+        lookups.push_back({QStringLiteral("SELECT 1 FROM [%1] WHERE [XMLVersion] = ?").arg(table),
+                           {"3.1\\4.0"},
+                           table + "_OldXMLVersion"});
+    }
     db::Database db = db::Database::open(file);
-    for (const char* table : {"Property", "Buildings", "Units"}) {
-        for (const QString& sql :
-             {QStringLiteral("SELECT 1 FROM [%1] WHERE [HUDMissingData] IS NOT ?"),
-              QStringLiteral("UPDATE [%1] SET [HUDMissingData] = ? WHERE [HUDMissingData] IS NOT ?")}) {
-            const QString plan = queryPlan(db, sql.arg(table), db::Params(sql.count('?'), QString()));
-            EXPECT_TRUE(plan.contains(QStringLiteral("%1_HUDMarks").arg(table))) << plan.toStdString();
-        }
+    for (const Lookup& lookup : lookups) {
+        const QString plan = queryPlan(db, lookup.sql, lookup.params);
+        EXPECT_TRUE(plan.contains(lookup.index)) << lookup.sql.toStdString() << ": " << plan.toStdString();
     }
 }
 
@@ -203,7 +237,7 @@ TEST_F(DidNotRespond, EachMissingRowIsAddedOldCodesGoAndASecondRunChangesNothing
               1);
 }
 
-TEST_F(DidNotRespond, TheOldCodeIsRewrittenInTheHouseholdsWithoutReadingWholeTables) {
+TEST_F(DidNotRespond, TheOldCodeIsRewrittenInTheHouseholds) {
     file = reportFile();
     {
         ReportRows r(file);
@@ -231,13 +265,6 @@ TEST_F(DidNotRespond, TheOldCodeIsRewrittenInTheHouseholdsWithoutReadingWholeTab
         const QString sql = QStringLiteral("SELECT COUNT(*) FROM [%1] WHERE [%2] = ?").arg(table, field);
         EXPECT_EQ(db.scalar(sql, {"TDNR"}).toInt(), 0) << field;
         EXPECT_EQ(db.scalar(sql, {"TDR"}).toInt(), 1) << field;
-        for (const auto& [statement, params] :
-             {std::pair<QString, db::Params>{QStringLiteral("SELECT 1 FROM [%1] WHERE [%2] = ?"), {"TDNR"}},
-              std::pair<QString, db::Params>{QStringLiteral("UPDATE [%1] SET [%2] = ? WHERE [%2] = ?"),
-                                             {"TDR", "TDNR"}}}) {
-            const QString plan = queryPlan(db, statement.arg(table, field), params);
-            EXPECT_TRUE(plan.contains(QStringLiteral("%1TDNR").arg(field))) << plan.toStdString();
-        }
     }
 }
 
