@@ -136,6 +136,8 @@ void frmMain::buildingClosingSteps() {
         if (!gBldgNumber.isEmpty()) {
             datBuildings.findFirst(QStringLiteral("BldgNumber"), gBldgNumber);
         }
+        selectCurrentRow(grdBuildings);
+        lblgrdBldgCaption->setText(QStringLiteral("(%1) Buldings").arg(grdBuildings->rows()));
         mRowChangeBldg();
     }
     if (gVerifyHUD == QLatin1String("ON") && gDataChanged) {

@@ -1,5 +1,6 @@
 // The home page's building commands open the building windows of the edition, and the building
 // grid shows the saved building as the current one.
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -57,6 +58,9 @@ TEST_F(BuildingCommands, AddShowsTheNewBuildingAsTheCurrentOne) {
     EXPECT_EQ(gBldgNumber, "MD-24-00003");
     EXPECT_EQ(window().datBuildings.field("BldgNumber").toString(), "MD-24-00003");
     EXPECT_EQ(window().grdUnits->rows(), 0);
+    EXPECT_EQ(window().grdBuildings->selectedRows(), std::vector<int>{window().grdBuildings->bookmark()})
+        << "the new building is the highlighted one";
+    EXPECT_EQ(window().lblgrdBldgCaption->text(), "(3) Buldings");
 }
 
 TEST_F(BuildingCommands, ARenumberedBuildingStaysCurrentWithItsUnits) {
