@@ -7,6 +7,9 @@
 #include "common/globals.h"
 #include "platform/datagrid_qt.h"
 
+TicTest::TicTest() = default;
+TicTest::~TicTest() = default;
+
 void TicTest::SetUp() {
     EntryTest::SetUp();
     gEditingEvent = false;

@@ -10,6 +10,8 @@ class frmUnitsCAEvent;
 
 class TicTest : public EntryTest {
 public:
+    TicTest();
+    ~TicTest() override;
     void SetUp() override;
     void TearDown() override;
 
