@@ -43,6 +43,8 @@ struct CheckCase {
     bool askHUDWarning = false;
 };
 
+}  // namespace
+
 class TicChecks : public TicTest {
 public:
     void SetUp() override {
@@ -63,13 +65,16 @@ public:
             if (*c.message != 0) {
                 EXPECT_TRUE(outcome.message && outcome.message->text.contains(QString::fromUtf8(c.message))) << c.name;
             } else {
-                EXPECT_FALSE(outcome.message) << c.name << ": " << (outcome.message ? outcome.message->text.toStdString() : "");
+                EXPECT_FALSE(outcome.message)
+                    << c.name << ": " << (outcome.message ? outcome.message->text.toStdString() : "");
             }
             EXPECT_EQ(outcome.hudDataMissing, c.hudDataMissing) << c.name;
             EXPECT_EQ(outcome.askHUDWarning, c.askHUDWarning) << c.name;
         }
     }
 };
+
+namespace {
 
 using E = tic::CertificationEntries;
 using C = tic::CheckContext;
@@ -147,106 +152,104 @@ TEST_F(TicChecks, RAZEditionFindsMissingHUDData) {
                     true},
                });
     db().execute("DELETE FROM [UnitEvents] WHERE [EventNumber] = 2");
-    run(false,
-        {
-            {"missing rent", [](E& e, C&) { e.rent.clear(); }, true, "", true},
-            {"missing income", [](E& e, C&) { e.totalIncome.clear(); }, true, "", true},
-            {"the warning asks", [](E& e, C& c) { e.rent.clear(), warningOn(e, c); }, true, "", true, true},
-            {"no warning outside the reporting year",
-             [](E& e, C& c) {
-                 e.rent.clear();
-                 e.eventDate = "6/1/2025";
-                 warningOn(e, c);
-             },
-             true, "", true, false},
-            {"no warning without a. Tax Credit, and nothing asked is accepted",
-             [](E& e, C& c) {
-                 e.rent.clear();
-                 e.otherProgram[0] = false;
-                 warningOn(e, c);
-             },
-             true, "", true, false},
-            {"a member lacking data asks too", [](E& e, C& c) { warningOn(e, c), c.memberLacksHudData = true; }, true,
-             "", false, true},
-            {"an interim is checked for income only",
-             [](E& e, C&) {
-                 e.typeText = "Interim";
-                 e.rent.clear();
-             },
-             true, "", false},
-            {"an interim without income",
-             [](E& e, C&) {
-                 e.typeText = "Interim";
-                 e.incomeLimit.clear();
-             },
-             true, "", true},
-            {"assistance of 0 needs no source", [](E& e, C&) { e.fedRentAssist = "0"; }, true, "", false},
-            {"assistance of 0.0 needs one", [](E& e, C&) { e.fedRentAssist = "0.0"; }, true, "", true},
-            {"a source of 0 is none",
-             [](E& e, C&) {
-                 e.fedRentAssist = "25.00";
-                 e.sourceDescription = "0";
-             },
-             true, "", true},
-            {"no student answer", [](E& e, C&) { e.student = tic::kNone; }, true, "", true},
-            {"students without explanation", [](E& e, C&) { e.student = 0; }, true, "", true},
-            {"HOME without status", [](E& e, C&) { e.otherProgram[1] = true; }, true, "", true},
-            {"self-certification without its date",
-             [](E& e, C&) {
-                 e.typeText = "SELF";
-                 e.hholdSizeAtCert = "2";
-             },
-             true, "", true},
-            {"a move out of the reporting year is accepted without the warning",
-             [](E& e, C& c) {
-                 e.typeText = "Move Out";
-                 e.rent.clear();
-                 warningOn(e, c);
-                 c.memberLacksHudData = true;
-             },
-             true, "", false, false},
-            {"the market rate status alone counts for the tax credit",
-             [](E& e, C&) {
-                 e.otherProgram[0] = false;
-                 e.unitType = 0;
-                 e.rent.clear();
-             },
-             true, "", true},
-        });
+    run(false, {
+                   {"missing rent", [](E& e, C&) { e.rent.clear(); }, true, "", true},
+                   {"missing income", [](E& e, C&) { e.totalIncome.clear(); }, true, "", true},
+                   {"the warning asks", [](E& e, C& c) { e.rent.clear(), warningOn(e, c); }, true, "", true, true},
+                   {"no warning outside the reporting year",
+                    [](E& e, C& c) {
+                        e.rent.clear();
+                        e.eventDate = "6/1/2025";
+                        warningOn(e, c);
+                    },
+                    true, "", true, false},
+                   {"no warning without a. Tax Credit, and nothing asked is accepted",
+                    [](E& e, C& c) {
+                        e.rent.clear();
+                        e.otherProgram[0] = false;
+                        warningOn(e, c);
+                    },
+                    true, "", true, false},
+                   {"a member lacking data asks too", [](E& e, C& c) { warningOn(e, c), c.memberLacksHudData = true; },
+                    true, "", false, true},
+                   {"an interim is checked for income only",
+                    [](E& e, C&) {
+                        e.typeText = "Interim";
+                        e.rent.clear();
+                    },
+                    true, "", false},
+                   {"an interim without income",
+                    [](E& e, C&) {
+                        e.typeText = "Interim";
+                        e.incomeLimit.clear();
+                    },
+                    true, "", true},
+                   {"assistance of 0 needs no source", [](E& e, C&) { e.fedRentAssist = "0"; }, true, "", false},
+                   {"assistance of 0.0 needs one", [](E& e, C&) { e.fedRentAssist = "0.0"; }, true, "", true},
+                   {"a source of 0 is none",
+                    [](E& e, C&) {
+                        e.fedRentAssist = "25.00";
+                        e.sourceDescription = "0";
+                    },
+                    true, "", true},
+                   {"no student answer", [](E& e, C&) { e.student = tic::kNone; }, true, "", true},
+                   {"students without explanation", [](E& e, C&) { e.student = 0; }, true, "", true},
+                   {"HOME without status", [](E& e, C&) { e.otherProgram[1] = true; }, true, "", true},
+                   {"self-certification without its date",
+                    [](E& e, C&) {
+                        e.typeText = "SELF";
+                        e.hholdSizeAtCert = "2";
+                    },
+                    true, "", true},
+                   {"a move out of the reporting year is accepted without the warning",
+                    [](E& e, C& c) {
+                        e.typeText = "Move Out";
+                        e.rent.clear();
+                        warningOn(e, c);
+                        c.memberLacksHudData = true;
+                    },
+                    true, "", false, false},
+                   {"the market rate status alone counts for the tax credit",
+                    [](E& e, C&) {
+                        e.otherProgram[0] = false;
+                        e.unitType = 0;
+                        e.rent.clear();
+                    },
+                    true, "", true},
+               });
 }
 
 TEST_F(TicChecks, CaliforniaEditionDiffersWhereItsRulesSay) {
-    run(true,
-        {
-            {"move-in before 1980", [](E& e, C&) { e.moveInDate = "6/1/1900"; }, false,
-             "Please enter a valid 'MOVE-IN DATE'."},
-            {"tax credit status without the program box looks at no field",
-             [](E& e, C&) {
-                 e.otherProgram[0] = false;
-                 e.rent.clear();
-             },
-             true, "", false},
-            {"assistance of 0 without a source", [](E& e, C&) { e.fedRentAssist = "0"; }, true, "", true},
-            {"a source of 0 is a source",
-             [](E& e, C&) {
-                 e.fedRentAssist = "25.00";
-                 e.sourceDescription = "0";
-             },
-             true, "", false},
-            {"a move out keeps a member's missing data for the warning",
-             [](E& e, C& c) {
-                 e.typeText = "Move Out";
-                 warningOn(e, c);
-                 c.memberLacksHudData = true;
-             },
-             true, "", false, true},
-            {"no Hawaii program rule",
-             [](E& e, C& c) {
-                 c.hawaiiBondRHTF = true;
-                 e.memberRows = 0;
-             },
-             false, "A 'HEAD OF HOUSEHOLD' must entered."},
-        });
+    run(true, {
+                  {"move-in before 1980", [](E& e, C&) { e.moveInDate = "6/1/1900"; }, false,
+                   "Please enter a valid 'MOVE-IN DATE'."},
+                  {"tax credit status without the program box looks at no field",
+                   [](E& e, C&) {
+                       e.otherProgram[0] = false;
+                       e.rent.clear();
+                   },
+                   true, "", false},
+                  {"assistance of 0 without a source", [](E& e, C&) { e.fedRentAssist = "0"; }, true, "", true},
+                  {"a source of 0 is a source",
+                   [](E& e, C&) {
+                       e.fedRentAssist = "25.00";
+                       e.sourceDescription = "0";
+                   },
+                   true, "", false},
+                  {"a move out keeps a member's missing data for the warning",
+                   [](E& e, C& c) {
+                       e.typeText = "Move Out";
+                       warningOn(e, c);
+                       c.memberLacksHudData = true;
+                   },
+                   true, "", false, true},
+                  {"no Hawaii program rule",
+                   [](E& e, C& c) {
+                       c.hawaiiBondRHTF = true;
+                       e.memberRows = 0;
+                   },
+                   false, "A 'HEAD OF HOUSEHOLD' must entered."},
+              });
     run(false, {{"move-in of 1900 in the RAZ edition", [](E& e, C&) { e.moveInDate = "6/1/1900"; }, true}});
 }
 

@@ -6,8 +6,6 @@
 #include "certification/ticopen.h"
 #include "tic_fixture.h"
 
-namespace {
-
 class TicHousehold : public TicTest {
 public:
     QStringList numbered(const unitentry::CertificationKey& key) {
@@ -24,8 +22,6 @@ public:
     }
     QDateTime stamped() { return value("SELECT [FileSavedDate] FROM [Property]").toDateTime(); }
 };
-
-}  // namespace
 
 TEST_F(TicHousehold, MembersAreNumberedHeadFirstThenByNameAndKeepTheirRaceRows) {
     const unitentry::CertificationKey c = addCertification(kUnit, QDate(2024, 6, 1), "R", 1);
@@ -55,8 +51,9 @@ TEST_F(TicHousehold, OnlyMembersWhoseNumberChangesAreWritten) {
     addMember(c, "2222", 2, false, "Baker", "Bo");
     addMember(c, "3333", 3, false, "Adams", "Al");
     db().execute("CREATE TABLE [Written] ([MemberID] TEXT)");
-    db().execute("CREATE TRIGGER [watch] AFTER UPDATE ON [Member] BEGIN "
-                 "INSERT INTO [Written] VALUES (NEW.[MemberID]); END");
+    db().execute(
+        "CREATE TRIGGER [watch] AFTER UPDATE ON [Member] BEGIN "
+        "INSERT INTO [Written] VALUES (NEW.[MemberID]); END");
     EXPECT_TRUE(tic::renumberMembers(db(), c));
     EXPECT_EQ(count("SELECT COUNT(*) FROM [Written] WHERE [MemberID] = '1111'"), 0) << "the head keeps 1";
     EXPECT_GT(count("SELECT COUNT(*) FROM [Written] WHERE [MemberID] = '3333'"), 0);
@@ -68,8 +65,9 @@ TEST_F(TicHousehold, ARenumberingThatFailsLeavesTheNumbersAsTheyWere) {
     addMember(c, "1111", 1, true, "Ames", "Ann");
     addMember(c, "2222", 2, false, "Baker", "Bo");
     addMember(c, "3333", 3, false, "Adams", "Al");
-    db().execute("CREATE TRIGGER [inject] BEFORE UPDATE ON [Member] WHEN NEW.[HUD_MemberNumber] = 3 BEGIN "
-                 "SELECT RAISE(ABORT, 'refused'); END");
+    db().execute(
+        "CREATE TRIGGER [inject] BEFORE UPDATE ON [Member] WHEN NEW.[HUD_MemberNumber] = 3 BEGIN "
+        "SELECT RAISE(ABORT, 'refused'); END");
     EXPECT_THROW(tic::renumberMembers(db(), c), AppError);
     EXPECT_EQ(numbered(c), (QStringList{"1 Ames", "2 Baker", "3 Adams"}));
 }
@@ -93,12 +91,14 @@ TEST_F(TicHousehold, ACarriedHouseholdBringsItsMembersRacesEthnicitiesAndProgram
     addCode("Race", child, "A");
     addCode("Ethnicities", head, "2");
     addCode("Ethnicities", child, "1");
-    db().execute("INSERT INTO [OtherProgram] ([PropNumber], [BIN], [UnitNumber], [EventDate], [EventType], "
-                 "[EventNumber], [NameOfTheProgram], [IncomeStatus]) VALUES (?, ?, ?, ?, 'R', 1, 'RHRF', '50')",
-                 {prop, kBin, kUnit, db::Value(from.eventDate)});
-    db().execute("UPDATE [UnitEvents] SET [TenantRent] = 1200, [UnitType] = 'MKT', [HUDTaxCredit] = 2, "
-                 "[HUDHOME] = 1, [HUDHOMEIncomeStatus] = 3, [HUDAHDPIncomeStatus] = 2, [AllStudentHousehold] = 1, "
-                 "[StudentUseCode] = '4', [HUDUSDA] = 1 WHERE [EventNumber] = 1");
+    db().execute(
+        "INSERT INTO [OtherProgram] ([PropNumber], [BIN], [UnitNumber], [EventDate], [EventType], "
+        "[EventNumber], [NameOfTheProgram], [IncomeStatus]) VALUES (?, ?, ?, ?, 'R', 1, 'RHRF', '50')",
+        {prop, kBin, kUnit, db::Value(from.eventDate)});
+    db().execute(
+        "UPDATE [UnitEvents] SET [TenantRent] = 1200, [UnitType] = 'MKT', [HUDTaxCredit] = 2, "
+        "[HUDHOME] = 1, [HUDHOMEIncomeStatus] = 3, [HUDAHDPIncomeStatus] = 2, [AllStudentHousehold] = 1, "
+        "[StudentUseCode] = '4', [HUDUSDA] = 1 WHERE [EventNumber] = 1");
     const unitentry::CertificationKey to = addCertification(kUnit, QDate(2024, 6, 1), "R", 2);
     db().execute("UPDATE [UnitEvents] SET [HUDAHDPIncomeStatus] = 4 WHERE [EventNumber] = 2");
 
@@ -141,8 +141,9 @@ TEST_F(TicHousehold, TheOpeningRemovesStatusChangesAndMakesTheAssistanceTotalsWh
     addCertification(kUnit, QDate(2024, 2, 1), "R", 2);
     addCertification(kUnit, QDate(2024, 3, 1), "R", 3);
     addCertification(kUnit, QDate(2024, 4, 1), "R", 4, false);
-    db().execute("UPDATE [UnitEvents] SET [FederalRentAssistanceAmount] = 100, [OtherNonFederalRentAssistance] = 25 "
-                 "WHERE [EventNumber] = 2");
+    db().execute(
+        "UPDATE [UnitEvents] SET [FederalRentAssistanceAmount] = 100, [OtherNonFederalRentAssistance] = 25 "
+        "WHERE [EventNumber] = 2");
     db().execute("UPDATE [UnitEvents] SET [OtherNonFederalRentAssistance] = 40 WHERE [EventNumber] IN (3, 4)");
     EXPECT_EQ(tic::deleteStatusChanges(db(), unitentry::currentUnitKey()), 1);
     tic::calcRentAssist(db(), unitentry::currentUnitKey());
@@ -162,9 +163,11 @@ TEST_F(TicHousehold, TheLatestCertificationDecidesTheVacancyAtClose) {
         {"move out in the reporting year", {{QDate(2023, 1, 1), "MI", true}, {QDate(2024, 5, 1), "MO", true}}, true},
         {"transfer out in the reporting year", {{QDate(2024, 5, 1), "TO", true}}, true},
         {"move out of an earlier year", {{QDate(2023, 5, 1), "MO", true}}, false},
-        {"a recertification after the move out", {{QDate(2024, 5, 1), "MO", true}, {QDate(2024, 8, 1), "R", true}},
+        {"a recertification after the move out",
+         {{QDate(2024, 5, 1), "MO", true}, {QDate(2024, 8, 1), "R", true}},
          false},
-        {"an inactive move out does not count", {{QDate(2024, 5, 1), "R", true}, {QDate(2024, 8, 1), "MO", false}},
+        {"an inactive move out does not count",
+         {{QDate(2024, 5, 1), "R", true}, {QDate(2024, 8, 1), "MO", false}},
          false},
         {"no certification", {}, std::nullopt},
     };

@@ -23,19 +23,28 @@ TEST_F(TicTest, TheHUDEventIsTheLatestActiveCertificationOfAYearNotBeforeTheRepo
     const std::vector<HudEventCase> cases{
         {"latest of the year", {{QDate(2024, 2, 1), true}, {QDate(2024, 11, 30), true}}, QDate(2024, 11, 30), true},
         {"earlier of the year", {{QDate(2024, 2, 1), true}, {QDate(2024, 11, 30), true}}, QDate(2024, 2, 1), false},
-        {"two on the latest date", {{QDate(2024, 11, 30), true}, {QDate(2024, 11, 30), true}}, QDate(2024, 11, 30),
+        {"two on the latest date",
+         {{QDate(2024, 11, 30), true}, {QDate(2024, 11, 30), true}},
+         QDate(2024, 11, 30),
          true},
         {"a year before the reporting year", {{QDate(2023, 6, 1), true}}, QDate(2023, 6, 1), false},
-        {"a later year, latest of it", {{QDate(2025, 3, 1), true}, {QDate(2025, 1, 10), true}}, QDate(2025, 3, 1),
+        {"a later year, latest of it",
+         {{QDate(2025, 3, 1), true}, {QDate(2025, 1, 10), true}},
+         QDate(2025, 3, 1),
          true},
-        {"a later year, not latest", {{QDate(2025, 3, 1), true}, {QDate(2025, 1, 10), true}}, QDate(2025, 1, 10),
+        {"a later year, not latest",
+         {{QDate(2025, 3, 1), true}, {QDate(2025, 1, 10), true}},
+         QDate(2025, 1, 10),
          false},
-        {"a later inactive one does not count", {{QDate(2024, 5, 1), true}, {QDate(2024, 8, 1), false}},
-         QDate(2024, 5, 1), true},
-        {"a date just typed in a year without certifications", {{QDate(2024, 5, 1), true}}, QDate(2026, 12, 15),
+        {"a later inactive one does not count",
+         {{QDate(2024, 5, 1), true}, {QDate(2024, 8, 1), false}},
+         QDate(2024, 5, 1),
          true},
-        {"the next year's certification does not count", {{QDate(2024, 5, 1), true}, {QDate(2025, 1, 2), true}},
-         QDate(2024, 5, 1), true},
+        {"a date just typed in a year without certifications", {{QDate(2024, 5, 1), true}}, QDate(2026, 12, 15), true},
+        {"the next year's certification does not count",
+         {{QDate(2024, 5, 1), true}, {QDate(2025, 1, 2), true}},
+         QDate(2024, 5, 1),
+         true},
     };
     for (const HudEventCase& c : cases) {
         db().execute("DELETE FROM [UnitEvents]");
@@ -82,9 +91,9 @@ TEST(TicRules, TheRecertificationAnswersWhetherIncomeExceeds140PercentOfTheLimit
         const char* code;
     };
     const Case cases[] = {
-        {"30000", "42000", "42,000.00", 1, "2"},        {"30000", "42000.01", "42,000.00", 0, "1"},
-        {"10,000.00", "14000", "14,000.00", 1, "2"},    {"", "42000", "", -1, "3"},
-        {"30000", "", "42,000.00", -1, "3"},            {"0", "1", "0.00", 0, "1"},
+        {"30000", "42000", "42,000.00", 1, "2"},     {"30000", "42000.01", "42,000.00", 0, "1"},
+        {"10,000.00", "14000", "14,000.00", 1, "2"}, {"", "42000", "", -1, "3"},
+        {"30000", "", "42,000.00", -1, "3"},         {"0", "1", "0.00", 0, "1"},
     };
     for (const Case& c : cases) {
         const tic::Test140 test = tic::test140(c.limit, c.income);

@@ -32,6 +32,8 @@ tic::CertificationEntries savedEntries() {
     return e;
 }
 
+}  // namespace
+
 class TicSave : public TicTest {
 public:
     void SetUp() override {
@@ -53,8 +55,6 @@ public:
     tic::SaveContext context;
     tic::SaveResult result;
 };
-
-}  // namespace
 
 TEST_F(TicSave, TheEntriesBecomeTheRowsCodes) {
     result = save(savedEntries());
@@ -101,14 +101,14 @@ TEST_F(TicSave, EachTypeWritesItsOwnFields) {
          "FederalIncomeAveragingDesignation", 60.0},
         {"no election stores 0", "Recertification", "R", 0, "FederalIncomeDesignation", 0},
         {"a move out under income averaging is 99", "Move Out", "MO", 99, "FederalIncomeDesignation", 99},
-        {"a move out under 40/60 keeps its designation", "Move Out", "MO", 60, "FederalIncomeDesignation",
-         db::Value()},
+        {"a move out under 40/60 keeps its designation", "Move Out", "MO", 60, "FederalIncomeDesignation", db::Value()},
         {"only a recertification answers the 140 percent test", "Initial", "IC", 60, "UnitExceeds140Percent",
          db::Value()},
     };
     for (const Case& c : cases) {
-        db().execute("UPDATE [UnitEvents] SET [EventType] = 'R', [FederalIncomeDesignation] = NULL, "
-                     "[UnitExceeds140Percent] = NULL");
+        db().execute(
+            "UPDATE [UnitEvents] SET [EventType] = 'R', [FederalIncomeDesignation] = NULL, "
+            "[UnitExceeds140Percent] = NULL");
         tic::CertificationEntries e = savedEntries();
         e.typeText = c.typeText;
         e.typeCode = c.typeCode;
@@ -170,9 +170,10 @@ TEST_F(TicSave, HawaiisBondFlagFollowsTaxExemptOnlyInHawaii) {
 }
 
 TEST_F(TicSave, AMoveOutMarksTheUnitVacantAndDroppedProgramsGo) {
-    db().execute("INSERT INTO [OtherProgram] ([PropNumber], [BIN], [UnitNumber], [EventDate], [EventType], "
-                 "[EventNumber], [NameOfTheProgram]) VALUES (?, ?, ?, ?, 'R', 1, 'RHRF')",
-                 {prop, kBin, kUnit, db::Value(QDate(2024, 6, 1))});
+    db().execute(
+        "INSERT INTO [OtherProgram] ([PropNumber], [BIN], [UnitNumber], [EventDate], [EventType], "
+        "[EventNumber], [NameOfTheProgram]) VALUES (?, ?, ?, ?, 'R', 1, 'RHRF')",
+        {prop, kBin, kUnit, db::Value(QDate(2024, 6, 1))});
     context.deleteOtherPrograms = true;
     result = save(savedEntries());
     EXPECT_EQ(count("SELECT COUNT(*) FROM [OtherProgram]"), 0);
@@ -203,9 +204,10 @@ TEST_F(TicSave, ANewTypeAndDateTakeTheHouseholdAlong) {
 
 TEST_F(TicSave, AFailedSaveChangesNothing) {
     db().execute("UPDATE [UnitEvents] SET [EventType] = 'MO'");
-    db().execute("INSERT INTO [OtherProgram] ([PropNumber], [BIN], [UnitNumber], [EventDate], [EventType], "
-                 "[EventNumber], [NameOfTheProgram]) VALUES (?, ?, ?, ?, 'MO', 1, 'RHRF')",
-                 {prop, kBin, kUnit, db::Value(QDate(2024, 6, 1))});
+    db().execute(
+        "INSERT INTO [OtherProgram] ([PropNumber], [BIN], [UnitNumber], [EventDate], [EventType], "
+        "[EventNumber], [NameOfTheProgram]) VALUES (?, ?, ?, ?, 'MO', 1, 'RHRF')",
+        {prop, kBin, kUnit, db::Value(QDate(2024, 6, 1))});
     context.stored.eventType = "MO";
     context.deleteOtherPrograms = true;
     db().execute("CREATE TRIGGER [inject] BEFORE UPDATE ON [UnitEvents] BEGIN SELECT RAISE(ABORT, 'refused'); END");
