@@ -82,6 +82,9 @@ std::vector<db::FieldDef> propertyFields()
         text("XMLVendor"),
         text("XMLFileName"),
         date("FileSavedDate"),
+        date("ProcessDate"),
+        date("FileSubmissionDate"),
+        text("RAZFileName"),
     };
     addProvenance(f);
     return f;

@@ -30,6 +30,7 @@ const std::map<Added, FieldGroup>& groups() {
         {Added::EventSetAside, {"UnitEvents", {"OriginalSetAside"}}},
         {Added::XmlFileName, {"Property", {"XMLFileName"}}},
         {Added::RegisterFields, {"Updates", {"Update", "UpdateDate", "CA_Update", "RAZ_Update"}}},
+        {Added::SubmissionMarks, {"Property", {"ProcessDate", "FileSubmissionDate", "RAZFileName"}}},
     };
     return all;
 }

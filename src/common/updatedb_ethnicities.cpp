@@ -65,8 +65,10 @@ void ensureMemberKey(db::Database& db, const QStringList& key) {
     db.execute(QStringLiteral("CREATE UNIQUE INDEX [Member_Key] ON [Member] (%1)").arg(bracketedList(key)));
 }
 
-// One row per member of a property whose Member row holds an ethnicity; members without one get
-// none (an empty code is no ethnicity), and members of no property are not reached.
+}  // namespace
+
+// Members without an ethnicity get none (an empty code is no ethnicity), and members of no property
+// are not reached.
 void copyMemberEthnicities(db::Database& db) {
     QStringList fields;
     for (const db::FieldDef& field : reportTable(kEthnicities).fields) {
@@ -79,8 +81,6 @@ void copyMemberEthnicities(db::Database& db) {
                               "(SELECT [PropNumber] FROM [Property]) AND LENGTH(TRIM([Ethnicity])) > 0")
                    .arg(list));
 }
-
-}  // namespace
 
 void ethnicitiesTable(db::Database& db) {
     if (hasTable(db, kEthnicities) || !hasTable(db, kMember)) {

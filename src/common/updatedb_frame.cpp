@@ -41,6 +41,7 @@ const std::vector<Step>& steps() {
         {"XMLFileName", xmlFileName, true},
         {"XMLVersion", xmlVersion, false},
         {"QBooksCode", dropQBooksCode, true},
+        {"Submission marks of Property", submissionMarks, false},
     };
     return list;
 }

@@ -44,6 +44,7 @@ enum class Added {
     EventSetAside,     // OriginalSetAside of UnitEvents
     XmlFileName,       // of Property
     RegisterFields,    // the fields of Updates
+    SubmissionMarks,   // ProcessDate, FileSubmissionDate, RAZFileName of Property
 };
 
 const FieldGroup& addedFields(Added group);
@@ -96,5 +97,10 @@ void ethnicitiesTable(db::Database& db);          // Ethnicities, filled from Me
 void xmlFileName(db::Database& db);               // XMLFileName of Property
 void xmlVersion(db::Database& db);                // "3.1\4.0" becomes "4.0"
 void dropQBooksCode(db::Database& db);            // QBooksCode of Ethnicities
+void submissionMarks(db::Database& db);           // ProcessDate, FileSubmissionDate, RAZFileName of Property
+
+// One Ethnicities row for each member of a property whose Member row holds an ethnicity, for a file
+// whose Ethnicities table has just been made.
+void copyMemberEthnicities(db::Database& db);
 
 }  // namespace updatedb

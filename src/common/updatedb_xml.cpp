@@ -1,5 +1,5 @@
-// In-place update: the name of the last imported XML file, the old XML version text, and a field
-// of Ethnicities that early versions of the table carried.
+// In-place update: the name of the last imported XML file, the old XML version text, a field of
+// Ethnicities that early versions of the table carried, and the submission marks of Property.
 
 #include "common/rowsindex.h"
 #include "common/updatedb_steps.h"
@@ -32,6 +32,9 @@ void xmlVersion(db::Database& db) {
         }
     }
 }
+
+// The marks a submission leaves on a property.
+void submissionMarks(db::Database& db) { addMissingFields(db, Added::SubmissionMarks); }
 
 void dropQBooksCode(db::Database& db) {
     if (hasTable(db, QStringLiteral("Ethnicities"))) {

@@ -35,9 +35,13 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     buildControls();
     buildMenus();
     connectHandlers();
-    // The set-up dialog calls back into the home page while it runs.
-    setupreport::setMainWindowHooks(
-        {[this](const QString& mode) { mFileOpen(mode); }, [this] { showSetupDialog(false); }});
+    // The set-up and maintenance dialogs call back into the home page while they run.
+    setupreport::setMainWindowHooks({[this](const QString& mode) { mFileOpen(mode); },
+                                     [this] { showSetupDialog(false); }, [this] { return grdProperty->rows(); },
+                                     [this](bool on) {
+                                         mnuFileHudWarning->setText(on ? QStringLiteral("Turn HUD TIC Warning OFF")
+                                                                       : QStringLiteral("Turn HUD TIC Warning ON"));
+                                     }});
 }
 
 frmMain::~frmMain() {

@@ -5,9 +5,12 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "platform/apperror.h"
 #include "platform/paths.h"
@@ -106,6 +109,43 @@ bool writeNewFile(const std::filesystem::path& file, const Entry& entry) {
     return ok;
 }
 
+// Opens an archive file as it lies on disk; null when it is missing or not a readable archive.
+Archive openFile(const std::filesystem::path& zipFile, int flags) {
+    int error = 0;
+    return Archive(zip_open(zipFile.c_str(), flags, &error), &zip_discard);
+}
+
+void setUnixMode(zip_t* archive, zip_int64_t index, bool runnable) {
+    zip_file_set_external_attributes(archive, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX,
+                                     static_cast<zip_uint32_t>(S_IFREG | (runnable ? 0755 : 0644)) << 16);
+}
+
+bool isRunnable(const std::filesystem::path& file) {
+    std::error_code ec;
+    return (std::filesystem::status(file, ec).permissions() & std::filesystem::perms::owner_exec) !=
+           std::filesystem::perms::none;
+}
+
+// Compares what `entry` unpacks to with what `in` holds, to the end of both; the zip library checks
+// the entry's checksum as its last bytes are read.
+bool sameBytes(zip_file_t* entry, std::FILE* in) {
+    std::vector<char> packed(1 << 16);
+    std::vector<char> plain(packed.size());
+    for (;;) {
+        const zip_int64_t got = zip_fread(entry, packed.data(), packed.size());
+        if (got < 0) {
+            return false;
+        }
+        const std::size_t read = std::fread(plain.data(), 1, static_cast<std::size_t>(got), in);
+        if (read != static_cast<std::size_t>(got) || !std::equal(packed.begin(), packed.begin() + got, plain.begin())) {
+            return false;
+        }
+        if (got == 0) {
+            return std::fgetc(in) == EOF && !std::ferror(in);
+        }
+    }
+}
+
 }  // namespace
 
 Outcome forEachEntry(const QByteArray& bytes, const std::function<bool(const Entry&)>& use, const Limits& limits) {
@@ -197,18 +237,59 @@ void create(const std::filesystem::path& zipFile, const std::vector<NewEntry>& e
             zip_source_free(source);
             throw AppError(err::PathFileAccess, paths::fromPath(zipFile));
         }
-        std::error_code ec;
-        const bool runnable =
-            entry.executable ||
-            (!entry.sourceFile.empty() && (std::filesystem::status(entry.sourceFile, ec).permissions() &
-                                           std::filesystem::perms::owner_exec) != std::filesystem::perms::none);
-        zip_file_set_external_attributes(archive.get(), static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX,
-                                         static_cast<zip_uint32_t>(S_IFREG | (runnable ? 0755 : 0644)) << 16);
+        const bool runnable = entry.executable || (!entry.sourceFile.empty() && isRunnable(entry.sourceFile));
+        setUnixMode(archive.get(), index, runnable);
     }
     if (zip_close(archive.get()) != 0) {
         throw AppError(err::PathFileAccess, paths::fromPath(zipFile));
     }
     static_cast<void>(archive.release());  // zip_close freed it
+}
+
+void addFile(const std::filesystem::path& zipFile, const QString& name, const std::filesystem::path& sourceFile) {
+    if (!std::filesystem::is_regular_file(sourceFile)) {
+        throw AppError(err::FileNotFound, paths::fromPath(sourceFile));
+    }
+    Archive archive = openFile(zipFile, ZIP_CREATE | ZIP_CHECKCONS);
+    if (!archive) {
+        throw AppError(err::PathFileAccess, paths::fromPath(zipFile));
+    }
+    const QByteArray utf8 = name.toUtf8();
+    if (zip_name_locate(archive.get(), utf8.constData(), ZIP_FL_ENC_UTF_8) >= 0) {
+        throw AppError(err::FileAlreadyExists, name);
+    }
+    zip_source_t* source = zip_source_file(archive.get(), sourceFile.c_str(), 0, 0);
+    const zip_int64_t index = source ? zip_file_add(archive.get(), utf8.constData(), source, ZIP_FL_ENC_UTF_8) : -1;
+    if (index < 0) {
+        zip_source_free(source);
+        throw AppError(err::PathFileAccess, paths::fromPath(zipFile));
+    }
+    setUnixMode(archive.get(), index, isRunnable(sourceFile));
+    // The library writes the whole archive beside the old one and renames it into place.
+    if (zip_close(archive.get()) != 0) {
+        throw AppError(err::PathFileAccess, paths::fromPath(zipFile));
+    }
+    static_cast<void>(archive.release());
+}
+
+bool entryMatchesFile(const std::filesystem::path& zipFile, const QString& name, const std::filesystem::path& file) {
+    const Archive archive = openFile(zipFile, ZIP_RDONLY | ZIP_CHECKCONS);
+    if (!archive) {
+        return false;
+    }
+    const zip_int64_t index = zip_name_locate(archive.get(), name.toUtf8().constData(), ZIP_FL_ENC_UTF_8);
+    if (index < 0) {
+        return false;
+    }
+    std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(
+        zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(index), 0), &zip_fclose);
+    std::unique_ptr<std::FILE, decltype(&std::fclose)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
+    return entry && in && sameBytes(entry.get(), in.get());
+}
+
+bool hasEntry(const std::filesystem::path& zipFile, const QString& name) {
+    const Archive archive = openFile(zipFile, ZIP_RDONLY);
+    return archive && zip_name_locate(archive.get(), name.toUtf8().constData(), ZIP_FL_ENC_UTF_8) >= 0;
 }
 
 }  // namespace zipfiles

@@ -67,4 +67,17 @@ struct NewEntry {
 // cannot be written, 53 when a source file is missing.
 void create(const std::filesystem::path& zipFile, const std::vector<NewEntry>& entries);
 
+// Adds the file `sourceFile` to the archive `zipFile` as the entry `name`, creating the archive when
+// it is missing and keeping every entry it holds. The archive is rewritten beside itself and renamed
+// into place, so a failure leaves it as it was. Error 58 when the archive already holds `name`, 53
+// when the source file is missing, 75 when the archive cannot be read or written.
+void addFile(const std::filesystem::path& zipFile, const QString& name, const std::filesystem::path& sourceFile);
+
+// Whether the archive's entry `name` unpacks, with its checksum, to exactly the bytes of `file`.
+// False when the archive, the entry or the file cannot be read.
+bool entryMatchesFile(const std::filesystem::path& zipFile, const QString& name, const std::filesystem::path& file);
+
+// Whether the archive holds an entry named `name`; false when the archive is missing or unreadable.
+bool hasEntry(const std::filesystem::path& zipFile, const QString& name);
+
 }  // namespace zipfiles

@@ -1,92 +1,132 @@
+// The maintenance dialog's lifecycle: the task of each showing, the close guard and the progress
+// of the job tasks.
 #include "reportfile/frmAnnounce.h"
 
 #include <QCloseEvent>
-#include <QFont>
 #include <QLabel>
+#include <QLayout>
 #include <QShowEvent>
 #include <QTimer>
-#include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/globals.h"
+#include "errortrap/modZizeVedi.h"
+#include "platform/clock.h"
+#include "platform/formbuild_qt.h"
 #include "platform/ui.h"
 #include "reportfile/upgrade3.h"
 #include "reportfile/upgrade3_0.h"
 #include "reportfile/upgrade4.h"
 #include "reportfile/upgrade4_1.h"
+#include "reportfile/upgrademessages.h"
+#include "verification/hudverification.h"
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-const QString kCaption = QStringLiteral("Veltrane Status Report File Maintenance");
+// The progress bar: a row of filled squares that starts again after 35.
+constexpr int kBarLength = 35;
+const QChar kSquare(0x25A0);
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int pointSize) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setAlignment(Qt::AlignCenter);
-    if (pointSize > 0) {
-        QFont font = label->font();
-        font.setPointSizeF(pointSize);
-        label->setFont(font);
-    }
-    return label;
-}
+// Pending window events run at most this often during a job, so repainting costs little.
+constexpr qint64 kEventsInterval = 40;
+
+const QString kUpdateTask = QStringLiteral("Update_DB");
+const QString kHudTask = QStringLiteral("HUDLocateMissing_ALL_Data");
+
+// Clears the busy flag however the job ends.
+class BusyFlag {
+public:
+    explicit BusyFlag(bool& flag) : flag_(flag) { flag_ = true; }
+    ~BusyFlag() { flag_ = false; }
+    BusyFlag(const BusyFlag&) = delete;
+    BusyFlag& operator=(const BusyFlag&) = delete;
+
+private:
+    bool& flag_;
+};
 
 }  // namespace
 
 frmAnnounce::frmAnnounce(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAnnounce"));
-    // Fixed border and no title-bar buttons: the window closes only when its task is done.
+    // Fixed border and no title-bar buttons: the window closes when its task is done or answered.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
+    setWindowTitle(QStringLiteral("Veltrane Status Report File Maintenance"));
     buildControls();
     Form_Load();
 }
 
-void frmAnnounce::buildControls() {
-    lblTask = makeLabel(this, "lblTask", QStringLiteral("File maintenance is being performed"), 13);
-    Label2 = makeLabel(this, "Label2", QStringLiteral(" One Moment Please ..."), 13);
-    lblStatusBar = makeLabel(this, "lblStatusBar", QString(), 0);
-    lblStatusBar->setFrameShape(QFrame::Box);
-    lblStatusBar->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    lblStatusBar->setStyleSheet(QStringLiteral("color: #0000C0;"));
-    lblEventCount = makeLabel(this, "lblEventCount", QString(), 0);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lblTask);
-    layout->addWidget(Label2);
-    layout->addWidget(lblStatusBar);
-    layout->addWidget(lblEventCount);
+void frmAnnounce::Form_Load() {
+    cmdYesNo[2]->setEnabled(true);
+    if (gAnnounceMode == kUpdateTask || gAnnounceMode == kHudTask) {
+        fitSize(5775, 2475);
+    }
+    QFont font = cmdYesNo[2]->font();
+    font.setStrikeOut(gFileName.isEmpty());
+    cmdYesNo[2]->setFont(font);
+    cmdYesNo[2]->setEnabled(!gFileName.isEmpty());
 }
 
-void frmAnnounce::Form_Load() {
-    const QString shownFile = gFileName.isEmpty() ? QStringLiteral("No RAZ File Loaded") : gFileName;
-    setWindowTitle(kCaption + QStringLiteral(" - ") + shownFile);
-    if (gAnnounceMode == QLatin1String("Update_DB") || gAnnounceMode == QLatin1String("HUDLocateMissing_ALL_Data")) {
-        setFixedSize(5775 / kTwipsPerPixel, 2475 / kTwipsPerPixel);
-    }
+// The designed size, taller only where this system's fonts need more room for the wrapped texts.
+void frmAnnounce::fitSize(int widthTwips, int heightTwips) {
+    const int width = formbuild::px(widthTwips);
+    layout()->activate();
+    const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
+                                                     : layout()->totalMinimumSize().height();
+    setFixedSize(width, std::max(formbuild::px(heightTwips), needed));
 }
 
 void frmAnnounce::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!taskStarted_) {
         taskStarted_ = true;
-        // Start the task once the window is on screen, as its activation would.
+        // The task starts once the window is on screen, and only once: a window that becomes active
+        // again (after a message box over a running job) does not start it a second time.
         QTimer::singleShot(0, this, [this] { Form_Activate(); });
     }
 }
 
 void frmAnnounce::Form_Activate() {
-    if (gAnnounceMode == QLatin1String("Update_DB")) {
-        m_Busy = true;
-        mDoWhichDBUpgrade();
+    FS_TRAP("frmAnnounce", "Sub Form_Activate");
+    try {
+        runTask();
+    } catch (const AppError& e) {
+        if (e.number != err::SilentExit) {
+            fsTrap.error(e);
+        }
+    } catch (...) {
+        fsTrap.error();
+    }
+    // A job that stopped on an error leaves nothing to wait for: the window must not stay open
+    // without a button.
+    if (gAnnounceMode == kUpdateTask || gAnnounceMode == kHudTask) {
         m_Busy = false;
-    } else {
-        // The HUD verification, HUD-warning and XML-import tasks are not built yet: the window
-        // closes at once so that its caller goes on, rather than leaving the user before a
-        // window that never finishes.
         unloadDialog();
     }
-    ui::resetCursor();
+}
+
+void frmAnnounce::runTask() {
+    if (gAnnounceMode == kHudTask) {
+        if (!gDBFullPath.isEmpty()) {
+            mHUDLocateMissing_ALL_Data(*this);
+        }
+        unloadDialog();
+    } else if (gAnnounceMode == QLatin1String("XMLImport")) {
+        showQuestion(fraXMLImport, QStringLiteral("XML Tenant Data Import Options"), 6300, 4000);
+    } else if (gAnnounceMode == kUpdateTask) {
+        const BusyFlag busy(m_Busy);
+        mDoWhichDBUpgrade();
+    } else if (gAnnounceMode == QLatin1String("HUDWarning")) {
+        showQuestion(fraHUDWarning, QStringLiteral("Missing HUD Requested Information"), 5805, 2190);
+    }
+}
+
+void frmAnnounce::showQuestion(QFrame* frame, const QString& title, int widthTwips, int heightTwips) {
+    setWindowTitle(title);
+    pageJob->hide();
+    frame->show();
+    fitSize(widthTwips, heightTwips);
 }
 
 void frmAnnounce::mDoWhichDBUpgrade() {
@@ -96,9 +136,9 @@ void frmAnnounce::mDoWhichDBUpgrade() {
                gDBVersion == QLatin1String("3.5.3")) {
         mUpdateDB_3(gUpgradeDBPath, gUpgradeFileName, gDBVersion);
     } else if (gDBVersion == QLatin1String("4.0.0")) {
-        mUpdateDB_4(gUpgradeDBPath, gUpgradeFileName, gDBVersion);
+        mUpdateDB_4(gUpgradeDBPath, gUpgradeFileName, gDBVersion, *this);
     } else if (gDBVersion == QLatin1String("4.1.1")) {
-        mUpdateDB_4_1(gUpgradeDBPath, gUpgradeFileName, gDBVersion);
+        mUpdateDB_4_1(gUpgradeDBPath, gUpgradeFileName, gDBVersion, *this);
     }
     m_Busy = false;
     unloadDialog();
@@ -111,21 +151,51 @@ void frmAnnounce::unloadDialog() {
 }
 
 void frmAnnounce::closeEvent(QCloseEvent* event) {
-    if (Form_QueryUnload()) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
+    // The window has no close button; a close asked of the window system answers like Esc.
+    event->ignore();
+    reject();
 }
 
 void frmAnnounce::reject() {
-    if (!Form_QueryUnload()) {
-        QDialog::reject();
+    if (Form_QueryUnload()) {
+        return;
+    }
+    if (gAnnounceMode == QLatin1String("XMLImport")) {
+        cmdYesNo_Click(4);
     }
 }
 
 void frmAnnounce::done(int result) {
     if (!Form_QueryUnload()) {
         QDialog::done(result);
+    }
+}
+
+// ---- progress of the job tasks ------------------------------------------------------------------
+
+void frmAnnounce::setTask(const QString& caption) { lblTask->setText(caption); }
+
+void frmAnnounce::showProgressBar() { lblStatusBar->setVisible(true); }
+
+void frmAnnounce::advance(qint64 done, qint64 total) {
+    QString bar = lblStatusBar->text();
+    if (bar.size() >= kBarLength) {
+        bar.clear();
+    }
+    lblStatusBar->setText(bar + kSquare);
+    m_RecordTotal = total;
+    lblEventCount->setText(QStringLiteral("%1 of %2 Events Processed...").arg(done).arg(total));
+    letEventsRun();
+}
+
+void frmAnnounce::fileSkipped(const QString& file, int reason) {
+    ui::msgBox(upgrademsg::skippedFileText(file, reason), ui::vbOKOnly | ui::vbExclamation);
+}
+
+void frmAnnounce::letEventsRun() {
+    const qint64 now = appclock::milliseconds();
+    if (now - lastEventsRun_ >= kEventsInterval) {
+        lastEventsRun_ = now;
+        ui::doEvents();
     }
 }

@@ -3,7 +3,9 @@
 
 #include <QString>
 
-// Rebuilds the report file sDBPath/sFilename of version sWhatVersion in the current layout and puts
-// it in place of the old file. Not written yet: the file is left as it is, so the version detection
-// finds it still old and refuses it.
-void mUpdateDB_4_1(QString& sDBPath, QString& sFilename, QString& sWhatVersion);
+class MaintenanceView;
+
+// Rebuilds the 4.1.1 report file sDBPath/sFilename on a copy of the template, table by table, keeps
+// the old file as a dated backup in DB_BACK and puts the upgraded file in its place. Shows its
+// progress through `view`; every failure is told and leaves the old file as it was.
+void mUpdateDB_4_1(QString& sDBPath, QString& sFilename, QString& sWhatVersion, MaintenanceView& view);

@@ -3,3 +3,5 @@
 void gHUDLocateMissing_EVENT_Data() {}
 
 void gHUDValidationWarnUser() {}
+
+void mHUDLocateMissing_ALL_Data(MaintenanceView& view) { static_cast<void>(view); }

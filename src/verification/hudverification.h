@@ -1,6 +1,8 @@
 #pragma once
 // Marking missing HUD data in the open report file.
-// Not built yet: both procedures return at once, marking nothing.
+// Not built yet: the procedures return at once, marking nothing.
+
+class MaintenanceView;
 
 // Re-marks the missing HUD data of the current unit gUnitID (building gBldgNumber, property
 // gPropNumber), its certifications of the reporting period, its building and its property.
@@ -10,3 +12,8 @@ void gHUDLocateMissing_EVENT_Data();
 // verified, runs the whole-file HUD verification through the maintenance dialog (RAZ edition) and
 // sets gHUDCheckRun.
 void gHUDValidationWarnUser();
+
+// The maintenance dialog's whole-file task: marks the missing HUD data of every property of the
+// open report file for the reporting year, showing its heading ("Validating HUD <year> Data") and
+// progress through `view`. The dialog closes itself when it returns.
+void mHUDLocateMissing_ALL_Data(MaintenanceView& view);

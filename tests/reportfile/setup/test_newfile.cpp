@@ -234,7 +234,7 @@ TEST_F(SetupReportTest, AnImportIntoANewFileNamedAsTheFileInUseOffersThatFile) {
     makeReportFile(reports() / "Oak.raz", {"Oak Court"});
     writeSettings(text(reports()), "Oak");
     QStringList opened;
-    setupreport::setMainWindowHooks({[&](const QString& mode) { opened << mode; }, {}});
+    setupreport::setMainWindowHooks({[&](const QString& mode) { opened << mode; }, {}, {}, {}});
     auto dialog = openDialog("XMLNew");
     ui->expectSaveFile(text(reports() / "Oak.raz"));
     ui->expectMsgBox(ui::vbNo, "Do you want to import the new XML tenant data into the open file?",

@@ -174,7 +174,9 @@ TEST_F(SetupReportTest, WithoutAReportFileANewPropertyStartsANewFileForTheImport
     setupreport::setMainWindowHooks({{}, [&] {
                                          shownAgain = true;
                                          EXPECT_EQ(gSetupMode, "XMLNew");
-                                     }});
+                                     },
+                                     {},
+                                     {}});
     ui->expectMsgBox(ui::vbYes, "Do you want to CREATE  A NEW REPORT FILE?", "Report File Not Loaded");
     dialog->cmdNewProperty->click();
     EXPECT_TRUE(shownAgain);
