@@ -12,7 +12,7 @@
 
 namespace {
 
-using Row = std::vector<std::pair<QString, db::Value>>;
+using Row = LegacyRow;
 
 // The fields and tables the in-place update adds, which files made before it lack.
 const std::map<QString, QStringList>& updateAddedFields() {
@@ -81,6 +81,17 @@ db::TableDef withEightFieldMemberKey(db::TableDef table) {
             relation.childFields = eight(relation.childFields);
         }
     }
+    return table;
+}
+
+// The table as files kept it before they had keys, relations and required fields.
+db::TableDef withoutKeys(db::TableDef table) {
+    for (db::FieldDef& field : table.fields) {
+        field.required = false;
+    }
+    table.primaryKey.clear();
+    table.relations.clear();
+    table.indexes.clear();
     return table;
 }
 
@@ -251,6 +262,8 @@ QString valueText(const db::Value& value) {
 
 }  // namespace
 
+void insertLegacyRow(db::Database& db, const QString& table, const LegacyRow& row) { insertRow(db, table, row); }
+
 QString generationName(Generation generation) {
     switch (generation) {
         case Generation::V2_0_0:
@@ -333,14 +346,20 @@ void buildReportFile(const std::filesystem::path& file, const LegacyLayout& layo
         }
         auto missing = layout.missingFields.find(table.name);
         auto extra = layout.extraFields.find(table.name);
-        db.createTable(adaptTable(layout.eightFieldMemberKey ? withEightFieldMemberKey(table) : table,
-                                  missing == layout.missingFields.end() ? QStringList() : missing->second,
-                                  extra == layout.extraFields.end() ? QStringList() : extra->second));
+        db::TableDef adapted = adaptTable(layout.eightFieldMemberKey ? withEightFieldMemberKey(table) : table,
+                                          missing == layout.missingFields.end() ? QStringList() : missing->second,
+                                          extra == layout.extraFields.end() ? QStringList() : extra->second);
+        if (auto typed = layout.typedExtraFields.find(table.name); typed != layout.typedExtraFields.end()) {
+            adapted.fields.insert(adapted.fields.end(), typed->second.begin(), typed->second.end());
+        }
+        db.createTable(layout.withoutKeys ? withoutKeys(adapted) : adapted);
     }
     addFileInfo(db, layout);
-    addCodeLists(db, layout);
-    addProperties(db, isOld(layout.generation));
-    addMembers(db, isOld(layout.generation));
+    if (layout.sampleData) {
+        addCodeLists(db, layout);
+        addProperties(db, isOld(layout.generation));
+        addMembers(db, isOld(layout.generation));
+    }
     tx.commit();
     db.close();
 }

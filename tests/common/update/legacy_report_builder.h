@@ -10,6 +10,10 @@
 #include <QStringList>
 #include <filesystem>
 #include <map>
+#include <utility>
+#include <vector>
+
+#include "platform/db/database.h"
 
 enum class Generation {
     V2_0_0,       // no probe field, no DB_FileInfo
@@ -38,6 +42,10 @@ struct LegacyLayout {
     bool oldRelationshipCodes = true;              // RELATE rows of an old file, with "99"
     bool eightFieldMemberKey = false;              // the member key without ProjectId and BldgState,
                                                    // as current files were first made
+    std::map<QString, std::vector<db::FieldDef>> typedExtraFields;  // per table: more fields, typed
+    bool withoutKeys = false;  // no keys, indexes, relations or required fields: duplicates, orphans
+                               // and empty keys can be written
+    bool sampleData = true;    // the properties, households and codes described at buildReportFile
 };
 
 LegacyLayout legacyLayout(Generation generation);
@@ -48,6 +56,10 @@ LegacyLayout legacyLayout(Generation generation);
 // one member without an ethnicity, and MSA rows in cd_County_OLD. Fields the layout lacks are
 // simply not written.
 void buildReportFile(const std::filesystem::path& file, const LegacyLayout& layout);
+
+// One row into `table`, naming only the fields the table has; nothing when the table is missing.
+using LegacyRow = std::vector<std::pair<QString, db::Value>>;
+void insertLegacyRow(db::Database& db, const QString& table, const LegacyRow& row);
 
 // Every table's definition and every row, sorted, as text: two files with the same dump hold the
 // same layout and data.

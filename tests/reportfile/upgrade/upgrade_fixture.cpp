@@ -1,0 +1,104 @@
+#include "upgrade_fixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "common/announce_hook.h"
+#include "common/globals.h"
+#include "common/reportschema.h"
+#include "errortrap/modZizeVedi_state.h"
+#include "platform/paths.h"
+#include "platform/zipfiles.h"
+#include "reportfile/upgrade4.h"
+#include "reportfile/upgrade4_1.h"
+#include "reportfile/upgradefiles.h"
+#include "test_config.h"
+
+namespace {
+
+// The template is made once per run; each test copies it into its own program folder.
+const std::filesystem::path& masterTemplate() {
+    static QTemporaryDir dir;
+    static const std::filesystem::path file = [] {
+        const std::filesystem::path made = std::filesystem::path(dir.path().toStdString()) / "Quarnelis.dat";
+        createReportFile(made, std::filesystem::path(DOVREKIN_DATA_DIR) / "us-counties-fips.csv");
+        return made;
+    }();
+    return file;
+}
+
+void upgrade(const std::filesystem::path& folder, const char* name, const char* version,
+             void (*routine)(QString&, QString&, QString&, MaintenanceView&), MaintenanceView& view) {
+    QString path = paths::fromPath(folder);
+    QString fileName = QString::fromLatin1(name);
+    QString from = QString::fromLatin1(version);
+    routine(path, fileName, from, view);
+}
+
+}  // namespace
+
+UpgradeTest::UpgradeTest() {
+    modZizeVedi::resetTrap();
+    gAnnounceMode.clear();
+    gDBRefused = false;
+    folder.copyIn(masterTemplate(), QStringLiteral("Quarnelis.dat"));
+}
+
+UpgradeTest::~UpgradeTest() {
+    upgradefiles::setReplaceOperation({});
+    setAnnounceHandler({});
+    modZizeVedi::resetTrap();
+}
+
+std::filesystem::path UpgradeTest::backupArchive() const { return folder.file("DB_BACK/BUP_Archive.arc"); }
+
+void UpgradeTest::upgrade400(const char* name) { upgrade(reports(), name, "4.0.0", mUpdateDB_4, view); }
+
+void UpgradeTest::upgrade411(const char* name) { upgrade(reports(), name, "4.1.1", mUpdateDB_4_1, view); }
+
+void UpgradeTest::expectNotice(const char* baseName) {
+    ui->expectMsgBox(ui::vbOK,
+                     QStringLiteral("The '%1' report file needs to be updated to accomodate changes to the database.")
+                         .arg(QLatin1String(baseName)),
+                     "Routine File Maintenance");
+}
+
+QByteArray UpgradeTest::bytes(const std::filesystem::path& path) {
+    QFile file(paths::fromPath(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+db::Value UpgradeTest::value(const std::filesystem::path& report, const QString& sql, const db::Params& params) {
+    db::Database db = db::Database::open(report, true);
+    return db.scalar(sql, params);
+}
+
+qint64 UpgradeTest::count(const std::filesystem::path& report, const QString& table, const QString& where,
+                          const db::Params& params) {
+    const QString sql = QStringLiteral("SELECT COUNT(*) FROM [%1]").arg(table) +
+                        (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where);
+    return value(report, sql, params).toLongLong();
+}
+
+QStringList UpgradeTest::rows(const std::filesystem::path& report, const QString& sql, const db::Params& params) {
+    db::Database db = db::Database::open(report, true);
+    db::Recordset rs = db.openRecordset(sql, params);
+    QStringList out;
+    for (; !rs.eof(); rs.moveNext()) {
+        QStringList values;
+        for (const QString& field : rs.fieldNames()) {
+            values << (rs[field].isNull() ? QStringLiteral("<null>") : rs[field].toString());
+        }
+        out << values.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+QStringList UpgradeTest::archiveEntries() const {
+    QStringList names;
+    zipfiles::forEachEntry(bytes(backupArchive()), [&](const zipfiles::Entry& entry) {
+        names << entry.name;
+        return true;
+    });
+    return names;
+}
