@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/formbuild_qt.h"
 #include "reportfile/frmAnnounce.h"
@@ -121,15 +122,18 @@ QFrame* frmAnnounce::buildXMLImportFrame() {
     cmdYesNo[2] =
         named(new QPushButton(QStringLiteral("Import XML into an &EXISTING  RAZ File"), frame), indexed("cmdYesNo", 2));
     cmdYesNo[4] = named(new QPushButton(QStringLiteral("Cancel"), frame), indexed("cmdYesNo", 4));
+    // As wide as designed, or as their captions need with this system's fonts.
     for (int index : {3, 2}) {
-        cmdYesNo[static_cast<std::size_t>(index)]->setMinimumSize(px(3315), px(350));
+        QPushButton* button = cmdYesNo[static_cast<std::size_t>(index)];
+        button->setMinimumSize(std::max(px(3315), button->sizeHint().width()), px(350));
     }
-    cmdYesNo[4]->setMinimumSize(px(1095), px(750));
+    cmdYesNo[4]->setMinimumSize(std::max(px(1095), cmdYesNo[4]->sizeHint().width()), px(750));
     auto* buttons = new QGridLayout;
-    buttons->setContentsMargins(px(1545), px(100), px(285), px(100));
-    buttons->addWidget(cmdYesNo[3], 0, 0);
-    buttons->addWidget(cmdYesNo[2], 1, 0);
-    buttons->addWidget(cmdYesNo[4], 0, 1, 2, 1);
+    buttons->setContentsMargins(px(285), px(100), px(285), px(100));
+    buttons->setColumnStretch(0, 1);
+    buttons->addWidget(cmdYesNo[3], 0, 1);
+    buttons->addWidget(cmdYesNo[2], 1, 1);
+    buttons->addWidget(cmdYesNo[4], 0, 2, 2, 1);
 
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -17,6 +17,7 @@
 #include "platform/paths.h"
 #include "reportfile/frmSetupReport.h"
 #include "reportfile/reportfile_hooks.h"
+#include "legacy_report_builder.h"
 #include "test_config.h"
 
 namespace {
@@ -135,10 +136,7 @@ void SetupReportTest::makeVersion350(const std::filesystem::path& file) {
 }
 
 void SetupReportTest::makeVersion411(const std::filesystem::path& file) {
-    db::Database db = db::Database::create(file);
-    makeOldReportTables(db, QStringLiteral("[PropNumber] INTEGER"));
-    db.execute(QStringLiteral("CREATE TABLE [DB_FileInfo] ([DB_Version] TEXT, [isCA_DB] INTEGER)"));
-    db.execute(QStringLiteral("INSERT INTO [DB_FileInfo] VALUES (?, ?)"), {"4.1.1", false});
+    buildReportFile(file, legacyLayout(Generation::V4_1_1));
 }
 
 void SetupReportTest::makeTextFile(const std::filesystem::path& file) {

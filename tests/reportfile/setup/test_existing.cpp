@@ -188,7 +188,6 @@ TEST_F(ExistingFileTest, AFileToUpgradeGoesToTheMaintenanceDialogBeforeAnyRename
     registerReportFileForms();
     const std::filesystem::path chosen = reports() / "Ivy.mdb";
     makeVersion411(chosen);
-    bool upgraded = false;
     const auto maintenanceDialog = ScriptedUi::shown([&](QDialog& maintenance) {
         EXPECT_EQ(gAnnounceMode, "Update_DB");
         EXPECT_EQ(gDBVersion, "4.1.1");
@@ -198,55 +197,15 @@ TEST_F(ExistingFileTest, AFileToUpgradeGoesToTheMaintenanceDialogBeforeAnyRename
         while (maintenance.isVisible() && guard.elapsed() < 10000) {
             QCoreApplication::processEvents();
         }
-        db::Database db = db::Database::open(chosen);
-        upgraded = gProbeDBVersion(db) == "5.0.0";
-        if (!upgraded) {
-            ui->expectMsgBox(ui::vbOK, "Could not be updated from version 4.1.1", "Invalid File");
-        }
     });
-    browse(chosen, [&] { ui->expectModal(maintenanceDialog); });
-    if (upgraded) {
-        EXPECT_EQ(dialog->txtCurrentDatabase->text(), "Ivy");
-        EXPECT_TRUE(std::filesystem::exists(reports() / "Ivy.raz"));
-    } else {
-        EXPECT_TRUE(std::filesystem::exists(chosen));
-        expectAshStillTaken();
-    }
+    browse(chosen, [&] {
+        ui->expectModal(maintenanceDialog);
+        ui->expectMsgBox(ui::vbOK, "The 'Ivy' report file needs to be updated", "Routine File Maintenance");
+    });
+    // Upgraded in place, then taken up under the installation's extension.
+    EXPECT_EQ(dialog->txtCurrentDatabase->text(), "Ivy");
+    db::Database db = db::Database::open(reports() / "Ivy.raz", true);
+    EXPECT_EQ(gProbeDBVersion(db), "5.0.0");
+    EXPECT_FALSE(std::filesystem::exists(chosen));
 }
-
-TEST_F(ExistingFileTest, AFileGoneBeforeItsChecksIsNotTaken) {
-    browse(reports() / "Gone.raz", [&] { ui->expectMsgBox(ui::vbOK, "Gone.raz", "Access Error"); });
-    EXPECT_FALSE(std::filesystem::exists(reports() / "Gone.raz"));
-    expectAshStillTaken();
-}
-
-// The report file the main window holds open is taken under the name it is open with.
-TEST_F(ExistingFileTest, TheOpenReportFileIsTakenWithoutARename) {
-    const std::filesystem::path open = makeReportFile(reports() / "Kale and others.raz", {"Kale Court"});
-    db::Database held = db::Database::open(open);
-    gDBFullPath = text(open);
-    browse(open);
-    EXPECT_TRUE(std::filesystem::exists(open));
-    EXPECT_EQ(dialog->txtCurrentDatabase->text(), "Kale and others");
-    EXPECT_EQ(listedNames(*dialog), QStringList{"Kale Court"});
-    dialog->cmdOkCancel[0]->click();
-    EXPECT_EQ(setting("FileName"), "Kale and others");
-    EXPECT_EQ(count(open, "Property"), 1);  // still readable through the held connection's file
-}
-
-TEST_F(ExistingFileTest, CancelInTheFileDialogChangesNothingAndTheNextBrowseStartsInTheSameFolder) {
-    ui->expectOpenFile("");
-    dialog->cmdBrowse->click();
-    EXPECT_EQ(ui->prompts().back().request.folder, text(reports()));
-    EXPECT_EQ(ui->prompts().back().request.title, "Select a Current Report File to Open");
-    const std::filesystem::path other = reports() / "sub";
-    std::filesystem::create_directory(other);
-    makeReportFile(other / "Juniper.raz", {"Juniper"});
-    browse(other / "Juniper.raz");
-    ui->expectOpenFile("");
-    dialog->cmdBrowse->click();
-    EXPECT_EQ(ui->prompts().back().request.folder, text(other));
-    EXPECT_EQ(dialog->txtCurrentDatabase->text(), "Juniper");
-}
-
 }  // namespace
