@@ -72,8 +72,8 @@ void frmAnnounce::Form_Load() {
 void frmAnnounce::fitSize(int widthTwips, int heightTwips) {
     const int width = formbuild::px(widthTwips);
     layout()->activate();
-    const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
-                                                     : layout()->totalMinimumSize().height();
+    const int needed =
+        layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width) : layout()->totalMinimumSize().height();
     setFixedSize(width, std::max(formbuild::px(heightTwips), needed));
 }
 

@@ -77,6 +77,6 @@ private:
     void answerNewFile();
     void switchStep();
 
-    bool taskStarted_ = false;   // the task runs once per showing, not on every activation
-    qint64 lastEventsRun_ = 0;   // when pending window events last ran, in clock milliseconds
+    bool taskStarted_ = false;  // the task runs once per showing, not on every activation
+    qint64 lastEventsRun_ = 0;  // when pending window events last ran, in clock milliseconds
 };

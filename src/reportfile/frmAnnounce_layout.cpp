@@ -118,7 +118,8 @@ QFrame* frmAnnounce::buildXMLImportFrame() {
     box->addWidget(Image2);
     box->addLayout(texts, 1);
 
-    cmdYesNo[3] = named(new QPushButton(QStringLiteral("Import XML into an &NEW RAZ File"), frame), indexed("cmdYesNo", 3));
+    cmdYesNo[3] =
+        named(new QPushButton(QStringLiteral("Import XML into an &NEW RAZ File"), frame), indexed("cmdYesNo", 3));
     cmdYesNo[2] =
         named(new QPushButton(QStringLiteral("Import XML into an &EXISTING  RAZ File"), frame), indexed("cmdYesNo", 2));
     cmdYesNo[4] = named(new QPushButton(QStringLiteral("Cancel"), frame), indexed("cmdYesNo", 4));
@@ -151,9 +152,10 @@ QFrame* frmAnnounce::buildHUDWarningFrame() {
     auto* frame = named(new QFrame(this), QStringLiteral("fraHUDWarning"));
     Picture1 = whiteBox(frame, QStringLiteral("Picture1"));
     Image1 = icon(Picture1, indexed("Image1", 0), QStyle::SP_MessageBoxWarning);
-    Label1[2] = wrapped(Picture1, indexed("Label1", 2), QStringLiteral("Information highlighted in BLUE is required by HUD."));
-    Label1[1] =
-        wrapped(Picture1, indexed("Label1", 1), QStringLiteral("Do you wish to proceed without providing the information?"));
+    Label1[2] =
+        wrapped(Picture1, indexed("Label1", 2), QStringLiteral("Information highlighted in BLUE is required by HUD."));
+    Label1[1] = wrapped(Picture1, indexed("Label1", 1),
+                        QStringLiteral("Do you wish to proceed without providing the information?"));
     auto* texts = new QVBoxLayout;
     texts->addWidget(Label1[2]);
     texts->addWidget(Label1[1]);

@@ -10,7 +10,8 @@
 void registerReportFileForms() {
     setAnnounceHandler([] {
         // The questions open over the window that asks them; the jobs have no owner.
-        const bool question = gAnnounceMode == QLatin1String("XMLImport") || gAnnounceMode == QLatin1String("HUDWarning");
+        const bool question =
+            gAnnounceMode == QLatin1String("XMLImport") || gAnnounceMode == QLatin1String("HUDWarning");
         frmAnnounce dialog(question ? QApplication::activeWindow() : nullptr);
         ui::showModal(dialog);
     });

@@ -55,9 +55,10 @@ std::map<QString, db::Value> electionsByProperty(db::Database& oldDb) {
     const upgrade::Key key = {{"PropNumber", upgrade::KeyKind::Number}};
     db::Recordset properties = oldDb.openRecordset(QStringLiteral("SELECT * FROM [Property]"));
     for (; !properties.eof(); properties.moveNext()) {
-        elections.try_emplace(upgrade::keyOf(properties, key), properties.hasField(QStringLiteral("MinSetAsideElection"))
-                                                                   ? properties[QStringLiteral("MinSetAsideElection")]
-                                                                   : db::Value());
+        elections.try_emplace(upgrade::keyOf(properties, key),
+                              properties.hasField(QStringLiteral("MinSetAsideElection"))
+                                  ? properties[QStringLiteral("MinSetAsideElection")]
+                                  : db::Value());
     }
     return elections;
 }
@@ -155,10 +156,10 @@ void copyAffiliates(upgrade::Run& run, const QString& table) {
 void mUpdateDB_4(QString& sDBPath, QString& sFilename, QString& sWhatVersion, MaintenanceView& view) {
     upgrade::Job job;
     job.procedure = QStringLiteral("Sub mUpdateDB_4");
-    job.oldTables = {QStringLiteral("Property"),      QStringLiteral("Buildings"),     QStringLiteral("Units"),
-                     QStringLiteral("UnitEvents"),    QStringLiteral("Member"),        QStringLiteral("Race"),
-                     QStringLiteral("OtherProgram"),  QStringLiteral("XMLVerify"),     QStringLiteral("MngmntCompany"),
-                     QStringLiteral("Owners"),        QStringLiteral("GeneralPartners")};
+    job.oldTables = {QStringLiteral("Property"),     QStringLiteral("Buildings"),      QStringLiteral("Units"),
+                     QStringLiteral("UnitEvents"),   QStringLiteral("Member"),         QStringLiteral("Race"),
+                     QStringLiteral("OtherProgram"), QStringLiteral("XMLVerify"),      QStringLiteral("MngmntCompany"),
+                     QStringLiteral("Owners"),       QStringLiteral("GeneralPartners")};
     job.fill = upgrade4::fill;
     upgrade::runUpgrade(sDBPath, sFilename, sWhatVersion, job, view);
 }

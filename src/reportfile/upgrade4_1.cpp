@@ -16,8 +16,8 @@ using upgrade::OldRow;
 // and what is set besides the copied fields.
 struct TableCopy {
     QString table;
-    QString from;    // the FROM clause of the old rows, which also counts them
-    QString order;   // an ORDER BY, or ""
+    QString from;   // the FROM clause of the old rows, which also counts them
+    QString order;  // an ORDER BY, or ""
     db::Params params;
     QStringList skip;
     std::function<void(NewRows&, const OldRow&)> extra;
@@ -56,7 +56,10 @@ TableCopy affiliates(const char* table, const char* nameField) {
 
 std::vector<TableCopy> copies() {
     return {
-        {QStringLiteral("Property"), QStringLiteral("FROM [Property]"), QString(), {},
+        {QStringLiteral("Property"),
+         QStringLiteral("FROM [Property]"),
+         QString(),
+         {},
          // The submission marks keep the template's defaults; the misspelled field has no place.
          {QStringLiteral("ProcessDate"), QStringLiteral("FileSubmissionDate"), QStringLiteral("RAZFileName"),
           QStringLiteral("FiledSavedDate")},
@@ -64,8 +67,12 @@ std::vector<TableCopy> copies() {
         {QStringLiteral("Buildings"), QStringLiteral("FROM [Buildings]"), QString(), {}, {}, emptyHudMark},
         {QStringLiteral("Units"), QStringLiteral("FROM [Units]"), QString(), {}, {}, emptyHudMark},
         // The latest certification first: of two with one key, the later one stays.
-        {QStringLiteral("UnitEvents"), QStringLiteral("FROM [UnitEvents]"), QStringLiteral(" ORDER BY [EventDate] DESC"),
-         {}, {}, certificationExtras},
+        {QStringLiteral("UnitEvents"),
+         QStringLiteral("FROM [UnitEvents]"),
+         QStringLiteral(" ORDER BY [EventDate] DESC"),
+         {},
+         {},
+         certificationExtras},
         {QStringLiteral("Member"), QStringLiteral("FROM [Member]"), QString(), {}, {}, memberExtras},
         {QStringLiteral("Race"), QStringLiteral("FROM [Race]"), QString(), {}, {}, memberIdentifier},
         {QStringLiteral("OtherProgram"), QStringLiteral("FROM [OtherProgram]"), QString(), {}, {}, {}},

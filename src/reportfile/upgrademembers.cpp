@@ -32,7 +32,8 @@ QString cleanMemberId(const db::Value& memberId) {
 db::Value memberIdToWrite(const db::Value& memberId) { return memberId.isNull() ? db::Value(kNone) : memberId; }
 
 void cleanUpMemberIds(db::Database& newDb) {
-    db::Recordset members = newDb.openRecordset(QStringLiteral("SELECT rowid AS [RowNumber], [MemberID] FROM [Member]"));
+    db::Recordset members =
+        newDb.openRecordset(QStringLiteral("SELECT rowid AS [RowNumber], [MemberID] FROM [Member]"));
     for (; !members.eof(); members.moveNext()) {
         const db::Value id = members[QStringLiteral("MemberID")];
         const QString cleaned = cleanMemberId(id);

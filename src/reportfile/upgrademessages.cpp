@@ -53,9 +53,9 @@ QString backupFailedText(const QString& oldFile, const QString& backupFolder, in
 }
 
 QString replaceFailedText(const QString& oldFile, const QString& backupPlace, int number) {
-    return paragraphs({QStringLiteral("The updated report file could not take the place of '%1'. %2")
-                           .arg(oldFile, errorText(number)),
-                       kUnchanged + QStringLiteral(" A copy of it is kept in '%1'.").arg(backupPlace), kPersists});
+    return paragraphs(
+        {QStringLiteral("The updated report file could not take the place of '%1'. %2").arg(oldFile, errorText(number)),
+         kUnchanged + QStringLiteral(" A copy of it is kept in '%1'.").arg(backupPlace), kPersists});
 }
 
 QString rowsLeftOutText(const QString& baseName, qint64 rows, const QStringList& kinds, const QString& logFile,

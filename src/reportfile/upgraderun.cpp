@@ -117,8 +117,9 @@ private:
 
     upgradefiles::Backup keepBackup() {
         try {
-            return upgradefiles::keepBackup(oldFile_, upgradefiles::datedName(fileName_, appclock::now()),
-                                            [this](const QString& name, int reason) { view_.fileSkipped(name, reason); });
+            return upgradefiles::keepBackup(
+                oldFile_, upgradefiles::datedName(fileName_, appclock::now()),
+                [this](const QString& name, int reason) { view_.fileSkipped(name, reason); });
         } catch (const AppError& e) {
             stop(upgrademsg::backupFailedText(oldPath(), paths::fromPath(upgradefiles::backupFolder()), e.number),
                  upgrademsg::kNotUpdatedTitle);

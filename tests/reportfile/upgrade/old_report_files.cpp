@@ -22,8 +22,8 @@ LegacyRow certKey(int prop, const char* bin, const char* unit, QDate date, const
 
 LegacyRow memberKey(int prop, const char* bin, const char* unit, QDate date, const char* type, const db::Value& id,
                     int number) {
-    return {{"PropNumber", prop}, {"BIN", bin},         {"UnitNumber", unit},     {"EventDate", date},
-            {"EventType", type},  {"EventNumber", 1},  {"MemberID", id},         {"HUD_MemberNumber", number}};
+    return {{"PropNumber", prop}, {"BIN", bin},       {"UnitNumber", unit}, {"EventDate", date},
+            {"EventType", type},  {"EventNumber", 1}, {"MemberID", id},     {"HUD_MemberNumber", number}};
 }
 
 LegacyRow operator+(LegacyRow row, const LegacyRow& more) {
@@ -46,11 +46,17 @@ void addPlaces(db::Database& db) {
                      {"FileSubmissionDate", day(2023, 1, 2)},
                      {"RAZFileName", "Kona.raz"}});
     insertLegacyRow(db, "Property",
-                    {{"PropNumber", 2}, {"ProjectID", "CA-2011-001"}, {"PropName", "Harbor View"},
-                     {"PropSiteState", "CA"}, {"MinSetAsideElection", "40/60"}});
+                    {{"PropNumber", 2},
+                     {"ProjectID", "CA-2011-001"},
+                     {"PropName", "Harbor View"},
+                     {"PropSiteState", "CA"},
+                     {"MinSetAsideElection", "40/60"}});
     insertLegacyRow(db, "Property",
-                    {{"PropNumber", 3}, {"ProjectID", "CA-2011-002"}, {"PropName", "Mill Street"},
-                     {"PropSiteState", "CA"}, {"MinSetAsideElection", ""}});
+                    {{"PropNumber", 3},
+                     {"ProjectID", "CA-2011-002"},
+                     {"PropName", "Mill Street"},
+                     {"PropSiteState", "CA"},
+                     {"MinSetAsideElection", ""}});
     // The second Kona building differs only in letter case: the same key in the current layout.
     for (const auto& [prop, bin, designation] :
          {std::tuple{1, "HI-12-00001", 40}, std::tuple{1, "hi-12-00001", 40}, std::tuple{2, "CA-11-00102", 50},
@@ -77,7 +83,8 @@ void addAffiliatesAndLog(db::Database& db) {
     insertLegacyRow(db, "MngmntCompany", {{"PropMngmntNumber", 1}, {"PropMngmntName", "Aloha Management"}});
     insertLegacyRow(db, "MngmntCompany", {{"PropMngmntNumber", 2}, {"PropMngmntName", "[NONE]"}});
     insertLegacyRow(db, "MngmntCompany", {{"PropMngmntNumber", 3}, {"PropMngmntName", db::Value()}});
-    insertLegacyRow(db, "Owners", {{"PropOwnerNumber", 1}, {"PropLegalOwner", "Kai Owner"}, {"PropOwnerCity", "[NONE]"}});
+    insertLegacyRow(db, "Owners",
+                    {{"PropOwnerNumber", 1}, {"PropLegalOwner", "Kai Owner"}, {"PropOwnerCity", "[NONE]"}});
     insertLegacyRow(db, "Owners", {{"PropOwnerNumber", 2}, {"PropLegalOwner", "Lani Owner"}});
     insertLegacyRow(db, "GeneralPartners", {{"PropGpNumber", 1}, {"PropGeneralPartner", "Ohana Partners"}});
     insertLegacyRow(db, "XMLVerify", {{"XMLProjectID", "HI-0001"}, {"RAZPropNumber", 1}, {"XMLVendor", "Vendor"}});
@@ -124,51 +131,74 @@ void addCertifications400(db::Database& db) {
                             {"HUDMissingData", "X"}};
     insertLegacyRow(db, "UnitEvents", certKey(1, "HI-12-00001", "101", a, "MI") + full);
     insertLegacyRow(db, "UnitEvents",
-                    certKey(2, "CA-11-00102", "201", day(2021, 5, 1), "MI") +
-                        LegacyRow{{"ProjectID", "CA-2011-001"}, {"BldgState", "CA"}, {"UnitType", "MKT"},
-                                  {"MaxEligibleIncome", 40000}, {"UnitMeetsRestrictionAt", 50}, {"DeepSkewSetAside", 0},
-                                  {"UtilityAllowance", 60}, {"SubsidyType", "NA"}});
+                    certKey(2, "CA-11-00102", "201", day(2021, 5, 1), "MI") + LegacyRow{{"ProjectID", "CA-2011-001"},
+                                                                                        {"BldgState", "CA"},
+                                                                                        {"UnitType", "MKT"},
+                                                                                        {"MaxEligibleIncome", 40000},
+                                                                                        {"UnitMeetsRestrictionAt", 50},
+                                                                                        {"DeepSkewSetAside", 0},
+                                                                                        {"UtilityAllowance", 60},
+                                                                                        {"SubsidyType", "NA"}});
     insertLegacyRow(db, "UnitEvents",
-                    certKey(3, "CA-11-00300", "301", c, "R") +
-                        LegacyRow{{"BldgState", "CA"}, {"UnitType", "li"}, {"SubsidyType", "s8v"}, {"HomeStatus", ""},
-                                  {"RentAssist", -5}});
+                    certKey(3, "CA-11-00300", "301", c, "R") + LegacyRow{{"BldgState", "CA"},
+                                                                         {"UnitType", "li"},
+                                                                         {"SubsidyType", "s8v"},
+                                                                         {"HomeStatus", ""},
+                                                                         {"RentAssist", -5}});
     insertLegacyRow(db, "UnitEvents", certKey(1, "HI-12-00001", "101", a, "MI") + full);
     insertLegacyRow(db, "UnitEvents", certKey(1, "HI-12-00001", "102", a, "MI"));
 
     const LegacyRow kona = {{"ProjectID", "HI-0001"}, {"BldgState", "HI"}};
     insertLegacyRow(db, "Member",
                     memberKey(1, "HI-12-00001", "101", a, "MI", "1001", 1) + kona +
-                        LegacyRow{{"HeadOfHousehold", 1}, {"FirstName", "Lani"}, {"LastName", "Akana"},
-                                  {"Relationship", "H"}, {"Ethnicity", "N"}, {"Disabled", "N"},
-                                  {"HUDMissingData", "X"}, {"RecordSource", "Original"}});
+                        LegacyRow{{"HeadOfHousehold", 1},
+                                  {"FirstName", "Lani"},
+                                  {"LastName", "Akana"},
+                                  {"Relationship", "H"},
+                                  {"Ethnicity", "N"},
+                                  {"Disabled", "N"},
+                                  {"HUDMissingData", "X"},
+                                  {"RecordSource", "Original"}});
     insertLegacyRow(db, "Member",
                     memberKey(1, "HI-12-00001", "101", a, "MI", "123456", 2) + kona +
                         LegacyRow{{"FirstName", "Keoni"}, {"Relationship", "S"}, {"Ethnicity", "MISSING"}});
     insertLegacyRow(db, "Member",
                     memberKey(1, "hi-12-00001", "101", a, "MI", "1002", 3) + kona +
                         LegacyRow{{"FirstName", "Malia"}, {"Ethnicity", "H"}, {"Disabled", ""}});
-    insertLegacyRow(db, "Race", memberKey(1, "HI-12-00001", "101", a, "MI", "1001", 1) + kona + LegacyRow{{"Race", "A"}});
-    insertLegacyRow(db, "Race", memberKey(1, "HI-12-00001", "101", a, "MI", "1001", 1) + kona + LegacyRow{{"Race", "W"}});
+    insertLegacyRow(db, "Race",
+                    memberKey(1, "HI-12-00001", "101", a, "MI", "1001", 1) + kona + LegacyRow{{"Race", "A"}});
+    insertLegacyRow(db, "Race",
+                    memberKey(1, "HI-12-00001", "101", a, "MI", "1001", 1) + kona + LegacyRow{{"Race", "W"}});
     insertLegacyRow(db, "Race",
                     memberKey(1, "HI-12-00001", "101", a, "MI", "123456", 1) + kona + LegacyRow{{"Race", "missing"}});
     insertLegacyRow(db, "OtherProgram",
-                    LegacyRow{{"PropNumber", 1}, {"BIN", "HI-12-00001"}, {"UnitNumber", "101"}, {"EventDate", a},
-                              {"EventType", "MI"}, {"EventNumber", 1}, {"NameOfTheProgram", "RHTF"},
+                    LegacyRow{{"PropNumber", 1},
+                              {"BIN", "HI-12-00001"},
+                              {"UnitNumber", "101"},
+                              {"EventDate", a},
+                              {"EventType", "MI"},
+                              {"EventNumber", 1},
+                              {"NameOfTheProgram", "RHTF"},
                               {"IncomeStatus", "60"}} +
                         kona);
 
     const LegacyRow mill = {{"BldgState", "CA"}};
-    insertLegacyRow(db, "Member", memberKey(3, "CA-11-00300", "301", c, "R", "001234", 1) + mill +
-                                      LegacyRow{{"FirstName", "Ana"}, {"Ethnicity", "H"}});
-    insertLegacyRow(db, "Member", memberKey(3, "CA-11-00300", "301", c, "R", "991234", 1) + mill +
-                                      LegacyRow{{"FirstName", "Twin"}});
-    insertLegacyRow(db, "Member", memberKey(3, "CA-11-00300", "301", c, "R", "none", 2) + mill +
-                                      LegacyRow{{"FirstName", "Ben"}, {"Ethnicity", "Missing"}, {"Disabled", ""}});
-    insertLegacyRow(db, "Member", memberKey(3, "CA-11-00300", "301", c, "R", db::Value(), 3) + mill +
-                                      LegacyRow{{"FirstName", "Cy"}});
-    insertLegacyRow(db, "Race", memberKey(3, "CA-11-00300", "301", c, "R", "001234", 1) + mill + LegacyRow{{"Race", "W"}});
-    insertLegacyRow(db, "Race", memberKey(3, "CA-11-00300", "301", c, "R", "991234", 1) + mill + LegacyRow{{"Race", "B"}});
-    insertLegacyRow(db, "Race", memberKey(3, "CA-11-00300", "301", c, "R", db::Value(), 3) + mill + LegacyRow{{"Race", "O"}});
+    insertLegacyRow(db, "Member",
+                    memberKey(3, "CA-11-00300", "301", c, "R", "001234", 1) + mill +
+                        LegacyRow{{"FirstName", "Ana"}, {"Ethnicity", "H"}});
+    insertLegacyRow(db, "Member",
+                    memberKey(3, "CA-11-00300", "301", c, "R", "991234", 1) + mill + LegacyRow{{"FirstName", "Twin"}});
+    insertLegacyRow(db, "Member",
+                    memberKey(3, "CA-11-00300", "301", c, "R", "none", 2) + mill +
+                        LegacyRow{{"FirstName", "Ben"}, {"Ethnicity", "Missing"}, {"Disabled", ""}});
+    insertLegacyRow(db, "Member",
+                    memberKey(3, "CA-11-00300", "301", c, "R", db::Value(), 3) + mill + LegacyRow{{"FirstName", "Cy"}});
+    insertLegacyRow(db, "Race",
+                    memberKey(3, "CA-11-00300", "301", c, "R", "001234", 1) + mill + LegacyRow{{"Race", "W"}});
+    insertLegacyRow(db, "Race",
+                    memberKey(3, "CA-11-00300", "301", c, "R", "991234", 1) + mill + LegacyRow{{"Race", "B"}});
+    insertLegacyRow(db, "Race",
+                    memberKey(3, "CA-11-00300", "301", c, "R", db::Value(), 3) + mill + LegacyRow{{"Race", "O"}});
 }
 
 // 4.1.1 certifications, copied as they are:
@@ -186,10 +216,12 @@ void addCertifications411(db::Database& db) {
                         certKey(1, "HI-12-00001", "101", a, "MI") + kona +
                             LegacyRow{{"UnitType", "LI"}, {"FederalIncomeDesignation", 60}, {"HUDMissingData", "X"}});
     }
-    insertLegacyRow(db, "UnitEvents", certKey(2, "CA-11-00102", "201", day(2021, 5, 1), "MI") +
-                                          LegacyRow{{"UnitType", "li"}, {"FederalRentDesignation", 40}});
     insertLegacyRow(db, "UnitEvents",
-                    certKey(2, "CA-11-00102", "201", day(2022, 5, 1), "R") + LegacyRow{{"FederalIncomeDesignation", 50}});
+                    certKey(2, "CA-11-00102", "201", day(2021, 5, 1), "MI") +
+                        LegacyRow{{"UnitType", "li"}, {"FederalRentDesignation", 40}});
+    insertLegacyRow(
+        db, "UnitEvents",
+        certKey(2, "CA-11-00102", "201", day(2022, 5, 1), "R") + LegacyRow{{"FederalIncomeDesignation", 50}});
     insertLegacyRow(db, "UnitEvents", certKey(2, "CA-11-00102", "299", day(2022, 5, 1), "R"));
 
     int number = 0;
@@ -201,13 +233,21 @@ void addCertifications411(db::Database& db) {
     }
     insertLegacyRow(db, "Member", memberKey(1, "HI-12-00001", "101", a, "MI", "NONE", 9) + kona);
     insertLegacyRow(db, "Member", memberKey(1, "HI-12-00001", "101", a, "MI", "55", 9) + kona);
-    insertLegacyRow(db, "Race", memberKey(1, "HI-12-00001", "101", a, "MI", "1001", 1) + kona + LegacyRow{{"Race", "W"}});
-    insertLegacyRow(db, "Race", memberKey(1, "HI-12-00001", "101", a, "MI", db::Value(), 2) + kona + LegacyRow{{"Race", "B"}});
+    insertLegacyRow(db, "Race",
+                    memberKey(1, "HI-12-00001", "101", a, "MI", "1001", 1) + kona + LegacyRow{{"Race", "W"}});
+    insertLegacyRow(db, "Race",
+                    memberKey(1, "HI-12-00001", "101", a, "MI", db::Value(), 2) + kona + LegacyRow{{"Race", "B"}});
     insertLegacyRow(db, "Race", memberKey(1, "HI-12-00001", "101", a, "MI", "12", 3) + kona + LegacyRow{{"Race", "A"}});
-    insertLegacyRow(db, "Race", memberKey(1, "HI-12-00001", "101", a, "MI", "7777", 1) + kona + LegacyRow{{"Race", "W"}});
+    insertLegacyRow(db, "Race",
+                    memberKey(1, "HI-12-00001", "101", a, "MI", "7777", 1) + kona + LegacyRow{{"Race", "W"}});
     insertLegacyRow(db, "OtherProgram",
-                    LegacyRow{{"PropNumber", 1}, {"BIN", "HI-12-00001"}, {"UnitNumber", "101"}, {"EventDate", a},
-                              {"EventType", "MI"}, {"EventNumber", 1}, {"NameOfTheProgram", "RHRF"}} +
+                    LegacyRow{{"PropNumber", 1},
+                              {"BIN", "HI-12-00001"},
+                              {"UnitNumber", "101"},
+                              {"EventDate", a},
+                              {"EventType", "MI"},
+                              {"EventNumber", 1},
+                              {"NameOfTheProgram", "RHRF"}} +
                         kona);
 }
 
@@ -220,24 +260,45 @@ LegacyLayout layout400() {
     layout.withoutKeys = true;
     layout.sampleData = false;
     layout.extraFields["UnitEvents"].clear();
-    layout.missingFields["UnitEvents"]
-        << "FederalMaxEligibleIncome" << "FederalIncomeDesignation" << "MostRestrictiveIncomeDesignation"
-        << "FederalRentDesignation" << "MostRestrictiveMaxLIHTCIncome" << "FederalRentAssistanceAmount"
-        << "TotalMonthlyRentAssistance" << "OtherNonFederalRentAssistance" << "AllStudentHousehold"
-        << "SourcesOfFederalRentAssistance" << "HUDTaxCredit" << "HUDHOME" << "HUDHOMEIncomeStatus" << "HUDTaxExempt"
-        << "HUDTaxExemptIncomeStatus" << "HUDAHDP" << "HUDAHDPIncomeStatus" << "HUDOtherPrograms"
-        << "LihtcQualificationDate" << "HouseholdSizeAtMostRecentQualificationDate"
-        << "EffectiveDateofMostRecentIncomeCertification" << "HouseholdSizeAtMostRecentIncomeCertification"
-        << "XMLImportDate";
-    layout.missingFields["Property"] << "ProcessDate" << "FileSubmissionDate" << "RAZFileName";
+    layout.missingFields["UnitEvents"] << "FederalMaxEligibleIncome"
+                                       << "FederalIncomeDesignation"
+                                       << "MostRestrictiveIncomeDesignation"
+                                       << "FederalRentDesignation"
+                                       << "MostRestrictiveMaxLIHTCIncome"
+                                       << "FederalRentAssistanceAmount"
+                                       << "TotalMonthlyRentAssistance"
+                                       << "OtherNonFederalRentAssistance"
+                                       << "AllStudentHousehold"
+                                       << "SourcesOfFederalRentAssistance"
+                                       << "HUDTaxCredit"
+                                       << "HUDHOME"
+                                       << "HUDHOMEIncomeStatus"
+                                       << "HUDTaxExempt"
+                                       << "HUDTaxExemptIncomeStatus"
+                                       << "HUDAHDP"
+                                       << "HUDAHDPIncomeStatus"
+                                       << "HUDOtherPrograms"
+                                       << "LihtcQualificationDate"
+                                       << "HouseholdSizeAtMostRecentQualificationDate"
+                                       << "EffectiveDateofMostRecentIncomeCertification"
+                                       << "HouseholdSizeAtMostRecentIncomeCertification"
+                                       << "XMLImportDate";
+    layout.missingFields["Property"] << "ProcessDate"
+                                     << "FileSubmissionDate"
+                                     << "RAZFileName";
     using db::FieldType;
-    layout.typedExtraFields["UnitEvents"] = {
-        typed("MaxEligibleIncome", FieldType::Currency),   typed("UnitMeetsRestrictionAt", FieldType::Long),
-        typed("DeepSkewSetAside", FieldType::Long),        typed("RentAssist", FieldType::Currency),
-        typed("SubsidyType", FieldType::Text),             typed("HomeStatus", FieldType::Text),
-        typed("ImportDate", FieldType::DateTime),          typed("HUDLihtcQualificationDate", FieldType::DateTime),
-        typed("HUDLihtcIncomeAtQualDate", FieldType::Currency), typed("HUDLihtcHHSizeAtQualDate", FieldType::Long),
-        typed("HUDLihtcDateOfLihtcCert", FieldType::DateTime), typed("HUDLihtcHHSizeAtCert", FieldType::Long)};
+    layout.typedExtraFields["UnitEvents"] = {typed("MaxEligibleIncome", FieldType::Currency),
+                                             typed("UnitMeetsRestrictionAt", FieldType::Long),
+                                             typed("DeepSkewSetAside", FieldType::Long),
+                                             typed("RentAssist", FieldType::Currency),
+                                             typed("SubsidyType", FieldType::Text),
+                                             typed("HomeStatus", FieldType::Text),
+                                             typed("ImportDate", FieldType::DateTime),
+                                             typed("HUDLihtcQualificationDate", FieldType::DateTime),
+                                             typed("HUDLihtcIncomeAtQualDate", FieldType::Currency),
+                                             typed("HUDLihtcHHSizeAtQualDate", FieldType::Long),
+                                             typed("HUDLihtcDateOfLihtcCert", FieldType::DateTime),
+                                             typed("HUDLihtcHHSizeAtCert", FieldType::Long)};
     layout.typedExtraFields["Units"] = {typed("UnitState", FieldType::Text)};
     return layout;
 }

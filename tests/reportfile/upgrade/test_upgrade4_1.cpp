@@ -2,9 +2,8 @@
 // and the rows and fields the current layout has no place for.
 
 #include "old_report_files.h"
-#include "upgrade_fixture.h"
-
 #include "platform/db/database.h"
+#include "upgrade_fixture.h"
 
 namespace {
 
@@ -26,22 +25,24 @@ protected:
 TEST_F(Upgrade411, TablesAreCopiedWithTheirChanges) {
     upgradeOak();
     // The submission marks stay behind; the HUD marks are cleared.
-    EXPECT_EQ(rows(oak, "SELECT [PropNumber], [PropName], [ProcessDate], [FileSubmissionDate], [RAZFileName], "
-                        "[HUDMissingData] FROM [Property] ORDER BY 1"),
+    EXPECT_EQ(rows(oak,
+                   "SELECT [PropNumber], [PropName], [ProcessDate], [FileSubmissionDate], [RAZFileName], "
+                   "[HUDMissingData] FROM [Property] ORDER BY 1"),
               QStringList({"1|Kona Court|<null>|<null>|<null>|", "2|Harbor View|<null>|<null>|<null>|",
                            "3|Mill Street|<null>|<null>|<null>|"}));
-    EXPECT_EQ(rows(oak, "SELECT [BldgNumber], [FederalIncomeDesignation], [HUDMissingData] FROM [Buildings] "
-                        "ORDER BY [PropNumber]"),
+    EXPECT_EQ(rows(oak,
+                   "SELECT [BldgNumber], [FederalIncomeDesignation], [HUDMissingData] FROM [Buildings] "
+                   "ORDER BY [PropNumber]"),
               QStringList({"HI-12-00001|40|", "CA-11-00102|50|", "CA-11-00300|45|"}));
     // "LI" exactly is a tax-credit unit; the income designation is the rent designation too.
-    EXPECT_EQ(rows(oak, "SELECT [UnitID], [EventDate], [UnitType], [HUDTaxCredit], [FederalRentDesignation], "
-                        "[HUDMissingData] FROM [UnitEvents] ORDER BY [EventDate]"),
+    EXPECT_EQ(rows(oak,
+                   "SELECT [UnitID], [EventDate], [UnitType], [HUDTaxCredit], [FederalRentDesignation], "
+                   "[HUDMissingData] FROM [UnitEvents] ORDER BY [EventDate]"),
               QStringList({"101|2020-03-01|LI|1|60|", "201|2021-05-01|li|2|40|", "201|2022-05-01|<null>|2|50|"}));
     EXPECT_EQ(rows(oak, "SELECT [NameOfTheProgram] FROM [OtherProgram]"), QStringList({"RHRF"}));
     EXPECT_EQ(rows(oak, "SELECT [PropMngmntNumber], [PropMngmntName] FROM [MngmntCompany]"),
               QStringList({"1|Aloha Management"}));
-    EXPECT_EQ(rows(oak, "SELECT [PropLegalOwner] FROM [Owners] ORDER BY 1"),
-              QStringList({"Kai Owner", "Lani Owner"}));
+    EXPECT_EQ(rows(oak, "SELECT [PropLegalOwner] FROM [Owners] ORDER BY 1"), QStringList({"Kai Owner", "Lani Owner"}));
     EXPECT_EQ(count(oak, "XMLVerify"), 1);
     EXPECT_EQ(value(oak, "SELECT [DB_Version] FROM [DB_FileInfo]").toString(), "5.0.0");
 }
@@ -49,10 +50,11 @@ TEST_F(Upgrade411, TablesAreCopiedWithTheirChanges) {
 // Identifiers become "NONE" or stay a number of four digits or more; the races follow their member.
 TEST_F(Upgrade411, MemberIdentifiersAreCleanedAndRacesFollow) {
     upgradeOak();
-    EXPECT_EQ(rows(oak, "SELECT [HUD_MemberNumber], [MemberID], [HUDMissingData] FROM [Member] "
-                        "ORDER BY [HUD_MemberNumber], [MemberID]"),
-              QStringList({"1|1001|", "2|NONE|", "3|NONE|", "4|NONE|", "5|NONE|", "6|00012|", "7|NONE|", "9|55|",
-                           "9|NONE|"}));
+    EXPECT_EQ(rows(oak,
+                   "SELECT [HUD_MemberNumber], [MemberID], [HUDMissingData] FROM [Member] "
+                   "ORDER BY [HUD_MemberNumber], [MemberID]"),
+              QStringList(
+                  {"1|1001|", "2|NONE|", "3|NONE|", "4|NONE|", "5|NONE|", "6|00012|", "7|NONE|", "9|55|", "9|NONE|"}));
     EXPECT_EQ(rows(oak, "SELECT [HUD_MemberNumber], [MemberID], [Race] FROM [Race] ORDER BY [HUD_MemberNumber]"),
               QStringList({"1|1001|W", "2|NONE|B", "3|NONE|AIND"}));
 }

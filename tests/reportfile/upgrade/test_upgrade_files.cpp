@@ -84,12 +84,12 @@ TEST_F(UpgradeFiles, TwoUpgradesWithinOneSecondKeepBothBackups) {
     upgradeWhole("Oak.raz", "Oak");
     std::filesystem::remove(oak);
     buildVersion411(oak);
-    db::Database(db::Database::open(oak)).execute("UPDATE [Property] SET [PropName] = 'Kona Court II' WHERE [PropNumber] = 1");
+    db::Database(db::Database::open(oak))
+        .execute("UPDATE [Property] SET [PropName] = 'Kona Court II' WHERE [PropNumber] = 1");
     const QByteArray second = bytes(oak);
     upgradeWhole("Oak.raz", "Oak");
 
-    EXPECT_EQ(archiveEntries(),
-              QStringList({"Oak[03-07-25  02-15-09 PM].raz", "Oak[03-07-25  02-15-09 PM] (2).raz"}));
+    EXPECT_EQ(archiveEntries(), QStringList({"Oak[03-07-25  02-15-09 PM].raz", "Oak[03-07-25  02-15-09 PM] (2).raz"}));
     EXPECT_EQ(archived("Oak[03-07-25  02-15-09 PM].raz"), first);
     EXPECT_EQ(archived("Oak[03-07-25  02-15-09 PM] (2).raz"), second);
 }
@@ -167,7 +167,8 @@ TEST_F(UpgradeFiles, AFileThatCannotBeUpgradedIsLeftAsItWas) {
         {"missing table",
          [](const std::filesystem::path& f) { db::Database::open(f).execute("DROP TABLE [OtherProgram]"); },
          "lacks the table 'OtherProgram'", "Invalid Database"},
-        {"read-only", [](const std::filesystem::path& f) { std::filesystem::permissions(f, std::filesystem::perms::owner_read); },
+        {"read-only",
+         [](const std::filesystem::path& f) { std::filesystem::permissions(f, std::filesystem::perms::owner_read); },
          "", "Access Error"},
         {"held by another copy", {}, "", ""},
     };

@@ -19,7 +19,9 @@ struct RecordingView : MaintenanceView {
     void setTask(const QString& caption) override { tasks << caption; }
     void showProgressBar() override { barShown = true; }
     void advance(qint64 done, qint64 total) override { steps.push_back({done, total}); }
-    void fileSkipped(const QString& file, int reason) override { skipped << QStringLiteral("%1:%2").arg(file).arg(reason); }
+    void fileSkipped(const QString& file, int reason) override {
+        skipped << QStringLiteral("%1:%2").arg(file).arg(reason);
+    }
     void letEventsRun() override {}
 
     QStringList tasks;
