@@ -127,6 +127,10 @@ void frmAnnounce::showQuestion(QFrame* frame, const QString& title, int widthTwi
     pageJob->hide();
     frame->show();
     fitSize(widthTwips, heightTwips);
+    // The window took its size after it was shown: it is centred over its owner again.
+    if (const QWidget* owner = parentWidget()) {
+        move(owner->frameGeometry().center() - rect().center());
+    }
 }
 
 void frmAnnounce::mDoWhichDBUpgrade() {
