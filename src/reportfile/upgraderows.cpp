@@ -21,13 +21,18 @@ QStringList keyFieldsOf(const QString& table, const QStringList& fields) {
     return fields.mid(0, 3);
 }
 
-const db::FieldDef* definitionOf(const QString& table, const QString& field) {
+// The table's fields by name without case, with their definitions in the current layout.
+QHash<QString, const db::FieldDef*> fieldsOf(const QString& table, const QStringList& names) {
+    QHash<QString, const db::FieldDef*> fields;
+    for (const QString& name : names) {
+        fields.insert(name.toCaseFolded(), nullptr);
+    }
     for (const db::FieldDef& def : reportTable(table).fields) {
-        if (def.name.compare(field, Qt::CaseInsensitive) == 0) {
-            return &def;
+        if (fields.contains(def.name.toCaseFolded())) {
+            fields[def.name.toCaseFolded()] = &def;
         }
     }
-    return nullptr;
+    return fields;
 }
 
 bool refusesRow(int number) {
@@ -49,8 +54,8 @@ NewRows::NewRows(db::Database& newDb, const QString& table, Tally& tally)
     : rows_(newDb.openRecordset(QStringLiteral("SELECT * FROM [%1] WHERE 0 = 1").arg(table))),
       table_(table),
       tally_(tally),
-      fields_(rows_.fieldNames()),
-      keyFields_(keyFieldsOf(table, fields_)) {}
+      fields_(fieldsOf(table, rows_.fieldNames())),
+      keyFields_(keyFieldsOf(table, rows_.fieldNames())) {}
 
 void NewRows::addNew() {
     rows_.addNew();
@@ -58,11 +63,12 @@ void NewRows::addNew() {
 }
 
 void NewRows::set(const QString& field, const db::Value& value) {
-    if (!fields_.contains(field, Qt::CaseInsensitive)) {
+    const auto found = fields_.constFind(field.toCaseFolded());
+    if (found == fields_.constEnd()) {
         tally_.fieldMissing(table_, field, true);
         return;
     }
-    const db::FieldDef* def = definitionOf(table_, field);
+    const db::FieldDef* def = found.value();
     if (value.isNull() && def != nullptr && def->required && !def->defaultValue.isNull()) {
         return;  // a copy that travels with the key; the table's default stands for "none"
     }

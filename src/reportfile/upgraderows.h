@@ -3,6 +3,7 @@
 // by name, what one side lacks found once, and rows the current layout refuses left out whole,
 // counted and logged instead of stopping the upgrade.
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -56,9 +57,9 @@ private:
     db::Recordset rows_;
     QString table_;
     Tally& tally_;
-    QStringList fields_;                 // the new table's fields
-    QStringList keyFields_;              // the fields that name a row in the log
-    std::map<QString, db::Value> keys_;  // the key fields' values of the pending row
+    QHash<QString, const db::FieldDef*> fields_;  // the new table's fields, by name without case
+    QStringList keyFields_;                       // the fields that name a row in the log
+    std::map<QString, db::Value> keys_;           // the key fields' values of the pending row
 };
 
 }  // namespace upgrade

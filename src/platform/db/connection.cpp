@@ -52,6 +52,10 @@ Connection::Connection(fs::path path, bool readOnly, std::unique_ptr<LockFile> l
     : path_(std::move(path)), readOnly_(readOnly), lock_(std::move(lock)) {}
 
 Connection::~Connection() {
+    closing_ = true;
+    for (const Kept& kept : std::as_const(prepared_)) sqlite3_finalize(kept.statement);
+    prepared_.clear();
+    for (sqlite3_stmt* probe : schemaProbes_) sqlite3_finalize(probe);
     sqlite3_close_v2(db_);
     lock_.reset();
     auto& r = registry();
@@ -147,6 +151,42 @@ void Connection::exec(const QString& sql) {
     int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &message);
     sqlite3_free(message);
     if (rc != SQLITE_OK) raiseSqlite(db_, rc);
+}
+
+std::int64_t Connection::schemaVersion() {
+    static const char* const pragmas[] = {"PRAGMA main.schema_version", "PRAGMA temp.schema_version"};
+    std::int64_t version = 0;
+    for (int i = 0; i < 2; ++i) {
+        sqlite3_stmt*& probe = schemaProbes_[i];
+        if (!probe && sqlite3_prepare_v2(db_, pragmas[i], -1, &probe, nullptr) != SQLITE_OK) return -1;
+        const std::int64_t part = sqlite3_step(probe) == SQLITE_ROW ? sqlite3_column_int64(probe, 0) : -1;
+        sqlite3_reset(probe);
+        if (part < 0) return -1;
+        version = version * 1000003 + part;
+    }
+    return version;
+}
+
+sqlite3_stmt* Connection::takePrepared(const QString& sql, std::int64_t schema) {
+    const auto found = prepared_.constFind(sql);
+    if (found == prepared_.constEnd()) return nullptr;
+    const Kept kept = found.value();
+    prepared_.erase(found);
+    if (kept.schema >= 0 && kept.schema == schema) return kept.statement;
+    sqlite3_finalize(kept.statement);
+    return nullptr;
+}
+
+void Connection::keepPrepared(const QString& sql, sqlite3_stmt* statement, std::int64_t schema) {
+    // Enough for the statements of a few record sets in turn; more are prepared afresh.
+    constexpr qsizetype kKept = 128;
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    if (closing_ || schema < 0 || prepared_.size() >= kKept || prepared_.contains(sql)) {
+        sqlite3_finalize(statement);
+        return;
+    }
+    prepared_.insert(sql, Kept{statement, schema});
 }
 
 void Connection::beforeWrite() {

@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "platform/db/lockfile.h"
 #include "platform/db/writerules.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace db {
 
@@ -43,6 +45,18 @@ public:
     std::int64_t reserveAutoNumber(const QString& table, std::int64_t atLeast);
     int nextSavepointId() { return ++savepoints_; }
 
+    // Prepared statements that no one runs at the moment, by their SQL text: a statement run for
+    // row after row (a record set's insert, an update per member) is prepared once, not per row.
+    // A kept statement is handed out only while the schema is the one it was prepared under, so
+    // its columns are those of the tables as they are. Null when none fits; the statement handed
+    // out is reset and has no bindings. `schema` is schemaVersion() now.
+    sqlite3_stmt* takePrepared(const QString& sql, std::int64_t schema);
+    // Takes back a statement of `sql`, prepared under `schema`, that is done with; it is finalized
+    // when it cannot be kept.
+    void keepPrepared(const QString& sql, sqlite3_stmt* statement, std::int64_t schema);
+    // The schema's version as the kept statements record it (main and temp together).
+    std::int64_t schemaVersion();
+
 private:
     Connection(std::filesystem::path path, bool readOnly, std::unique_ptr<LockFile> lock);
     void openHandle();
@@ -52,6 +66,14 @@ private:
     bool readOnly_ = false;
     std::unique_ptr<LockFile> lock_;
     sqlite3* db_ = nullptr;
+    // Declared before writeRules_, whose own statements come back here while it goes.
+    struct Kept {
+        sqlite3_stmt* statement;
+        std::int64_t schema;
+    };
+    QHash<QString, Kept> prepared_;
+    sqlite3_stmt* schemaProbes_[2] = {nullptr, nullptr};  // main, temp
+    bool closing_ = false;
     WriteRules writeRules_;
     QHash<QString, std::int64_t> reserved_;
     int savepoints_ = 0;

@@ -47,6 +47,12 @@ Value valueOf(sqlite3_value* value) {
 }
 
 Statement::Statement(Connection& conn, const QString& sql) : conn_(&conn) {
+    schema_ = conn.schemaVersion();
+    stmt_ = conn.takePrepared(sql, schema_);
+    if (stmt_) {
+        sql_ = sql;
+        return;
+    }
     QByteArray utf8 = quoteKeywordFunctions(sql).toUtf8();
     const char* tail = nullptr;
     int rc = sqlite3_prepare_v2(conn.handle(), utf8.constData(), static_cast<int>(utf8.size()), &stmt_, &tail);
@@ -57,6 +63,7 @@ Statement::Statement(Connection& conn, const QString& sql) : conn_(&conn) {
         raise(err::TextAfterStatement);
     }
     if (!stmt_) raise(err::SqlSyntaxError, QStringLiteral("empty statement"));
+    sql_ = sql;
 }
 
 Statement Statement::tryPrepare(Connection& conn, const QString& sql) {
@@ -70,9 +77,18 @@ Statement Statement::tryPrepare(Connection& conn, const QString& sql) {
     return s;
 }
 
-Statement::~Statement() { sqlite3_finalize(stmt_); }
+Statement::~Statement() {
+    if (stmt_ && !sql_.isEmpty()) {
+        conn_->keepPrepared(sql_, stmt_, schema_);
+    } else {
+        sqlite3_finalize(stmt_);
+    }
+}
 
-Statement::Statement(Statement&& other) noexcept : conn_(other.conn_), stmt_(other.stmt_) { other.stmt_ = nullptr; }
+Statement::Statement(Statement&& other) noexcept
+    : conn_(other.conn_), stmt_(other.stmt_), sql_(std::move(other.sql_)), schema_(other.schema_) {
+    other.stmt_ = nullptr;
+}
 
 void Statement::bind(const std::vector<Value>& params) {
     int expected = sqlite3_bind_parameter_count(stmt_);

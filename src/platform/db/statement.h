@@ -3,6 +3,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <cstdint>
 #include <vector>
 
 #include "platform/db/value.h"
@@ -19,7 +20,8 @@ Value valueOf(sqlite3_value* value);
 
 class Statement {
 public:
-    // Prepares one statement. Text after it (a second statement) is error 3142, as in Jet.
+    // Prepares one statement, or takes the connection's kept one of the same text. Text after it (a
+    // second statement) is error 3142, as in Jet.
     Statement(Connection& conn, const QString& sql);
     // Prepares without raising; isValid() tells whether it worked (for probing a rewritten query).
     static Statement tryPrepare(Connection& conn, const QString& sql);
@@ -55,6 +57,8 @@ private:
     Statement(Connection& conn) : conn_(&conn) {}
     Connection* conn_;
     sqlite3_stmt* stmt_ = nullptr;
+    QString sql_;               // the text it was prepared from; it goes back to the connection's kept statements
+    std::int64_t schema_ = -1;  // the schema version it was prepared under
 };
 
 }  // namespace db

@@ -186,3 +186,38 @@ TEST_F(DbSql, ExecuteCountsChangedRowsAndTrailingSemicolonIsFine) {
 }
 
 }  // namespace
+
+// A statement run again is the kept one: it sees the rows and fields as they are now, starts
+// without the bindings or the error of its last run, and a second of the same text runs beside it.
+namespace {
+
+class DbKeptStatements : public dbtest::DbTest {};
+
+TEST_F(DbKeptStatements, AStatementRunAgainIsAsGoodAsANewOne) {
+    Database d = dbtest::familyDatabase(file("kept.raz"));
+    const QString insert = "INSERT INTO [Buildings] ([PropNumber], [BIN]) VALUES (?, ?)";
+    EXPECT_EQ(errorOf([&] { d.execute(insert, {1, "B1"}); }), err::DuplicateKey);
+    d.execute(insert, {1, "B3"});
+    EXPECT_EQ(d.scalar("SELECT COUNT(*) FROM [Buildings]").toInt(), 3);
+
+    const QString all = "SELECT * FROM [Buildings] WHERE [BIN] = ?";
+    EXPECT_EQ(d.openRecordset(all, {"B3"}).fieldNames().size(), 3);
+    d.execute("ALTER TABLE [Buildings] ADD COLUMN [City] TEXT");
+    auto rs = d.openRecordset(all, {"B3"});
+    EXPECT_EQ(rs.fieldNames().size(), 4);
+    EXPECT_EQ(rs.recordCount(), 1);
+
+    // One read still open while the same text runs again.
+    auto outer = d.openRecordset("SELECT [BIN] FROM [Buildings] ORDER BY [BIN]");
+    auto inner = d.openRecordset("SELECT [BIN] FROM [Buildings] ORDER BY [BIN]");
+    EXPECT_EQ(outer.recordCount(), 3);
+    EXPECT_EQ(inner.recordCount(), 3);
+
+    d.execute("DROP TABLE [Units]");
+    EXPECT_NE(errorOf([&] { d.scalar("SELECT COUNT(*) FROM [Units]"); }), 0);
+    d.close();
+    // Closed with kept statements, the file opens again and the lock file is gone with it.
+    EXPECT_EQ(Database::open(file("kept.raz")).scalar("SELECT COUNT(*) FROM [Buildings]").toInt(), 3);
+}
+
+}  // namespace
