@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <vector>
 
 #include "platform/db/lockfile.h"
 #include "platform/db/writerules.h"
