@@ -35,8 +35,8 @@ void frmMain::MDIForm_Activate() {
     cmdProperty[0]->setEnabled(mnuFileName->text() != hometext::kFileNameMenuEmpty && datProperty.hasRecordset());
     const bool first = bStartingUp;
     bStartingUp = false;
-    if (first) {
-        gHUDValidationWarnUser();
+    if (first && gHUDValidationWarnUser()) {
+        refreshGrids();
     }
 }
 
@@ -45,7 +45,9 @@ void frmMain::MDIForm_QueryUnload() {
     FS_TRAP("frmMain", "Sub MDIForm_QueryUnload");
     gWriteIni(QStringLiteral("ReportingYear"), QStringLiteral("ReportingYearVerifiedByUser"), QStringLiteral("False"),
               settingsPath(kSettingsIni));
-    gHUDValidationWarnUser();
+    if (gHUDValidationWarnUser()) {
+        refreshGrids();
+    }
     // The session's writes were this program's own: the next start need not read the file through.
     if (datProperty.hasRecordset()) {
         wholefiles::remember(paths::toPath(gDBFullPath));

@@ -10,12 +10,12 @@
 #include <QTimer>
 
 #include "common/globals.h"
+#include "common/setasideelection.h"
 #include "common/settings.h"
 #include "errortrap/modZizeVedi.h"
 #include "mainwindow/frmMain.h"
 #include "mainwindow/homepagetexts.h"
 #include "mainwindow/homesort.h"
-#include "mainwindow/setaside.h"
 #include "platform/datagrid_qt.h"
 #include "platform/db/database.h"
 #include "platform/formbuild_qt.h"

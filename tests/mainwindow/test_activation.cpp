@@ -32,6 +32,8 @@ TEST_P(HudDecision, RunsTheWholeFileVerificationOnlyWhenDue) {
         ReportRows rows(file);
         if (c.hasProperty) {
             rows.property("Alder Court", "20/50", "HI", c.bondRHTF);
+            // Verified since its last change: only the yearly decision can start the verification.
+            rows.set("UPDATE [Property] SET [HUDVerifyRan] = -1");
         }
         if (c.markerPresent) {
             rows.set("INSERT INTO [DB_FileInfo] ([DB_Version], [isCA_DB]) VALUES ('2024HudRan', -1)");

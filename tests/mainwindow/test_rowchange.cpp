@@ -9,8 +9,8 @@
 #include <QTimer>
 
 #include "common/globals.h"
+#include "common/setasideelection.h"
 #include "homepage_fixture.h"
-#include "mainwindow/setaside.h"
 #include "platform/datagrid_qt.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "mainwindow/setaside.h"
+#include "common/setasideelection.h"
 
 #include <QString>
 

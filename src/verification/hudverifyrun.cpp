@@ -1,0 +1,49 @@
+#include "verification/hudverifyrun.h"
+
+#include "platform/db/database.h"
+#include "verification/hudmarkwriter.h"
+#include "verification/hudmarks.h"
+
+namespace hudverify {
+
+namespace {
+
+int unitsInScope(db::Database& db, const RunOptions& options) {
+    return options.everyProperty
+               ? db.scalar(QStringLiteral("SELECT COUNT(*) FROM [Units]")).toInt()
+               : db.scalar(QStringLiteral("SELECT COUNT(*) FROM [Units] WHERE [PropNumber] = ?"), {options.propNumber})
+                     .toInt();
+}
+
+}  // namespace
+
+bool isReportingYear(const QString& year) {
+    bool ok = false;
+    const int number = year.toInt(&ok);
+    return ok && year.size() == 4 && number > 0;
+}
+
+RunTotals verifyReportFile(db::Database& db, const RunOptions& options, const UnitProgress& progress) {
+    RunTotals totals;
+    const VerifyContext context{options.caMode, ReportingPeriod::ofYear(options.reportingYear.toInt()),
+                                options.reportingYear};
+    totals.units = unitsInScope(db, options);
+    int unitsDone = 0;
+    PropertySnapshot snapshot;
+    for (int propNumber : propertiesInScope(db, options.everyProperty, options.propNumber)) {
+        db::Transaction transaction(db);
+        if (!loadPropertySnapshot(db, propNumber, context.period, snapshot)) {
+            continue;
+        }
+        const PropertyMarks marks = computePropertyMarks(snapshot, context);
+        totals.rowsWritten += writePropertyMarks(db, snapshot, marks);
+        transaction.commit();
+        ++totals.properties;
+        for (int i = 0; i < marks.unitsAdvanced && progress; ++i) {
+            progress(++unitsDone, totals.units);
+        }
+    }
+    return totals;
+}
+
+}  // namespace hudverify
