@@ -16,8 +16,8 @@ QString counter(const char* name, int n) {
 }
 
 // An INSERT over the counters p (properties), b (buildings), u (units), y (the two years) and m
-// (members), with the tokens {bin}, {unit}, {date}, {key}, {buildings}, {units} and
-// {unitsPerBuilding} filled in. (SQLite's printf formats would clash with QString::arg.)
+// (members), with the tokens {bin}, {unit}, {date}, {key}, {buildings}, {units}, {unitsPerBuilding}
+// and {firstMemberYear} filled in. (SQLite's printf formats would clash with QString::arg.)
 QString generating(QString sql, const ReportFileSize& size, int year = 0) {
     const QString bin = QStringLiteral("printf('B%04d-%02d', p.n, b.n)");
     const QString unit = QStringLiteral("printf('%03d', u.n)");
@@ -31,7 +31,8 @@ QString generating(QString sql, const ReportFileSize& size, int year = 0) {
         .replace(QStringLiteral("{date}"), date)
         .replace(QStringLiteral("{buildings}"), QString::number(size.buildingsPerProperty))
         .replace(QStringLiteral("{units}"), QString::number(size.buildingsPerProperty * size.unitsPerBuilding))
-        .replace(QStringLiteral("{unitsPerBuilding}"), QString::number(size.unitsPerBuilding));
+        .replace(QStringLiteral("{unitsPerBuilding}"), QString::number(size.unitsPerBuilding))
+        .replace(QStringLiteral("{firstMemberYear}"), QString::number(size.membersThisYearOnly ? 2 : 1));
     const QString counters = QStringLiteral("WITH RECURSIVE ") + counter("p", size.properties) + ", " +
                              counter("b", size.buildingsPerProperty) + ", " + counter("u", size.unitsPerBuilding) +
                              ", " + counter("y", 2) + ", " + counter("m", std::max(size.membersPerCertification, 1)) +
@@ -105,13 +106,13 @@ void insertMembers(db::Database& db, const ReportFileSize& size, int year) {
             "[DateOfBirth], [FullTimeStudent], [Disabled], [Ethnicity], [Gender], [Age], [RecordSource], [RecordDate]) "
             "SELECT {key}, CASE WHEN m.n = 1 THEN -1 ELSE 0 END, CASE WHEN m.n = 1 THEN 'H' ELSE 'A' END, "
             "'First' || m.n, 'Family' || u.n, '1980-03-0' || m.n, 0, '2', '1', 'F', 40, 'Manual', '2024-01-15' "
-            "FROM p, b, u, y, m"),
+            "FROM p, b, u, y, m WHERE y.n >= {firstMemberYear}"),
         size, year));
     db.execute(generating(
         QStringLiteral(
             "INSERT INTO [Race] ([PropNumber], [BIN], [UnitNumber], [EventDate], [EventType], [EventNumber], "
             "[MemberID], [HUD_MemberNumber], [Race], [RecordSource], [RecordDate]) "
-            "SELECT {key}, '1', 'Manual', '2024-01-15' FROM p, b, u, y, m"),
+            "SELECT {key}, '1', 'Manual', '2024-01-15' FROM p, b, u, y, m WHERE y.n >= {firstMemberYear}"),
         size, year));
 }
 
@@ -120,6 +121,7 @@ void insertMembers(db::Database& db, const ReportFileSize& size, int year) {
 QString ReportFileSize::name() const {
     QString text = QStringLiteral("%1x%2x%3").arg(properties).arg(buildingsPerProperty).arg(unitsPerBuilding);
     if (membersPerCertification > 0) text += QStringLiteral("+m%1").arg(membersPerCertification);
+    if (membersPerCertification > 0 && membersThisYearOnly) text += QStringLiteral("y");
     return text;
 }
 

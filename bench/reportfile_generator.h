@@ -15,10 +15,12 @@ struct ReportFileSize {
     int buildingsPerProperty = 10;
     int unitsPerBuilding = 10;
     int membersPerCertification = 0;
+    bool membersThisYearOnly = false;  // members on this year's certifications only
 
     // Today's default file times `factor`: 200 properties, 2,000 buildings, 20,000 units at 1.
     static ReportFileSize times(int factor, int members = 0) { return {200 * factor, 10, 10, members}; }
-    // A name for the shape, as the cache and the benchmarks' output show it: "200x10x10", "1x1x10000+m2".
+    // A name for the shape, as the cache and the benchmarks' output show it: "200x10x10", "1x1x10000+m2",
+    // "50x10x10+m3y" (members this year only).
     QString name() const;
 };
 

@@ -95,5 +95,9 @@ protected:
     ScriptedUiScope ui;
 };
 
+// Expected marks.
+inline const QString kNone;
+inline const QString kX = QStringLiteral("X");
+
 inline const QString kBin1 = QStringLiteral("CA-24-00001");
 inline const QString kBin2 = QStringLiteral("CA-24-00002");

@@ -132,8 +132,6 @@ void setCertification(HudFile& f, const CertKey& c, const QString& assignment, c
     f.execute(QStringLiteral("UPDATE [UnitEvents] SET %1 WHERE [PropNumber] = ?").arg(assignment), all);
 }
 
-const QString kNone;
-const QString kX = QStringLiteral("X");
 
 const WalkCase kWalkCases[] = {
     {"CompleteRecordsAreClearedEverywhere",
