@@ -289,6 +289,7 @@ private:
     void bindPropertyGrid(db::Database& db);
     void setPropertyStatusLabels();
     void decideHudVerification(db::Database& db);
+    void showHudVerification();  // the whole-file verification, then the property rows read again
     void showAnnounce(const QString& mode);
     bool reportMSetDatabaseError(const AppError& e, FsTrap& trap);
     void setNoticeColour(unsigned rgb);

@@ -133,7 +133,7 @@ void frmMain::decideHudVerification(db::Database& db) {
             gAnnounceMode = QStringLiteral("HUDLocateMissing_ALL_Data");
             gHUDCheckRun = false;
             if (activation::verificationRuns(in)) {
-                showAnnounce(gAnnounceMode);
+                showHudVerification();
             }
             gHUDCheckRun = true;
         }
@@ -145,9 +145,16 @@ void frmMain::decideHudVerification(db::Database& db) {
     if (!gHUDCheckRun && in.hasProperties && !in.currentBondRHTF) {
         gAnnounceMode = QStringLiteral("HUDLocateMissing_ALL_Data");
         if (activation::verificationRuns(in)) {
-            showAnnounce(gAnnounceMode);
+            showHudVerification();
         }
     }
+}
+
+// The property rows were read before the verification marked them; the building and unit grids
+// are filled after the activation.
+void frmMain::showHudVerification() {
+    showAnnounce(gAnnounceMode);
+    grdProperty->refresh();
 }
 
 void frmMain::showAnnounce(const QString& mode) {

@@ -27,10 +27,10 @@ struct PropertyMarks {
     std::vector<QString> buildings;
     std::vector<QString> binFormatStatus;
     std::vector<QString> units;
-    std::vector<std::optional<bool>> vacant;          // nothing: isVacant is left as it is
+    std::vector<std::optional<bool>> vacant;  // nothing: isVacant is left as it is
     std::vector<QString> certifications;
-    std::vector<std::optional<QString>> members;      // nothing: the member was not judged
-    int unitsAdvanced = 0;  // units that move the progress bar on (all but the exempt ones)
+    std::vector<std::optional<QString>> members;  // nothing: the member was not judged
+    int unitsAdvanced = 0;                        // units that move the progress bar on (all but the exempt ones)
 };
 
 // A property without buildings is judged by its own fields only (California edition).

@@ -61,7 +61,8 @@ int writeProperty(db::Database& db, const PropertyRecord& p, const QString& mark
 }
 
 int writeBuildings(db::Database& db, const PropertySnapshot& s, const PropertyMarks& m) {
-    GroupedUpdate update(QStringLiteral("Buildings"), {QStringLiteral("HUDMissingData"), QStringLiteral("BINFormatStatus")});
+    GroupedUpdate update(QStringLiteral("Buildings"),
+                         {QStringLiteral("HUDMissingData"), QStringLiteral("BINFormatStatus")});
     for (std::size_t b = 0; b < m.buildings.size(); ++b) {
         const BuildingRecord& building = s.buildings[b];
         if (markDiffers(building.mark, m.buildings[b]) || markDiffers(building.binFormatStatus, m.binFormatStatus[b])) {

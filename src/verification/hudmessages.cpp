@@ -13,8 +13,9 @@ const QString kPersistsNoComma = QStringLiteral(
     "If the problem persists please contact Veltrane support at the numbers found in the Help\\About menu at the top "
     "of the Home Page.");
 
-const QString kLocked = QStringLiteral("' appears to be locked or otherwise unavailable. Try closing and re-starting "
-                                       "the Veltrane software");
+const QString kLocked = QStringLiteral(
+    "' appears to be locked or otherwise unavailable. Try closing and re-starting "
+    "the Veltrane software");
 const QString kDiskError = QStringLiteral(
     "' appears unavailable because  of a disk or network error. Try closing and re-starting the Veltrane software.");
 

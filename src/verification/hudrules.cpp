@@ -169,8 +169,8 @@ bool otherProgramLacksIncomeStatus(const Certification& c) {
 // A race or ethnicity that was never given: no row at all, or a first row holding the placeholder
 // or nothing.
 bool codeNotGiven(const std::optional<db::Value>& firstCode) {
-    return !firstCode || (!firstCode->isNull() && (firstCode->toString() == membercodes::kMissingCode ||
-                                                   firstCode->toString().isEmpty()));
+    return !firstCode || (!firstCode->isNull() &&
+                          (firstCode->toString() == membercodes::kMissingCode || firstCode->toString().isEmpty()));
 }
 
 }  // namespace
@@ -195,11 +195,11 @@ bool certificationLacksHudData(const Certification& certification, short electio
 }
 
 bool memberLacksHudData(const Member& m) {
-    const bool ownDataMissing =
-        m[MF::DateOfBirth].isNull() || m[MF::FullTimeStudent].isNull() || isNullOrEmpty(m[MF::Disabled]) ||
-        isText(m[MF::Disabled], QLatin1String("MT")) || m[MF::MemberID].isNull() ||
-        isText(m[MF::MemberID], QLatin1String("NONE")) || isNullOrEmpty(m[MF::Relationship]) ||
-        isNullOrEmpty(m[MF::FirstName]) || isNullOrEmpty(m[MF::LastName]);
+    const bool ownDataMissing = m[MF::DateOfBirth].isNull() || m[MF::FullTimeStudent].isNull() ||
+                                isNullOrEmpty(m[MF::Disabled]) || isText(m[MF::Disabled], QLatin1String("MT")) ||
+                                m[MF::MemberID].isNull() || isText(m[MF::MemberID], QLatin1String("NONE")) ||
+                                isNullOrEmpty(m[MF::Relationship]) || isNullOrEmpty(m[MF::FirstName]) ||
+                                isNullOrEmpty(m[MF::LastName]);
     return ownDataMissing || codeNotGiven(m.firstRace) || codeNotGiven(m.firstEthnicity);
 }
 

@@ -134,9 +134,10 @@ void loadCertifications(db::Database& db, PropertySnapshot& s, const QHash<RowId
         ruleColumns<hudrules::CertField, hudrules::kCertFieldCount>(QStringLiteral("e"), hudrules::certFieldName) +
         QStringLiteral(", EXISTS (SELECT 1 ") + kOtherProgramOfEvent + QStringLiteral("), (SELECT o.[IncomeStatus] ") +
         kOtherProgramOfEvent +
-        QStringLiteral(" ORDER BY o.rowid LIMIT 1) FROM [UnitEvents] e JOIN [Units] u ON u.[PropNumber] = "
-                       "e.[PropNumber] AND u.[BldgNumber] = e.[BldgNumber] AND u.[UnitID] = e.[UnitID] "
-                       "WHERE e.[PropNumber] = ? AND e.[IncAvgNotActive] = 0");
+        QStringLiteral(
+            " ORDER BY o.rowid LIMIT 1) FROM [UnitEvents] e JOIN [Units] u ON u.[PropNumber] = "
+            "e.[PropNumber] AND u.[BldgNumber] = e.[BldgNumber] AND u.[UnitID] = e.[UnitID] "
+            "WHERE e.[PropNumber] = ? AND e.[IncAvgNotActive] = 0");
     forEachRow(db, sql, {s.property.propNumber}, [&](db::Recordset& rs) {
         CertificationRecord c;
         c.rowid = rs.field(0).toLongLong();
@@ -166,11 +167,12 @@ void loadMembers(db::Database& db, PropertySnapshot& s, const ReportingPeriod& p
                                                                         hudrules::memberFieldName) +
         QStringLiteral(", ") + firstCodeOf(QStringLiteral("Race"), QStringLiteral("Race")) + QStringLiteral(", ") +
         firstCodeOf(QStringLiteral("Ethnicities"), QStringLiteral("Ethnicity")) +
-        QStringLiteral(" FROM [Member] m JOIN [UnitEvents] e ON e.[PropNumber] = m.[PropNumber] AND "
-                       "e.[BldgNumber] = m.[BIN] AND e.[UnitID] = m.[UnitNumber] AND e.[EventDate] = m.[EventDate] "
-                       "AND e.[EventType] = m.[EventType] AND e.[EventNumber] = m.[EventNumber] "
-                       "WHERE m.[PropNumber] = ? AND m.[EventDate] >= ? AND m.[EventDate] < ? AND "
-                       "e.[IncAvgNotActive] = 0 ORDER BY m.rowid");
+        QStringLiteral(
+            " FROM [Member] m JOIN [UnitEvents] e ON e.[PropNumber] = m.[PropNumber] AND "
+            "e.[BldgNumber] = m.[BIN] AND e.[UnitID] = m.[UnitNumber] AND e.[EventDate] = m.[EventDate] "
+            "AND e.[EventType] = m.[EventType] AND e.[EventNumber] = m.[EventNumber] "
+            "WHERE m.[PropNumber] = ? AND m.[EventDate] >= ? AND m.[EventDate] < ? AND "
+            "e.[IncAvgNotActive] = 0 ORDER BY m.rowid");
     forEachRow(db, sql, {s.property.propNumber, period.firstDay, period.dayAfter}, [&](db::Recordset& rs) {
         const auto certification = certifications.find(rs.field(1).toLongLong());
         if (certification == certifications.end()) {
@@ -216,9 +218,8 @@ bool ReportingPeriod::contains(const QString& canonicalDate) const {
 
 std::vector<int> propertiesInScope(db::Database& db, bool everyProperty, int propNumber) {
     std::vector<int> numbers;
-    const QString sql = everyProperty
-                            ? QStringLiteral("SELECT [PropNumber] FROM [Property] ORDER BY [PropNumber]")
-                            : QStringLiteral("SELECT [PropNumber] FROM [Property] WHERE [PropNumber] = ?");
+    const QString sql = everyProperty ? QStringLiteral("SELECT [PropNumber] FROM [Property] ORDER BY [PropNumber]")
+                                      : QStringLiteral("SELECT [PropNumber] FROM [Property] WHERE [PropNumber] = ?");
     forEachRow(db, sql, everyProperty ? db::Params{} : db::Params{propNumber},
                [&](db::Recordset& rs) { numbers.push_back(rs.field(0).toInt()); });
     return numbers;
@@ -238,7 +239,6 @@ bool loadPropertySnapshot(db::Database& db, int propNumber, const ReportingPerio
     loadMembers(db, snapshot, period, certifications);
     return true;
 }
-
 
 std::optional<PropertyRecord> loadPropertyRecord(db::Database& db, int propNumber) {
     return firstRecord<PropertyRecord>(db, kPropertyColumns + QStringLiteral("WHERE [PropNumber] = ?"), {propNumber},

@@ -1,8 +1,8 @@
 #include "verification/hudverifyrun.h"
 
 #include "platform/db/database.h"
-#include "verification/hudmarkwriter.h"
 #include "verification/hudmarks.h"
+#include "verification/hudmarkwriter.h"
 
 namespace hudverify {
 

@@ -15,10 +15,10 @@ struct UnitRemarkFacts {
     PropertyRecord property;
     BuildingRecord building;
     UnitRecord unit;
-    bool hasCertification = false;            // the unit has an active certification of any date
-    db::Value newestUnitType;                 // UnitType of the newest one
-    bool certificationInPeriod = false;       // one dated in the reporting period
-    bool markedCertificationInPeriod = false; // one dated in the period and marked "X"
+    bool hasCertification = false;                // the unit has an active certification of any date
+    db::Value newestUnitType;                     // UnitType of the newest one
+    bool certificationInPeriod = false;           // one dated in the reporting period
+    bool markedCertificationInPeriod = false;     // one dated in the period and marked "X"
     bool buildingHasMarkedCertification = false;  // any unit, any date
     bool propertyHasMarkedCertification = false;  // any building, any date
     bool otherUnitOfBuildingMarked = false;       // a unit of the building besides this one is "X"

@@ -30,25 +30,27 @@ void readUnitCertifications(db::Database& db, int propNumber, const QString& bin
         if (period.contains(rs.field(0).toString())) {
             f.certificationInPeriod = true;
             const db::Value mark = rs.field(2);
-            f.markedCertificationInPeriod = f.markedCertificationInPeriod || (!mark.isNull() && mark.toString() == QLatin1String("X"));
+            f.markedCertificationInPeriod =
+                f.markedCertificationInPeriod || (!mark.isNull() && mark.toString() == QLatin1String("X"));
         }
     }
 }
 
-void readSurroundings(db::Database& db, int propNumber, const QString& bin, const QString& unitID,
-                      UnitRemarkFacts& f) {
+void readSurroundings(db::Database& db, int propNumber, const QString& bin, const QString& unitID, UnitRemarkFacts& f) {
     f.buildingHasMarkedCertification =
         exists(db, kMarkedCertification + QStringLiteral("[PropNumber] = ? AND [BldgNumber] = ?"), {propNumber, bin});
-    f.propertyHasMarkedCertification = exists(db, kMarkedCertification + QStringLiteral("[PropNumber] = ?"), {propNumber});
+    f.propertyHasMarkedCertification =
+        exists(db, kMarkedCertification + QStringLiteral("[PropNumber] = ?"), {propNumber});
     f.otherUnitOfBuildingMarked =
         exists(db,
                QStringLiteral("FROM [Units] WHERE [PropNumber] = ? AND [BldgNumber] = ? AND [UnitID] <> ? AND "
                               "[HUDMissingData] = 'X' COLLATE BINARY"),
                {propNumber, bin, unitID});
-    f.otherBuildingOfPropertyMarked = exists(db,
-                                             QStringLiteral("FROM [Buildings] WHERE [PropNumber] = ? AND "
-                                                            "[BldgNumber] <> ? AND [HUDMissingData] = 'X' COLLATE BINARY"),
-                                             {propNumber, bin});
+    f.otherBuildingOfPropertyMarked =
+        exists(db,
+               QStringLiteral("FROM [Buildings] WHERE [PropNumber] = ? AND "
+                              "[BldgNumber] <> ? AND [HUDMissingData] = 'X' COLLATE BINARY"),
+               {propNumber, bin});
 }
 
 void writeMark(db::Database& db, const QString& table, RowId rowid, const db::Value& stored,
@@ -85,8 +87,9 @@ LoadedUnit loadUnitRemarkFacts(db::Database& db, int propNumber, const QString& 
 void writeUnitRemarks(db::Database& db, const LoadedUnit& loaded, const UnitRemarks& marks) {
     const PropertyRecord& p = loaded.facts.property;
     if (!p.verifyRan || (marks.property && markDiffers(p.mark, *marks.property))) {
-        db.execute(QStringLiteral("UPDATE [Property] SET [HUDVerifyRan] = ?, [HUDMissingData] = ? WHERE [PropNumber] = ?"),
-                   {true, marks.property ? db::Value(*marks.property) : p.mark, p.propNumber});
+        db.execute(
+            QStringLiteral("UPDATE [Property] SET [HUDVerifyRan] = ?, [HUDMissingData] = ? WHERE [PropNumber] = ?"),
+            {true, marks.property ? db::Value(*marks.property) : p.mark, p.propNumber});
     }
     if (loaded.unitFound) {
         writeMark(db, QStringLiteral("Units"), loaded.facts.unit.rowid, loaded.facts.unit.mark, marks.unit);

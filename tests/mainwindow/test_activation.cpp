@@ -2,14 +2,17 @@
 // the year marker next to the version row, and the "Did not respond" codes.
 #include <QFile>
 
+#include "common/announce_hook.h"
 #include "common/dbversion.h"
 #include "common/globals.h"
+#include "common/maintenanceview.h"
 #include "common/rowsindex.h"
 #include "homepage_fixture.h"
 #include "mainwindow/reportactivation.h"
 #include "platform/datagrid_qt.h"
 #include "platform/db/statement.h"
 #include "platform/paths.h"
+#include "verification/hudverification.h"
 
 namespace {
 
@@ -205,6 +208,32 @@ TEST_F(HomePageTest, TheStartsLookupsUseThePartialIndexesTheActivationKeeps) {
         const QString plan = queryPlan(db, lookup.sql, lookup.params);
         EXPECT_TRUE(plan.contains(lookup.index)) << lookup.sql.toStdString() << ": " << plan.toStdString();
     }
+}
+
+// The verification writes the marks after the property rows were read: the grid shows them.
+TEST_F(HomePageTest, TheYearlyVerificationsMarksShowOnThePropertyGrid) {
+    const auto file = reportFile();
+    {
+        ReportRows rows(file);
+        const int prop = rows.property("Alder Court", "20/50");
+        rows.building(prop, "CA-24-00001");
+        rows.unit(prop, "CA-24-00001", "101");
+    }
+    struct QuietView : MaintenanceView {
+        void setTask(const QString&) override {}
+        void showProgressBar() override {}
+        void advance(qint64, qint64) override {}
+        void fileSkipped(const QString&, int) override {}
+        void letEventsRun() override {}
+    };
+    setAnnounceHandler([] {
+        QuietView view;
+        mHUDLocateMissing_ALL_Data(view);
+    });
+    settingsNameFile("Oak Court");
+    start();
+
+    EXPECT_EQ(window().datProperty.field("HUDMissingData").toString(), "X") << "a unit without a certification";
 }
 
 // ---- "Did not respond" codes -------------------------------------------------------------------------------

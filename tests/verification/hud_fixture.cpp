@@ -125,15 +125,15 @@ CertKey HudFile::certification(int prop, const QString& bin, const QString& unit
 void HudFile::member(const CertKey& c, const QString& memberID, const Fields& fields, const db::Value& race,
                      const db::Value& ethnicity) {
     Fields key{{"ProjectId", text("SELECT [ProjectID] FROM [Property] WHERE [PropNumber] = ?", {c.prop})},
-                     {"PropNumber", c.prop},
-                     {"BIN", c.bin},
-                     {"BldgState", "CA"},
-                     {"UnitNumber", c.unit},
-                     {"EventDate", c.date},
-                     {"EventType", c.type},
-                     {"EventNumber", c.number},
-                     {"MemberID", memberID},
-                     {"HUD_MemberNumber", 1}};
+               {"PropNumber", c.prop},
+               {"BIN", c.bin},
+               {"BldgState", "CA"},
+               {"UnitNumber", c.unit},
+               {"EventDate", c.date},
+               {"EventType", c.type},
+               {"EventNumber", c.number},
+               {"MemberID", memberID},
+               {"HUD_MemberNumber", 1}};
     for (auto& [name, value] : key) {
         if (fields.count(name)) {
             value = fields.at(name);

@@ -22,10 +22,10 @@ hudrules::Certification completeCertification() {
     c[CertField::HouseholdIncomeAtMostRecentQualificationDate] = 29000.0;
     c[CertField::HouseholdSizeAtMostRecentQualificationDate] = 2;
     c[CertField::FederalIncomeDesignation] = 60;
-    for (CertField amount : {CertField::TenantRent, CertField::UtilityAllowance, CertField::NonOptionalCharges,
-                             CertField::GrossRent, CertField::FederalMaxEligibleLIHTCRent,
-                             CertField::FederalRentAssistanceAmount, CertField::OtherNonFederalRentAssistance,
-                             CertField::TotalMonthlyRentAssistance}) {
+    for (CertField amount :
+         {CertField::TenantRent, CertField::UtilityAllowance, CertField::NonOptionalCharges, CertField::GrossRent,
+          CertField::FederalMaxEligibleLIHTCRent, CertField::FederalRentAssistanceAmount,
+          CertField::OtherNonFederalRentAssistance, CertField::TotalMonthlyRentAssistance}) {
         c[amount] = 0.0;
     }
     c[CertField::TenantRent] = 850.0;
@@ -92,8 +92,8 @@ const CertCase kCertCases[] = {
          set(c, CertField::LihtcQualificationDate, nullptr);
      },
      60, false},
-    {"RecertificationWithoutQualificationDate",
-     [](auto& c) { set(c, CertField::LihtcQualificationDate, nullptr); }, 60, true},
+    {"RecertificationWithoutQualificationDate", [](auto& c) { set(c, CertField::LihtcQualificationDate, nullptr); }, 60,
+     true},
     {"WithoutHouseholdSizeAtQualification",
      [](auto& c) { set(c, CertField::HouseholdSizeAtMostRecentQualificationDate, nullptr); }, 60, true},
     {"ZeroIncomeIsGiven", [](auto& c) { set(c, CertField::AnnualIncome, 0.0); }, 60, false},
@@ -188,8 +188,7 @@ const CertCase kCertCases[] = {
          c.firstOtherProgramIncomeStatus = db::Value("50");
      },
      60, false},
-    {"OtherProgramRowsNotClaimed",
-     [](auto& c) { c.firstOtherProgramIncomeStatus = db::Value(); }, 60, false},
+    {"OtherProgramRowsNotClaimed", [](auto& c) { c.firstOtherProgramIncomeStatus = db::Value(); }, 60, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, CertificationRules, ::testing::ValuesIn(kCertCases),

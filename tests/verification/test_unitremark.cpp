@@ -56,35 +56,48 @@ const QString kStart = QStringLiteral("S");  // a mark the re-marking leaves as 
 
 const RemarkCase kCases[] = {
     // The unit-type gate: the newest active certification of any date must be a tax-credit unit's.
-    {"NewestIsMarketRate", [](HudFile& f, int) { certifications(f, "[UnitType] = 'MKT'"); },
+    {"NewestIsMarketRate", [](HudFile& f, int) { certifications(f, "[UnitType] = 'MKT'"); }, {kStart, kStart, kStart}},
+    {"NewestIsEmployeeUnit",
+     [](HudFile& f, int) { certifications(f, "[UnitType] = 'EMP'"); },
      {kStart, kStart, kStart}},
-    {"NewestIsEmployeeUnit", [](HudFile& f, int) { certifications(f, "[UnitType] = 'EMP'"); },
+    {"NewestHasLowerCaseType",
+     [](HudFile& f, int) { certifications(f, "[UnitType] = 'li'"); },
      {kStart, kStart, kStart}},
-    {"NewestHasLowerCaseType", [](HudFile& f, int) { certifications(f, "[UnitType] = 'li'"); },
-     {kStart, kStart, kStart}},
-    {"NewestWithoutUnitType", [](HudFile& f, int) { certifications(f, "[UnitType] = NULL"); },
+    {"NewestWithoutUnitType",
+     [](HudFile& f, int) { certifications(f, "[UnitType] = NULL"); },
      {kStart, kStart, kStart}},
     {"NewestOfALaterYearDecides",
-     [](HudFile& f, int prop) { f.certification(prop, kBin1, "101", "2025-02-01", "R", {{"UnitType", "MKT"}}); },
+     [](HudFile& f, int prop) {
+         f.certification(prop, kBin1, "101", "2025-02-01", "R", {{"UnitType", "MKT"}});
+     },
      {kStart, kStart, kStart}},
     {"NoCertificationAtAll", [](HudFile& f, int) { f.execute("DELETE FROM [UnitEvents]"); }, {kX, kX, kX}},
-    {"OnlyASetAsideCertificationInThePeriod", [](HudFile& f, int) { certifications(f, "[IncAvgNotActive] = -1"); },
+    {"OnlyASetAsideCertificationInThePeriod",
+     [](HudFile& f, int) { certifications(f, "[IncAvgNotActive] = -1"); },
      {kX, kX, kX}},
-    {"NoCertificationInThePeriod", [](HudFile& f, int) { certifications(f, "[EventDate] = '2025-01-01'"); },
+    {"NoCertificationInThePeriod",
+     [](HudFile& f, int) { certifications(f, "[EventDate] = '2025-01-01'"); },
      {kX, kX, kX}},
-    {"CertificationOfTheLastDay", [](HudFile& f, int) { certifications(f, "[EventDate] = '2024-12-31'"); },
+    {"CertificationOfTheLastDay",
+     [](HudFile& f, int) { certifications(f, "[EventDate] = '2024-12-31'"); },
      {kNone, kNone, kNone}},
     {"CompleteRecordsAreCleared", [](HudFile&, int) {}, {kNone, kNone, kNone}},
-    {"MarkedCertificationInThePeriod", [](HudFile& f, int) { certifications(f, "[HUDMissingData] = 'X'"); },
+    {"MarkedCertificationInThePeriod",
+     [](HudFile& f, int) { certifications(f, "[HUDMissingData] = 'X'"); },
      {kX, kX, kX}},
-    {"UnitWithoutBedroomCount", [](HudFile& f, int) { f.execute("UPDATE [Units] SET [NumOfBedrooms] = NULL"); },
+    {"UnitWithoutBedroomCount",
+     [](HudFile& f, int) { f.execute("UPDATE [Units] SET [NumOfBedrooms] = NULL"); },
      {kX, kX, kX}},
-    {"BuildingWithoutZip", [](HudFile& f, int) { f.execute("UPDATE [Buildings] SET [BldgZip] = ''"); },
+    {"BuildingWithoutZip",
+     [](HudFile& f, int) { f.execute("UPDATE [Buildings] SET [BldgZip] = ''"); },
      {kX, kX, kNone}},
     {"CaliforniaPropertyWithoutGeneralPartner",
-     [](HudFile& f, int) { f.execute("UPDATE [Property] SET [PropGpName] = NULL"); }, {kX, kNone, kNone}, true},
+     [](HudFile& f, int) { f.execute("UPDATE [Property] SET [PropGpName] = NULL"); },
+     {kX, kNone, kNone},
+     true},
     {"RazPropertyWithoutGeneralPartner",
-     [](HudFile& f, int) { f.execute("UPDATE [Property] SET [PropGpName] = NULL"); }, {kNone, kNone, kNone}},
+     [](HudFile& f, int) { f.execute("UPDATE [Property] SET [PropGpName] = NULL"); },
+     {kNone, kNone, kNone}},
     // A marked certification of another unit of the building, of any year, marks the building and
     // the property above it.
     {"OlderMarkedCertificationOfAnotherUnit",
@@ -98,10 +111,17 @@ const RemarkCase kCases[] = {
          f.unit(prop, kBin1, "102");
          f.certification(prop, kBin1, "102", "2019-03-01", "R", {{"HUDMissingData", "X"}});
      },
-     {kX, kX, kNone}, true},
+     {kX, kX, kNone},
+     true},
     {"AnotherUnitOfTheBuildingMarked",
-     [](HudFile& f, int prop) { f.unit(prop, kBin1, "102", {{"HUDMissingData", "X"}}); }, {kX, kX, kNone}},
-    {"AnotherBuildingMarked", [](HudFile& f, int prop) { f.building(prop, kBin2, {{"HUDMissingData", "X"}}); },
+     [](HudFile& f, int prop) {
+         f.unit(prop, kBin1, "102", {{"HUDMissingData", "X"}});
+     },
+     {kX, kX, kNone}},
+    {"AnotherBuildingMarked",
+     [](HudFile& f, int prop) {
+         f.building(prop, kBin2, {{"HUDMissingData", "X"}});
+     },
      {kX, kNone, kNone}},
     // A marked certification elsewhere in the property keeps the property's mark as it is.
     {"MarkedCertificationInAnotherBuilding",
@@ -111,7 +131,8 @@ const RemarkCase kCases[] = {
          f.certification(prop, kBin2, "201", "2024-02-01", "R", {{"HUDMissingData", "X"}});
      },
      {kStart, kNone, kNone}},
-    {"BuildingWithAFailedBIN", [](HudFile& f, int) { f.execute("UPDATE [Buildings] SET [BINFormatStatus] = 'X'"); },
+    {"BuildingWithAFailedBIN",
+     [](HudFile& f, int) { f.execute("UPDATE [Buildings] SET [BINFormatStatus] = 'X'"); },
      {kX, kX, kNone}},
     {"FailedBINAfterAMissingAddress",
      [](HudFile& f, int) { f.execute("UPDATE [Buildings] SET [BINFormatStatus] = 'X', [BldgCity] = NULL"); },
@@ -175,8 +196,9 @@ TEST_F(RemarkFile, AReportFileThatCannotBeFoundIsToldAndChangesNothing) {
 
     const Prompt& shown = ui->prompts().back();
     EXPECT_TRUE(shown.text.startsWith("'" + gDBFullPath + "'"));
-    EXPECT_TRUE(shown.text.endsWith("If the problem persists, please contact Veltrane support at the numbers found "
-                                    "in the Help\\About menu at the top of the Home Page."));
+    EXPECT_TRUE(
+        shown.text.endsWith("If the problem persists, please contact Veltrane support at the numbers found "
+                            "in the Help\\About menu at the top of the Home Page."));
     EXPECT_EQ(shown.icon(), ui::vbExclamation);
     EXPECT_FALSE(f.verifyRan(prop));
 }

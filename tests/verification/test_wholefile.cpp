@@ -41,8 +41,8 @@ TEST_F(WholeFile, MarksEveryRecordOfThreePropertiesTheMiddleOneWithoutBuildings)
     const CertKey cedar201 = f.certification(cedar, kBin1, "201", "2024-02-01", "R", {{"HUDMissingData", "X"}});
     f.member(cedar201, "M1", {{"HUDMissingData", "X"}});
     f.unit(cedar, kBin1, "202");
-    const CertKey cedarRecert = f.certification(cedar, kBin1, "202", "2024-03-01", "R",
-                                                {{"TenantRent", db::Value()}, {"HUDMissingData", "X"}});
+    const CertKey cedarRecert =
+        f.certification(cedar, kBin1, "202", "2024-03-01", "R", {{"TenantRent", db::Value()}, {"HUDMissingData", "X"}});
     const CertKey cedarMoveOut = f.certification(cedar, kBin1, "202", "2024-10-01", "MO");
     gPropNumber = 42;
 
@@ -132,7 +132,6 @@ void setCertification(HudFile& f, const CertKey& c, const QString& assignment, c
     f.execute(QStringLiteral("UPDATE [UnitEvents] SET %1 WHERE [PropNumber] = ?").arg(assignment), all);
 }
 
-
 const WalkCase kWalkCases[] = {
     {"CompleteRecordsAreClearedEverywhere",
      [](HudFile& f, int prop, const CertKey& c) {
@@ -142,56 +141,77 @@ const WalkCase kWalkCases[] = {
          setCertification(f, c, "[HUDMissingData] = 'X'");
          static_cast<void>(prop);
      },
-     {kNone, kNone, kNone, kNone}, false},
-    {"UnitWithoutAnyCertification", [](HudFile& f, int, const CertKey& c) { removeCertification(f, c); },
-     {kX, kX, kX, "<no row>"}, std::nullopt},
+     {kNone, kNone, kNone, kNone},
+     false},
+    {"UnitWithoutAnyCertification",
+     [](HudFile& f, int, const CertKey& c) { removeCertification(f, c); },
+     {kX, kX, kX, "<no row>"},
+     std::nullopt},
     {"OnlyAnEarlierYearsTaxCreditCertification",
      [](HudFile& f, int, const CertKey& c) { setCertification(f, c, "[EventDate] = '2023-06-01'"); },
-     {kX, kX, kX, "<no row>"}, std::nullopt},
+     {kX, kX, kX, "<no row>"},
+     std::nullopt},
     {"OnlyAnEarlierYearsMarketRateCertification",
      [](HudFile& f, int, const CertKey& c) {
          setCertification(f, c, "[EventDate] = '2023-06-01', [UnitType] = 'MKT', [HUDMissingData] = 'X'");
      },
-     {kNone, kNone, kNone, "<no row>"}, std::nullopt},
+     {kNone, kNone, kNone, "<no row>"},
+     std::nullopt},
     {"OnlyAnEarlierYearsCertificationWithoutUnitType",
      [](HudFile& f, int, const CertKey& c) { setCertification(f, c, "[EventDate] = '2023-06-01', [UnitType] = NULL"); },
-     {kX, kX, kX, "<no row>"}, std::nullopt},
+     {kX, kX, kX, "<no row>"},
+     std::nullopt},
     {"LatestOfTheYearIsMarketRate",
      [](HudFile& f, int, const CertKey& c) { setCertification(f, c, "[UnitType] = 'MKT', [TenantRent] = NULL"); },
-     {kNone, kNone, kNone, kNone}, std::nullopt},
+     {kNone, kNone, kNone, kNone},
+     std::nullopt},
     {"LatestOfTheYearIsAMoveOut",
      [](HudFile& f, int prop, const CertKey& c) {
          setCertification(f, c, "[TenantRent] = NULL");
          f.certification(prop, kBin1, "101", "2024-10-01", "MO");
      },
-     {kNone, kNone, kNone, kNone}, true},
+     {kNone, kNone, kNone, kNone},
+     true},
     {"MoveOutWithoutUnitType",
      [](HudFile& f, int prop, const CertKey&) {
          f.certification(prop, kBin1, "101", "2024-10-01", "MO", {{"UnitType", db::Value()}});
      },
-     {kNone, kNone, kNone, kNone}, std::nullopt},
+     {kNone, kNone, kNone, kNone},
+     std::nullopt},
     {"DatedTheLastDayOfTheYear",
      [](HudFile& f, int, const CertKey& c) { setCertification(f, c, "[EventDate] = '2024-12-31'"); },
-     {kNone, kNone, kNone, "<no row>"}, false},
+     {kNone, kNone, kNone, "<no row>"},
+     false},
     {"DatedTheFirstDayOfTheNextYear",
      [](HudFile& f, int, const CertKey& c) { setCertification(f, c, "[EventDate] = '2025-01-01'"); },
-     {kX, kX, kX, "<no row>"}, std::nullopt},
+     {kX, kX, kX, "<no row>"},
+     std::nullopt},
     {"SetAsideCertificationKeepsItsMarkAndCountsForNothing",
      [](HudFile& f, int, const CertKey& c) {
          setCertification(f, c, "[IncAvgNotActive] = -1, [HUDMissingData] = 'X', [TenantRent] = NULL");
      },
-     {kX, kX, kX, kX}, std::nullopt},
-    {"TenantRentMissing", [](HudFile& f, int, const CertKey& c) { setCertification(f, c, "[TenantRent] = NULL"); },
-     {kX, kX, kX, kX}, false},
+     {kX, kX, kX, kX},
+     std::nullopt},
+    {"TenantRentMissing",
+     [](HudFile& f, int, const CertKey& c) { setCertification(f, c, "[TenantRent] = NULL"); },
+     {kX, kX, kX, kX},
+     false},
     {"NoTaxCreditClaimed",
      [](HudFile& f, int, const CertKey& c) { setCertification(f, c, "[TenantRent] = NULL, [HUDTaxCredit] = 2"); },
-     {kNone, kNone, kNone, kNone}, false},
-    {"MemberWithoutRace", [](HudFile& f, int, const CertKey&) { f.execute("DELETE FROM [Race]"); },
-     {kX, kX, kX, kX}, false},
-    {"UnitWithoutFloorArea", [](HudFile& f, int, const CertKey&) { f.execute("UPDATE [Units] SET [SquareFootage] = NULL"); },
-     {kX, kX, kX, kNone}, false},
-    {"NoBedroomsIsNotMissing", [](HudFile& f, int, const CertKey&) { f.execute("UPDATE [Units] SET [NumOfBedrooms] = 0"); },
-     {kNone, kNone, kNone, kNone}, false},
+     {kNone, kNone, kNone, kNone},
+     false},
+    {"MemberWithoutRace",
+     [](HudFile& f, int, const CertKey&) { f.execute("DELETE FROM [Race]"); },
+     {kX, kX, kX, kX},
+     false},
+    {"UnitWithoutFloorArea",
+     [](HudFile& f, int, const CertKey&) { f.execute("UPDATE [Units] SET [SquareFootage] = NULL"); },
+     {kX, kX, kX, kNone},
+     false},
+    {"NoBedroomsIsNotMissing",
+     [](HudFile& f, int, const CertKey&) { f.execute("UPDATE [Units] SET [NumOfBedrooms] = 0"); },
+     {kNone, kNone, kNone, kNone},
+     false},
     {"UnitWithoutFloorAreaBesideAMarkedCertificationElsewhere",
      [](HudFile& f, int prop, const CertKey&) {
          f.execute("UPDATE [Units] SET [SquareFootage] = NULL");
@@ -199,27 +219,37 @@ const WalkCase kWalkCases[] = {
          f.unit(prop, kBin2, "201");
          f.certification(prop, kBin2, "201", "2024-05-01", "R", {{"GrossRent", db::Value()}});
      },
-     {kX, kNone, kX, kNone}, false},
-    {"BuildingCityEmpty", [](HudFile& f, int, const CertKey&) { f.execute("UPDATE [Buildings] SET [BldgCity] = ''"); },
-     {kX, kX, kNone, kNone}, false},
+     {kX, kNone, kX, kNone},
+     false},
+    {"BuildingCityEmpty",
+     [](HudFile& f, int, const CertKey&) { f.execute("UPDATE [Buildings] SET [BldgCity] = ''"); },
+     {kX, kX, kNone, kNone},
+     false},
     {"IncomeAveragingWithoutDesignation",
      [](HudFile& f, int, const CertKey& c) {
          f.execute("UPDATE [Property] SET [MinSetAsideElection] = 'Average Income'");
          setCertification(f, c, "[FederalIncomeDesignation] = NULL");
      },
-     {kX, kX, kX, kX}, false},
+     {kX, kX, kX, kX},
+     false},
     {"FortySixtyWithoutDesignation",
      [](HudFile& f, int, const CertKey& c) { setCertification(f, c, "[FederalIncomeDesignation] = NULL"); },
-     {kNone, kNone, kNone, kNone}, false},
+     {kNone, kNone, kNone, kNone},
+     false},
     {"RazPropertyWithoutGeneralPartner",
      [](HudFile& f, int, const CertKey&) { f.execute("UPDATE [Property] SET [PropGpName] = ''"); },
-     {kNone, kNone, kNone, kNone}, false},
+     {kNone, kNone, kNone, kNone},
+     false},
     {"CaliforniaPropertyWithoutGeneralPartner",
      [](HudFile& f, int, const CertKey&) { f.execute("UPDATE [Property] SET [PropGpName] = ''"); },
-     {kX, kNone, kNone, kNone}, false, true},
+     {kX, kNone, kNone, kNone},
+     false,
+     true},
     {"CaliforniaPropertyWithAFailedNumber",
      [](HudFile& f, int, const CertKey&) { f.execute("UPDATE [Property] SET [PINFormatStatus] = 'X'"); },
-     {kX, kNone, kNone, kNone}, false, true},
+     {kX, kNone, kNone, kNone},
+     false,
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Walk, ::testing::ValuesIn(kWalkCases),
