@@ -18,8 +18,9 @@
 //   frmSetupReport_newfile.cpp      the name check and the new file's name and location
 //   frmSetupReport_browse.cpp       choosing and checking an existing report file
 //   frmSetupReport_newproperty.cpp  naming a new property for an XML import
-//   frmSetupReport_xml.cpp          choosing and pre-scanning the XML file, processing it
+//   frmSetupReport_xml.cpp          choosing and pre-scanning the XML file
 //   frmSetupReport_xmlload.cpp      loading the XML file into the staging database
+//   frmSetupReport_process.cpp      processing it: the target property and file, the run
 
 #include <QDialog>
 #include <QString>
@@ -44,6 +45,9 @@ class QShowEvent;
 class QStackedWidget;
 class QTableWidget;
 
+namespace db {
+class Database;
+}
 namespace reportproperties {
 struct PropertyRow;
 }
@@ -225,6 +229,7 @@ private:
     bool refusedAsDuplicate(const QString& name, const QString& projectId, bool* again);
 
     // frmSetupReport_xml.cpp
+    QString propertyCell(int row, int column) const;  // "" for no row or cell
     void fillSessionFromList();
     void takePropertySnapshot();
     QString chooseXMLFile();
@@ -232,6 +237,19 @@ private:
     bool prescanXMLFile(const QString& path, const QString& name);
     void endPrescan();
     void askToLoad(const QString& name);
+
+    // frmSetupReport_process.cpp
+    bool processStateSettled();
+    bool askStateWhenEmpty();
+    void processIntoLoadedFile(QString* targetFilePath);
+    bool settleTargetProperty(int row, const std::filesystem::path& file);
+    bool intoSelectedProperty(db::Database& report, int row);
+    bool intoFilesProperty(db::Database& report);
+    bool intoMatchingProperty(db::Database& report, int row);
+    void showProcessedIntoLoadedFile(const QString& target);
+    void processIntoNewFile(QString* targetFilePath);
+    bool newFileMayBeMade(const std::filesystem::path& file, const QString& target);
+    bool runProcessing(const QString& mode, const QString& target);
 
     // frmSetupReport_xmlload.cpp
     bool confirmReimport(const QString& name);

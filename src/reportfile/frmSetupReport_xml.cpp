@@ -1,6 +1,6 @@
-// Choosing the vendor XML file and its pre-scan, and the processing of a loaded file. The import
-// itself belongs to the XML import procedures; these handlers hand them the dialog's choices and
-// act on what they report back.
+// Choosing the vendor XML file and its pre-scan, and what the import steps read of the dialog. The
+// import itself belongs to the XML import procedures; these handlers hand them the dialog's choices
+// and act on what they report back.
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -19,16 +19,10 @@
 #include "xmlimport/xmldocument.h"
 #include "xmlimport/xmlloadmessages.h"
 #include "xmlimport/xmlprescan.h"
-#include "xmlimport/xmlprocess.h"
 
 namespace {
 
 constexpr int kXMLFrameMessage = ui::vbOKOnly | ui::vbExclamation;
-
-QString cellText(const QTableWidget& grid, int row, int column) {
-    const QTableWidgetItem* item = row < 0 ? nullptr : grid.item(row, column);
-    return item == nullptr ? QString() : item->text();
-}
 
 }  // namespace
 
@@ -161,37 +155,6 @@ void frmSetupReport::askToLoad(const QString& name) {
     xml.AskBeforeLoad = true;
 }
 
-void frmSetupReport::cmdProccessXML_Click() {
-    FS_TRAP(kModule, QStringLiteral("Sub cmdProccessXML_Click"));
-    try {
-        fillSessionFromList();
-        if (gSetupMode == QLatin1String("XMLCurr") && xml.PropName.isEmpty()) {
-            if (ui::msgBox(setupmsg::noPropertyFoundText(), ui::vbYesNo | ui::vbExclamation,
-                           QStringLiteral("No Property Found")) == ui::vbYes) {
-                cmdNewProperty_Click();
-            }
-            return;
-        }
-        takePropertySnapshot();
-        m1_ProcessXML(xml);
-        if (!xml.XMLProcessed) {
-            return;
-        }
-        const QString done = QLatin1Char('\'') + QFileInfo(xml.XMLFileName).fileName() +
-                             QStringLiteral("' was successfuly imported and processed.");
-        if (gMultiBINImport != QLatin1String("True")) {
-            ui::msgBox(done, ui::vbOKOnly | ui::vbInformation, QStringLiteral("Import Completed"));
-            cmdOkCancel_Click(0);
-        } else if (ui::msgBox(done + setupmsg::kParagraph + QStringLiteral("Do you want to import another XML file?"),
-                              ui::vbYesNo | ui::vbQuestion, QStringLiteral("Import Completed")) == ui::vbYes) {
-            cmdBrowseXML_Click();
-        }
-        lblStatusBar->clear();
-    } catch (...) {
-        fsTrap.error();
-    }
-}
-
 // What the import steps read of the dialog: the XML file, and the property of the list's current
 // row (in "XMLNew" the property named in the dialog).
 void frmSetupReport::fillSessionFromList() {
@@ -206,9 +169,14 @@ void frmSetupReport::fillSessionFromList() {
         return;
     }
     const int row = grdProperties->currentRow();
-    xml.PropName = cellText(*grdProperties, row, colPropName);
-    xml.ProjectID = cellText(*grdProperties, row, colProjectID);
-    xml.IsNewProperty = cellText(*grdProperties, row, colIsNewProperty);
+    xml.PropName = propertyCell(row, colPropName);
+    xml.ProjectID = propertyCell(row, colProjectID);
+    xml.IsNewProperty = propertyCell(row, colIsNewProperty);
+}
+
+QString frmSetupReport::propertyCell(int row, int column) const {
+    const QTableWidgetItem* item = row < 0 ? nullptr : grdProperties->item(row, column);
+    return item == nullptr ? QString() : item->text();
 }
 
 // The properties a report file holds before this dialog's first processing run into it, so that

@@ -7,15 +7,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <initializer_list>
 #include <utility>
-#include <vector>
 
 #include "common/globals.h"
 #include "errortrap/modZizeVedi.h"
 #include "platform/db/database.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
+#include "reportfile/commandsheld_qt.h"
 #include "reportfile/frmSetupReport.h"
 #include "reportfile/setupxmlprompts_qt.h"
 #include "xmlimport/progressbar.h"
@@ -25,28 +24,6 @@
 namespace {
 
 constexpr int kLoadMessage = ui::vbOKOnly | ui::vbExclamation;
-
-// Disables the commands that could start another load or the processing, for the life of the
-// object, and gives them back their state.
-class CommandsHeld {
-public:
-    explicit CommandsHeld(std::initializer_list<QWidget*> commands) {
-        for (QWidget* w : commands) {
-            held_.emplace_back(w, w->isEnabled());
-            w->setEnabled(false);
-        }
-    }
-    ~CommandsHeld() {
-        for (const auto& [w, enabled] : held_) {
-            w->setEnabled(enabled);
-        }
-    }
-    CommandsHeld(const CommandsHeld&) = delete;
-    CommandsHeld& operator=(const CommandsHeld&) = delete;
-
-private:
-    std::vector<std::pair<QWidget*, bool>> held_;
-};
 
 QString dateText(const QDate& date) { return date.isValid() ? date.toString(QStringLiteral("MM/dd/yyyy")) : QString(); }
 

@@ -20,11 +20,15 @@ struct XMLImportSession {
     QString IsNewProperty;  // "NewProp" for a property named in the dialog, not yet in the file
 
     bool NewPropertyAdded = false;
+    bool ImportIntoNewProp = false;  // the target property is not (yet) a row of the report file
     QString NewPropertyProjectID;
     QString NewPropertyName;
+    // The multiple-BIN mode was switched on and no processing run has reset the interim database
+    // since: the next run starts the series afresh.
     bool MultiBINSwitchedOn = false;
 
     bool XMLProcessed = false;     // the processing finished
+    bool ImportFailed = false;     // the last processing run reported a damaged or locked database
     bool ImportCompleted = false;  // the completion wrote into the report file without a database error
 
     // Progress text for the dialog's status line.

@@ -16,6 +16,15 @@ protected:
         writeSettings(text(reports()), "Ash", "NV");
     }
 
+    // "Process XML" up to the choice of the target property, where the user stops it: the report
+    // file's properties are noted, nothing is written yet.
+    void startProcessingAndStop(frmSetupReport& dialog) {
+        ui->expectMsgBox(ui::vbYes, {}, "Verify Process File");
+        ui->expectMsgBox(ui::vbYes, {}, "Verify State");
+        ui->expectMsgBox(ui::vbCancel, {}, "Verify Property to Import XML Data Into");
+        dialog.cmdProccessXML->click();
+    }
+
     qint64 stagedRows() {
         qint64 rows = 0;
         for (const char* table : {"project", "building", "unit", "event", "member", "member_race", "member_ethnicities",
@@ -139,7 +148,7 @@ TEST_F(CancelTest, CancelAfterProcessingRemovesExactlyTheImportsProperties) {
     auto dialog = openDialog("XMLCurr");
     dialog->txtXMLFileName->setText("/data/vendor.xml");
     dialog->cmdProccessXML->setEnabled(true);
-    dialog->cmdProccessXML->click();  // the processing run starts: the file's properties are noted
+    startProcessingAndStop(*dialog);  // the file's properties are noted
 
     // What the processing writes, and a settings change made meanwhile.
     const qint64 imported = addProperty(current, "Imported Oaks", "ID-Imp", true);
@@ -194,13 +203,13 @@ TEST_F(CancelTest, AnAbandonedImportIsUndoneInEveryFileItWroteInto) {
         auto dialog = openDialog("XMLCurr");
         dialog->txtXMLFileName->setText("/data/vendor.xml");
         dialog->cmdProccessXML->setEnabled(true);
-        dialog->cmdProccessXML->click();  // into Ash
+        startProcessingAndStop(*dialog);  // into Ash
         const qint64 intoAsh = addProperty(current, "Imported Oaks", "ID-Imp", true);
         addChildren(current, intoAsh);
 
         ui->expectOpenFile(text(birch));
         dialog->cmdBrowse->click();
-        dialog->cmdProccessXML->click();  // into Birch
+        startProcessingAndStop(*dialog);  // into Birch
         const qint64 intoBirch = addProperty(birch, "Imported Pines", "ID-Pine", true);
 
         dialog->xml.XMLProcessed = c.processed;
