@@ -34,7 +34,9 @@ std::optional<db::Value> yesNoNotApplicable(const db::Value& vendor) {
     return std::nullopt;
 }
 
-db::Value upper(const db::Value& vendor) { return vendor.isNull() ? db::Value() : db::Value(vendor.toString().toUpper()); }
+db::Value upper(const db::Value& vendor) {
+    return vendor.isNull() ? db::Value() : db::Value(vendor.toString().toUpper());
+}
 
 }  // namespace
 
@@ -62,9 +64,9 @@ db::Value studentUseCode(const db::Value& vendor) {
     if (vendor.isNull()) {
         return {};
     }
-    const auto report = lookUp(
-        {{"NA", ""}, {"TANF", "1"}, {"JTPA", "2"}, {"SPWM", "3"}, {"MFJT", "4"}, {"FOST", "5"}, {"1530", "6"}},
-        vendor.toString());
+    const auto report =
+        lookUp({{"NA", ""}, {"TANF", "1"}, {"JTPA", "2"}, {"SPWM", "3"}, {"MFJT", "4"}, {"FOST", "5"}, {"1530", "6"}},
+               vendor.toString());
     return report ? db::Value(*report) : vendor;
 }
 

@@ -142,10 +142,9 @@ bool frmSetupReport::settleTargetProperty(int row, const std::filesystem::path& 
     if (selected == lblPropName->text()) {
         return intoMatchingProperty(report, row);
     }
-    const int answer =
-        ui::msgBox(processmsg::differentPropertyText(lblPropName->text(), selected),
-                   ui::vbYesNoCancel | ui::vbQuestion | ui::vbDefaultButton2,
-                   QStringLiteral("Verify Property to Import XML Data Into"));
+    const int answer = ui::msgBox(processmsg::differentPropertyText(lblPropName->text(), selected),
+                                  ui::vbYesNoCancel | ui::vbQuestion | ui::vbDefaultButton2,
+                                  QStringLiteral("Verify Property to Import XML Data Into"));
     if (answer == ui::vbNo) {
         return intoSelectedProperty(report, row);
     }
@@ -353,8 +352,8 @@ bool frmSetupReport::runProcessing(const QString& mode, const QString& target) {
         lblEventCount->repaint();
     };
     SetupXMLPrompts prompts(this);
-    const CommandsHeld held{cmdOkCancel[0],  cmdOkCancel[1],       cmdBrowseXML,        cmdLoadXML,
-                            cmdProccessXML,  cmdBrowse,            cmdNewProperty,      cmdSaveNewFile,
-                            grdProperties,   txtPropertyName,      chkMultiBINImport[0], chkMultiBINImport[1]};
+    const CommandsHeld held{cmdOkCancel[0], cmdOkCancel[1],  cmdBrowseXML,         cmdLoadXML,
+                            cmdProccessXML, cmdBrowse,       cmdNewProperty,       cmdSaveNewFile,
+                            grdProperties,  txtPropertyName, chkMultiBINImport[0], chkMultiBINImport[1]};
     return m1_ProcessXML(request, xml, prompts, progress);
 }

@@ -12,8 +12,8 @@ namespace {
 const QStringList kProvenance = {"RecordSource", "RecordDate", "XMLVersion", "XMLImportDate"};
 
 // The key of a certification's rows below the certification, as the member-level tables name it.
-const QStringList kMemberLevelKey = {"ProjectId", "PropNumber", "BIN",       "BldgState",
-                                     "UnitNumber", "EventDate", "EventType", "EventNumber"};
+const QStringList kMemberLevelKey = {"ProjectId",  "PropNumber", "BIN",       "BldgState",
+                                     "UnitNumber", "EventDate",  "EventType", "EventNumber"};
 
 db::TableDef writeTable(const QString& table, const QStringList& columns) {
     const db::TableDef& full = xmlinterim::interimTable(table);
@@ -38,52 +38,8 @@ db::TableDef writeTable(const QString& table, const QStringList& columns) {
 
 }  // namespace
 
-const QStringList& property() {
+const QStringList& hudPrograms() {
     static const QStringList columns = {
-        "PropNumber", "PropName",      "ProjectID",     "PropSiteState", "ReportPeriodFrom",
-        "ReportPeriodTo", "RecordSource", "RecordDate", "XMLImportUsed", "NewImportProp",
-        "XMLVendor",  "XMLVersion",    "XMLImportDate", "MinSetAsideElection",
-    };
-    return columns;
-}
-
-const QStringList& unitEvents() {
-    static const QStringList columns = QStringList{
-        "ProjectID",
-        "PropNumber",
-        "BldgNumber",
-        "BldgState",
-        "UnitID",
-        "EventDate",
-        "EventType",
-        "EventNumber",
-        "IsSelfCertification",
-        "UnitType",
-        "NumOccupants",
-        "AnnualIncome",
-        "MostRestrictiveIncomeDesignation",
-        "FederalIncomeAveragingDesignation",
-        "FederalMaxEligibleIncome",
-        "MostRestrictiveMaxLIHTCIncome",
-        "TenantRent",
-        "FederalMaxEligibleLIHTCRent",
-        "MostRestrictiveMaxLIHTCRent",
-        "MostRestrictiveRentDesignation",
-        "SourcesOfFederalRentAssistance",
-        "SourceOfOtherNonFederalRentAssistance",
-        "UtilityAllowance",
-        "NonOptionalCharges",
-        "FederalRentAssistanceAmount",
-        "OtherNonFederalRentAssistance",
-        "TotalMonthlyRentAssistance",
-        "GrossRent",
-        "LihtcQualificationDate",
-        "HouseholdIncomeAtMostRecentQualificationDate",
-        "HouseholdSizeAtMostRecentQualificationDate",
-        "EffectiveDateofMostRecentIncomeCertification",
-        "HouseholdSizeAtMostRecentIncomeCertification",
-        "AllStudentHousehold",
-        "StudentUseCode",
         "HUDTaxCredit",
         "HUDHOME",
         "HUDHOMEIncomeStatus",
@@ -96,7 +52,59 @@ const QStringList& unitEvents() {
         "HUDNationalHTF",
         "HUDUSDA",
         "HUDOtherStateLocal",
-    } + kProvenance;
+    };
+    return columns;
+}
+
+const QStringList& property() {
+    static const QStringList columns = {
+        "PropNumber",     "PropName",     "ProjectID",     "PropSiteState",       "ReportPeriodFrom",
+        "ReportPeriodTo", "RecordSource", "RecordDate",    "XMLImportUsed",       "NewImportProp",
+        "XMLVendor",      "XMLVersion",   "XMLImportDate", "MinSetAsideElection",
+    };
+    return columns;
+}
+
+const QStringList& unitEvents() {
+    static const QStringList columns =
+        QStringList{
+            "ProjectID",
+            "PropNumber",
+            "BldgNumber",
+            "BldgState",
+            "UnitID",
+            "EventDate",
+            "EventType",
+            "EventNumber",
+            "IsSelfCertification",
+            "UnitType",
+            "NumOccupants",
+            "AnnualIncome",
+            "MostRestrictiveIncomeDesignation",
+            "FederalIncomeAveragingDesignation",
+            "FederalMaxEligibleIncome",
+            "MostRestrictiveMaxLIHTCIncome",
+            "TenantRent",
+            "FederalMaxEligibleLIHTCRent",
+            "MostRestrictiveMaxLIHTCRent",
+            "MostRestrictiveRentDesignation",
+            "SourcesOfFederalRentAssistance",
+            "SourceOfOtherNonFederalRentAssistance",
+            "UtilityAllowance",
+            "NonOptionalCharges",
+            "FederalRentAssistanceAmount",
+            "OtherNonFederalRentAssistance",
+            "TotalMonthlyRentAssistance",
+            "GrossRent",
+            "LihtcQualificationDate",
+            "HouseholdIncomeAtMostRecentQualificationDate",
+            "HouseholdSizeAtMostRecentQualificationDate",
+            "EffectiveDateofMostRecentIncomeCertification",
+            "HouseholdSizeAtMostRecentIncomeCertification",
+            "AllStudentHousehold",
+            "StudentUseCode",
+        } +
+        hudPrograms() + kProvenance;
     return columns;
 }
 
@@ -108,9 +116,9 @@ const QStringList& otherPrograms() {
 const QStringList& members() {
     static const QStringList columns =
         kMemberLevelKey +
-        QStringList{"MemberID",   "HUD_MemberNumber", "HeadOfHousehold", "Relationship",    "FirstName",
-                    "MiddleInitial", "LastName",      "DateOfBirth",     "Gender",          "MaritalStatus",
-                    "Age",        "AlienRegNbr",      "FullTimeStudent", "Disabled",        "HeadHoushold"} +
+        QStringList{"MemberID",      "HUD_MemberNumber", "HeadOfHousehold", "Relationship", "FirstName",
+                    "MiddleInitial", "LastName",         "DateOfBirth",     "Gender",       "MaritalStatus",
+                    "Age",           "AlienRegNbr",      "FullTimeStudent", "Disabled",     "HeadHoushold"} +
         kProvenance;
     return columns;
 }

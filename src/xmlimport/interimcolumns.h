@@ -9,6 +9,9 @@
 
 namespace interimcolumns {
 
+// The certification's HUD program columns, each copied as the file gives it.
+const QStringList& hudPrograms();
+
 const QStringList& property();
 const QStringList& unitEvents();
 const QStringList& otherPrograms();

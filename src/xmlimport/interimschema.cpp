@@ -1,7 +1,8 @@
 #include "xmlimport/interimschema.h"
 
-#include <atomic>
 #include <unistd.h>
+
+#include <atomic>
 
 #include "common/reportschema.h"
 #include "common/reportschema_build.h"
@@ -66,8 +67,9 @@ void checkCopy(const std::filesystem::path& copy, const std::filesystem::path& t
     db.close();
     for (const db::TableDef& t : interimTables()) {
         if (!present.contains(t.name, Qt::CaseInsensitive)) {
-            throw AppError(err::UnrecognizedFormat, QStringLiteral("'%1' is not an interim import database.")
-                                                        .arg(paths::fromPath(templateFile)));
+            throw AppError(
+                err::UnrecognizedFormat,
+                QStringLiteral("'%1' is not an interim import database.").arg(paths::fromPath(templateFile)));
         }
     }
 }
@@ -135,8 +137,9 @@ void createInterimFile(const std::filesystem::path& file) {
 void resetInterimFile(const std::filesystem::path& templateFile, const std::filesystem::path& interim) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(templateFile, ec)) {
-        throw AppError(err::FileNotFound,
-                       QStringLiteral("The interim database template '%1' is missing.").arg(paths::fromPath(templateFile)));
+        throw AppError(
+            err::FileNotFound,
+            QStringLiteral("The interim database template '%1' is missing.").arg(paths::fromPath(templateFile)));
     }
     const std::filesystem::path target = std::filesystem::absolute(interim, ec);
     const std::unique_ptr<db::LockFile> held = holdInterim(target);
@@ -147,8 +150,8 @@ void resetInterimFile(const std::filesystem::path& templateFile, const std::file
         checkCopy(temp, templateFile);
         std::filesystem::rename(temp, target, ec);  // replaces the old interim database in one step
         if (ec) {
-            throw AppError(err::PathFileAccess, QStringLiteral("%1: %2").arg(paths::fromPath(target),
-                                                                            QString::fromStdString(ec.message())));
+            throw AppError(err::PathFileAccess,
+                           QStringLiteral("%1: %2").arg(paths::fromPath(target), QString::fromStdString(ec.message())));
         }
     } catch (...) {
         std::filesystem::remove(temp, ec);

@@ -24,7 +24,9 @@ QString quotedName(const QString& text) { return QLatin1Char('\'') + text + QLat
 QString statePrompt() { return QStringLiteral("Please enter the State the Property is located in."); }
 
 QString verifyProcessFileText(const QString& xmlFileName) {
-    return xmlmsg::lines({QStringLiteral("You have loaded the XML file: "), QStringLiteral("  > ") + xmlFileName, {},
+    return xmlmsg::lines({QStringLiteral("You have loaded the XML file: "),
+                          QStringLiteral("  > ") + xmlFileName,
+                          {},
                           QStringLiteral("Do you want to process the XML tenant data into the Report file?")});
 }
 
@@ -159,8 +161,10 @@ QString verifyReplaceFileText(const QString& fileName) {
 QString templateNotCopiedText(const QString& target, const QString& reason) {
     return xmlmsg::lines({QStringLiteral("The new report file ") + quotedName(target) +
                               QStringLiteral(" could not be made from the report-file template:"),
-                          QStringLiteral("  > ") + reason, {},
-                          QStringLiteral("No data was imported and no existing file was changed."), {},
+                          QStringLiteral("  > ") + reason,
+                          {},
+                          QStringLiteral("No data was imported and no existing file was changed."),
+                          {},
                           kPersistsCommaLine});
 }
 
@@ -168,11 +172,12 @@ QString commandAccessErrorText(int number, const QString& targetFilePath) {
     if (number != err::PermissionDenied && number != err::DbFileNotFound && number != err::UnrecognizedFormat) {
         return {};
     }
-    return xmlmsg::lines({quotedName(targetFilePath) +
-                              QStringLiteral(" appears to be an invalid file or an unavailable location. Try "
-                                             "closing and re-starting the Veltrane software.(Error %1)")
-                                  .arg(number),
-                          {}, number == err::UnrecognizedFormat ? kPersistsLine : kPersistsCommaLine});
+    return xmlmsg::lines(
+        {quotedName(targetFilePath) + QStringLiteral(" appears to be an invalid file or an unavailable location. Try "
+                                                     "closing and re-starting the Veltrane software.(Error %1)")
+                                          .arg(number),
+         {},
+         number == err::UnrecognizedFormat ? kPersistsLine : kPersistsCommaLine});
 }
 
 // ---- the processing run -----------------------------------------------------------------------
@@ -195,10 +200,12 @@ QString noInformationToImportText() {
 QString interimNotResetText(const QString& interim, const QString& reason) {
     return xmlmsg::lines({QStringLiteral("The interim import database ") + quotedName(interim) +
                               QStringLiteral(" could not be made ready for the import:"),
-                          QStringLiteral("  > ") + reason, {},
+                          QStringLiteral("  > ") + reason,
+                          {},
                           QStringLiteral("No data was imported. Close and then re-start the Veltrane software and "
                                          "try the import process again."),
-                          {}, kPersistsCommaLine});
+                          {},
+                          kPersistsCommaLine});
 }
 
 QString reimportText(const ReimportFacts& facts) {
@@ -213,13 +220,16 @@ QString reimportText(const ReimportFacts& facts) {
     if (facts.multiBIN) {
         parts << QStringLiteral("BIN: ") + kTab + facts.multiBINText << QString();
     }
-    parts << QStringLiteral("Importing the XML file again will replace all of the information previously imported on ") +
+    parts << QStringLiteral(
+                 "Importing the XML file again will replace all of the information previously imported on ") +
                  facts.lastImport + QLatin1Char('.')
           << QString()
           << QStringLiteral("Any certifications imported on ") + facts.lastImport +
-                 QStringLiteral(" as well as changes made here in the Veltrane software to those previously imported "
-                                "certifications will be replaced with the data being imported.")
-          << QString() << QStringLiteral("Any changes that were made to Building and Unit information will also be replaced.")
+                 QStringLiteral(
+                     " as well as changes made here in the Veltrane software to those previously imported "
+                     "certifications will be replaced with the data being imported.")
+          << QString()
+          << QStringLiteral("Any changes that were made to Building and Unit information will also be replaced.")
           << QString() << QStringLiteral("Do you want to re-import the tenant information?") << QString()
           << QStringLiteral("   YES - RE-IMPORT the tenant information.")
           << QStringLiteral("   NO - STOP the import process.");
@@ -227,7 +237,8 @@ QString reimportText(const ReimportFacts& facts) {
 }
 
 QString continuingBuildingsText(int newBuildings) {
-    return xmlmsg::lines({QStringLiteral("======= UNKNOWN BUILDING ======="), {},
+    return xmlmsg::lines({QStringLiteral("======= UNKNOWN BUILDING ======="),
+                          {},
                           QStringLiteral("You have imported data for %1 new buildings into the Veltrane report file. "
                                          "Do you wish to continue importing all new buldings without being notified "
                                          "of each one?")
@@ -255,10 +266,12 @@ QString newBuildingText(const QString& bin) {
 }
 
 QString newBuildingAgainText(const QString& bin) {
-    return xmlmsg::lines({QStringLiteral("Are you sure you want to import data for Bin# ") + bin +
-                              QStringLiteral(" as a NEW BUILDING?"),
-                          {}, QStringLiteral("Select OK to import a NEW BUILDING."), {},
-                          QStringLiteral("Select CANCEL to stop this process and reconcile the differences.")});
+    return xmlmsg::lines(
+        {QStringLiteral("Are you sure you want to import data for Bin# ") + bin + QStringLiteral(" as a NEW BUILDING?"),
+         {},
+         QStringLiteral("Select OK to import a NEW BUILDING."),
+         {},
+         QStringLiteral("Select CANCEL to stop this process and reconcile the differences.")});
 }
 
 QString continuingUnitsText(int newUnits) {
@@ -290,7 +303,9 @@ QString newUnitText(const QString& unitNumber, const QString& bin) {
 QString newUnitAgainText(const QString& unitNumber, const QString& bin) {
     return xmlmsg::lines({QStringLiteral("Are you sure you want to import data for Unit# ") + unitNumber +
                               QStringLiteral(" into Bin# ") + bin + QStringLiteral(" as a NEW UNIT?"),
-                          {}, QStringLiteral("Select OK to import the NEW UNIT."), {},
+                          {},
+                          QStringLiteral("Select OK to import the NEW UNIT."),
+                          {},
                           QStringLiteral("Select CANCEL to stop this process and reconcile the differences.")});
 }
 
@@ -340,14 +355,16 @@ QString runAccessErrorText(int number, const QString& file) {
                               QStringLiteral(" has encountered an error. Close and then re-start the Veltrane "
                                              "software and try the import process again.(Error %1 at m1_Line 322).")
                                   .arg(number),
-                          {}, kPersistsLine});
+                          {},
+                          kPersistsLine});
 }
 
 QString corruptedText(const QString& file) {
     return xmlmsg::lines({QStringLiteral("The Report File ") + quotedName(file) +
                               QStringLiteral(" appears to be corrupted. Close and then re-start the Veltrane software "
                                              "(Error 3343 at m1_Line 30/34)."),
-                          {}, kPersistsLine});
+                          {},
+                          kPersistsLine});
 }
 
 }  // namespace processmsg

@@ -13,15 +13,15 @@ struct XMLImportSession;
 class XMLLoadPrompts;
 
 struct XMLProcessRequest {
-    QString processMode;     // "New": into a report file just made from the template; else the loaded one
-    QString targetFileName;  // the report file's name without folder and extension
-    QString xmlFileName;     // the XML file's name as the dialog shows it
-    QString propState;       // the dialog's state box: the property's two-letter state
-    QString reportFolder;    // the report file loaded in the dialog: its folder and name without
-    QString reportName;      //   extension, recorded in the settings backup
-    QString multiBINText;    // shown after "BIN: " in the re-import question of the multiple-BIN mode
-    std::filesystem::path reportFile;       // the report file the data are meant for
-    std::filesystem::path staging;          // XMLImport.dat: read only
+    QString processMode;               // "New": into a report file just made from the template; else the loaded one
+    QString targetFileName;            // the report file's name without folder and extension
+    QString xmlFileName;               // the XML file's name as the dialog shows it
+    QString propState;                 // the dialog's state box: the property's two-letter state
+    QString reportFolder;              // the report file loaded in the dialog: its folder and name without
+    QString reportName;                //   extension, recorded in the settings backup
+    QString multiBINText;              // shown after "BIN: " in the re-import question of the multiple-BIN mode
+    std::filesystem::path reportFile;  // the report file the data are meant for
+    std::filesystem::path staging;     // XMLImport.dat: read only
     std::filesystem::path interimTemplate;  // XMLInterim.dat
     std::filesystem::path interim;          // XMLTempImport.dat
 };

@@ -45,7 +45,8 @@ void XMLProcessor::writeBuildings() {
     for (; !staged.eof(); staged.moveNext()) {
         const db::Value bin = staged[QStringLiteral("BIN")];
         db::Recordset row = interim_.openRecordset(
-            QStringLiteral("SELECT * FROM [Buildings] WHERE [PropNumber] = ? AND [BldgNumber] = ?"), {gPropNumber, bin});
+            QStringLiteral("SELECT * FROM [Buildings] WHERE [PropNumber] = ? AND [BldgNumber] = ?"),
+            {gPropNumber, bin});
         editOrAdd(row);
         row.set(QStringLiteral("ProjectID"), importProjectID_);
         row.set(QStringLiteral("PropNumber"), gPropNumber);

@@ -5,6 +5,7 @@
 // interim table already holds is dropped with them.
 #include "common/globals.h"
 #include "common/vendorcodes.h"
+#include "xmlimport/interimcolumns.h"
 #include "xmlimport/stagingwriter.h"
 #include "xmlimport/xmlprocessor.h"
 
@@ -58,12 +59,10 @@ void XMLProcessor::translateCertification(const db::Recordset& event) {
         return;  // its key repeats a stored certification's
     }
     const std::int64_t row = interim_.lastInsertId();
-    const Certification c{event[QStringLiteral("ProjectID")],
-                          event[QStringLiteral("BIN")],
-                          event[QStringLiteral("UnitNumber")],
-                          xmlprocessing::canonicalDate(event[QStringLiteral("EventDate")]),
-                          event[QStringLiteral("EventType")],
-                          event[QStringLiteral("EventNumber")]};
+    const Certification c{
+        event[QStringLiteral("ProjectID")],  event[QStringLiteral("BIN")],
+        event[QStringLiteral("UnitNumber")], xmlprocessing::canonicalDate(event[QStringLiteral("EventDate")]),
+        event[QStringLiteral("EventType")],  event[QStringLiteral("EventNumber")]};
     bool hasPrograms = false;
     db::Value hudOtherPrograms;
     QString headName;
@@ -91,18 +90,26 @@ bool XMLProcessor::addEventRow(const db::Recordset& event) {
         .set(QStringLiteral("EventDate"), xmlprocessing::canonicalDate(staged("EventDate")))
         .set(QStringLiteral("EventType"), staged("EventType"))
         .set(QStringLiteral("EventNumber"), staged("EventNumber"));
-    for (const char* column : {"IsSelfCertification", "NumOccupants", "AnnualIncome", "MostRestrictiveIncomeDesignation",
-                               "FederalIncomeAveragingDesignation", "MostRestrictiveMaxLIHTCIncome", "TenantRent",
-                               "FederalMaxEligibleLIHTCRent", "MostRestrictiveMaxLIHTCRent",
-                               "MostRestrictiveRentDesignation", "SourceOfOtherNonFederalRentAssistance",
-                               "LihtcQualificationDate", "HouseholdIncomeAtMostRecentQualificationDate",
-                               "HouseholdSizeAtMostRecentQualificationDate",
-                               "EffectiveDateofMostRecentIncomeCertification",
-                               "HouseholdSizeAtMostRecentIncomeCertification", "HUDTaxCredit", "HUDHOME",
-                               "HUDHOMEIncomeStatus", "HUDTaxExempt", "HUDTaxExemptIncomeStatus", "HUDAHDP",
-                               "HUDAHDPIncomeStatus", "HUDCDBG", "HUDOtherHUD", "HUDNationalHTF", "HUDUSDA",
-                               "HUDOtherStateLocal"}) {
-        row.set(QString::fromLatin1(column), staged(column));
+    // Values the certification keeps as the file gives them.
+    static const QStringList copied = QStringList{"IsSelfCertification",
+                                                  "NumOccupants",
+                                                  "AnnualIncome",
+                                                  "MostRestrictiveIncomeDesignation",
+                                                  "FederalIncomeAveragingDesignation",
+                                                  "MostRestrictiveMaxLIHTCIncome",
+                                                  "TenantRent",
+                                                  "FederalMaxEligibleLIHTCRent",
+                                                  "MostRestrictiveMaxLIHTCRent",
+                                                  "MostRestrictiveRentDesignation",
+                                                  "SourceOfOtherNonFederalRentAssistance",
+                                                  "LihtcQualificationDate",
+                                                  "HouseholdIncomeAtMostRecentQualificationDate",
+                                                  "HouseholdSizeAtMostRecentQualificationDate",
+                                                  "EffectiveDateofMostRecentIncomeCertification",
+                                                  "HouseholdSizeAtMostRecentIncomeCertification"} +
+                                      interimcolumns::hudPrograms();
+    for (const QString& column : copied) {
+        row.set(column, event[column]);
     }
     const db::Value maxIncome = staged("FederalMaxEligibleIncome");
     row.set(QStringLiteral("FederalMaxEligibleIncome"),

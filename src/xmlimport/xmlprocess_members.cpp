@@ -44,16 +44,16 @@ void XMLProcessor::translateMembers(const Certification& c, QString* headName) {
 // interim row holds it (the import's Project ID, the translated relationship), Nulls equal.
 bool XMLProcessor::isDuplicateMember(const Certification& c, const db::Recordset& member) {
     return !interim_
-                .scalar(QStringLiteral("SELECT 1 FROM [XMLMember] WHERE [ProjectId] = ? AND [PropNumber] = ? "
-                                       "AND [BIN] = ? AND [BldgState] = ? AND [UnitNumber] = ? AND [EventDate] = ? "
-                                       "AND [EventType] = ? AND [EventNumber] = ? AND [MemberID] IS ? "
-                                       "AND [FirstName] IS ? AND [MiddleInitial] IS ? AND [LastName] IS ? "
-                                       "AND [Relationship] IS ?"),
-                        {importProjectID_, gPropNumber, c.bin, request_.propState, c.unitNumber, c.eventDate,
-                         c.eventType, c.eventNumber, member[QStringLiteral("MemberID")],
-                         member[QStringLiteral("FirstName")], member[QStringLiteral("MiddleInitial")],
-                         member[QStringLiteral("LastName")],
-                         vendorcodes::relationship(member[QStringLiteral("Relationship")])})
+                .scalar(
+                    QStringLiteral("SELECT 1 FROM [XMLMember] WHERE [ProjectId] = ? AND [PropNumber] = ? "
+                                   "AND [BIN] = ? AND [BldgState] = ? AND [UnitNumber] = ? AND [EventDate] = ? "
+                                   "AND [EventType] = ? AND [EventNumber] = ? AND [MemberID] IS ? "
+                                   "AND [FirstName] IS ? AND [MiddleInitial] IS ? AND [LastName] IS ? "
+                                   "AND [Relationship] IS ?"),
+                    {importProjectID_, gPropNumber, c.bin, request_.propState, c.unitNumber, c.eventDate, c.eventType,
+                     c.eventNumber, member[QStringLiteral("MemberID")], member[QStringLiteral("FirstName")],
+                     member[QStringLiteral("MiddleInitial")], member[QStringLiteral("LastName")],
+                     vendorcodes::relationship(member[QStringLiteral("Relationship")])})
                 .isNull();
 }
 
@@ -64,8 +64,8 @@ bool XMLProcessor::addMemberRow(const Certification& c, const db::Recordset& mem
         row.set(QString::fromLatin1(column), member[QString::fromLatin1(column)]);
     }
     row.set(QStringLiteral("Relationship"), vendorcodes::relationship(member[QStringLiteral("Relationship")]));
-    for (const char* column : {"FirstName", "MiddleInitial", "LastName", "DateOfBirth", "Gender", "MaritalStatus",
-                               "Age", "AlienRegNbr"}) {
+    for (const char* column :
+         {"FirstName", "MiddleInitial", "LastName", "DateOfBirth", "Gender", "MaritalStatus", "Age", "AlienRegNbr"}) {
         row.set(QString::fromLatin1(column), member[QString::fromLatin1(column)]);
     }
     row.set(QStringLiteral("FullTimeStudent"), vendorcodes::fullTimeStudent(member[QStringLiteral("FullTimeStudent")]))

@@ -45,8 +45,8 @@ bool XMLProcessor::settleImportNames() {
             return false;
         }
         if (xmlPropName_ != session_.NewPropertyName &&
-            !chooseBetween(processmsg::propertyNameDifferenceText(session_.NewPropertyName, xmlPropName_),
-                           xmlPropName_, session_.NewPropertyName, &importPropName_)) {
+            !chooseBetween(processmsg::propertyNameDifferenceText(session_.NewPropertyName, xmlPropName_), xmlPropName_,
+                           session_.NewPropertyName, &importPropName_)) {
             return false;
         }
     } else if (!session_.ProjectID.isEmpty()) {

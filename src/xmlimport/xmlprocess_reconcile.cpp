@@ -19,7 +19,7 @@ bool XMLProcessor::reconcileBuildingsAndUnits() {
     newUnits_ = 0;
     noNewBuildingPrompt_ = false;
     noNewUnitPrompt_ = false;
-    db::Recordset buildings = staging_.openRecordset(QStringLiteral("SELECT [BIN] FROM [building]"));
+    db::Recordset buildings = staging_.openRecordset(QStringLiteral("SELECT [BIN] FROM [building] ORDER BY [BIN]"));
     for (; !buildings.eof(); buildings.moveNext()) {
         const QString bin = buildings[QStringLiteral("BIN")].toString();
         if (!buildingAccepted(bin) || !unitsOfBuildingAccepted(bin)) {
@@ -56,7 +56,9 @@ bool XMLProcessor::buildingAccepted(const QString& bin) {
 // to import new units without being asked, the rest of the building's units are not looked at.
 bool XMLProcessor::unitsOfBuildingAccepted(const QString& bin) {
     db::Recordset units = staging_.openRecordset(
-        QStringLiteral("SELECT [BIN], [UnitNumber] FROM [unit] WHERE [ProjectID] = ? AND [BIN] = ?"), {gProjectID, bin});
+        QStringLiteral(
+            "SELECT [BIN], [UnitNumber] FROM [unit] WHERE [ProjectID] = ? AND [BIN] = ? ORDER BY [UnitNumber]"),
+        {gProjectID, bin});
     for (; !units.eof(); units.moveNext()) {
         const QString unitBIN = units[QStringLiteral("BIN")].toString();
         const QString unitNumber = units[QStringLiteral("UnitNumber")].toString();

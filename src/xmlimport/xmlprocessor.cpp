@@ -127,8 +127,8 @@ bool XMLProcessor::projectInFile() {
 }
 
 void XMLProcessor::readMinSetAside() {
-    const db::Value election =
-        report_.scalar(QStringLiteral("SELECT [MinSetAsideElection] FROM [Property] WHERE [PropNumber] = ?"), {gPropNumber});
+    const db::Value election = report_.scalar(
+        QStringLiteral("SELECT [MinSetAsideElection] FROM [Property] WHERE [PropNumber] = ?"), {gPropNumber});
     minSetAside_ = election.toString();  // no election is the empty text
 }
 
@@ -144,11 +144,11 @@ bool XMLProcessor::currentPropertyHasBuildings() {
 // Only the latest import of the property for the reporting period counts: the question is asked
 // when it was made under exactly this Project ID for the file's own period.
 bool XMLProcessor::askReimport() {
-    db::Recordset earlier = report_.openRecordset(
-        QStringLiteral("SELECT * FROM [XMLVerify] WHERE [XMLProjectID] = ? AND [RAZPropName] = ? "
-                       "AND [XMLReportStartDate] = ? AND [XMLReportEndDate] = ? "
-                       "ORDER BY [XMLImportDate] DESC, [RecordDateTime] DESC"),
-        {gProjectID, session_.PropName, gXMLReportingStartDate, gXMLReportingEndDate});
+    db::Recordset earlier =
+        report_.openRecordset(QStringLiteral("SELECT * FROM [XMLVerify] WHERE [XMLProjectID] = ? AND [RAZPropName] = ? "
+                                             "AND [XMLReportStartDate] = ? AND [XMLReportEndDate] = ? "
+                                             "ORDER BY [XMLImportDate] DESC, [RecordDateTime] DESC"),
+                              {gProjectID, session_.PropName, gXMLReportingStartDate, gXMLReportingEndDate});
     if (earlier.eof()) {
         return true;
     }

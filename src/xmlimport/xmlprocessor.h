@@ -119,7 +119,7 @@ private:
     std::unique_ptr<xmlstaging::StagingWriter> writer_;  // adds the interim rows
 
     // Values of the run, settled by the stages.
-    QString xmlProjectID_;     // of the staging project row
+    QString xmlProjectID_;  // of the staging project row
     QString xmlPropName_;
     QString importProjectID_;  // what the data are filed under
     QString importPropName_;

@@ -6,6 +6,8 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <algorithm>
 
 #include "common/announce_hook.h"
@@ -191,6 +193,18 @@ QString SetupReportTest::listing(const std::filesystem::path& root) {
 }
 
 QString SetupReportTest::text(const std::filesystem::path& path) { return paths::fromPath(path); }
+
+void answerInput(ScriptedUi& ui, const QString& title, const QString& text) {
+    ui.expectModal(ScriptedUi::shown([text](QDialog& box) {
+                       if (text.isNull()) {
+                           box.findChild<QPushButton*>("cmdCancel")->click();
+                           return;
+                       }
+                       box.findChild<QLineEdit*>("txtInput")->setText(text);
+                       box.findChild<QPushButton*>("cmdOK")->click();
+                   }),
+                   title);
+}
 
 ForeignLock::ForeignLock(const std::filesystem::path& file) : path_(db::LockFile::pathFor(file)) {
     fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);

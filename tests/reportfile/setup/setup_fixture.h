@@ -65,6 +65,9 @@ private:
     QByteArray oldHome_;
 };
 
+// Answers the next input box with `text` (OK), or cancels it when `text` is null.
+void answerInput(ScriptedUi& ui, const QString& title, const QString& text);
+
 // Holds the lock of a report file as another running copy would, for the life of the object.
 class ForeignLock {
 public:

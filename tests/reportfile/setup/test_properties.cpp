@@ -12,19 +12,6 @@
 
 namespace {
 
-// Answers the next input box with `text` (OK), or cancels it when `text` is null.
-void answerInput(ScriptedUi& ui, const QString& title, const QString& text) {
-    ui.expectModal(ScriptedUi::shown([text](QDialog& box) {
-                       if (text.isNull()) {
-                           box.findChild<QPushButton*>("cmdCancel")->click();
-                           return;
-                       }
-                       box.findChild<QLineEdit*>("txtInput")->setText(text);
-                       box.findChild<QPushButton*>("cmdOK")->click();
-                   }),
-                   title);
-}
-
 QString cell(const frmSetupReport& dialog, int row, int column) {
     return dialog.grdProperties->item(row, column)->text();
 }
