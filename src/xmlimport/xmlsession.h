@@ -23,9 +23,9 @@ struct XMLImportSession {
     bool ImportIntoNewProp = false;  // the target property is not (yet) a row of the report file
     QString NewPropertyProjectID;
     QString NewPropertyName;
-    // The multiple-BIN mode was switched on and no processing run has reset the interim database
-    // since: the next run starts the series afresh.
-    bool MultiBINSwitchedOn = false;
+    // The next processing run starts a new multiple-BIN series and makes the interim database
+    // afresh: true in a new dialog and from the moment the mode is switched on, until a run did so.
+    bool MultiBINSwitchedOn = true;
 
     bool XMLProcessed = false;     // the processing finished
     bool ImportFailed = false;     // the last processing run reported a damaged or locked database

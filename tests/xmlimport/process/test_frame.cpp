@@ -187,12 +187,11 @@ TEST_F(FrameTest, AnInterimDatabaseThatCannotBeMadeAfreshStopsTheRun) {
 }
 
 // The first file of a multiple-BIN series starts from an empty interim database, the later ones
-// add to it; switching the mode on again starts a new series. The property row of the first file
+// add to it; a new dialog, or switching the mode on again, starts a new series. The property row of the first file
 // stays; every file leaves its import record.
 TEST_F(FrameTest, AMultipleBINSeriesAddsToTheInterimDatabase) {
-    addInterimMarker();
-    gMultiBINImport = "True";
-    session.MultiBINSwitchedOn = true;
+    addInterimMarker();  // an import of an earlier dialog
+    gMultiBINImport = "True";  // still on from that dialog: this dialog's first run starts a new series
     for (const char* bin : {"CA-01", "CA-02"}) {
         SCOPED_TRACE(bin);
         xmlstaging::recreateStagingFile(stagingFile());
