@@ -9,7 +9,7 @@ class MaintenanceView;
 // The maintenance dialog's task "HUDLocateMissing_ALL_Data": marks every property of the report
 // file (gHUDCheckRequested) or only the current one (gPropNumber), showing its heading
 // ("Validating HUD <year> Data") and a square per unit through `view`. Each property is judged by
-// its own set-aside election and written in its own transaction; gPropNumber is left as it was.
+// its own set-aside election and its marks are written all or none; gPropNumber is left as it was.
 // The dialog closes itself when this returns.
 void mHUDLocateMissing_ALL_Data(MaintenanceView& view);
 

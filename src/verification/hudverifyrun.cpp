@@ -30,19 +30,29 @@ RunTotals verifyReportFile(db::Database& db, const RunOptions& options, const Un
     totals.units = unitsInScope(db, options);
     int unitsDone = 0;
     PropertySnapshot snapshot;
-    for (int propNumber : propertiesInScope(db, options.everyProperty, options.propNumber)) {
-        db::Transaction transaction(db);
-        if (!loadPropertySnapshot(db, propNumber, context.period, snapshot)) {
-            continue;
+    // Each property is a savepoint of its own, so a failure undoes that property alone; the run
+    // reaches the disk in one commit, as its marks are worth nothing half written.
+    db::Transaction run(db);
+    try {
+        for (int propNumber : propertiesInScope(db, options.everyProperty, options.propNumber)) {
+            db::Transaction property(db);
+            if (!loadPropertySnapshot(db, propNumber, context.period, snapshot)) {
+                continue;
+            }
+            const PropertyMarks marks = computePropertyMarks(snapshot, context);
+            totals.rowsWritten += writePropertyMarks(db, snapshot, marks);
+            property.commit();
+            ++totals.properties;
+            for (int i = 0; i < marks.unitsAdvanced && progress; ++i) {
+                progress(++unitsDone, totals.units);
+            }
         }
-        const PropertyMarks marks = computePropertyMarks(snapshot, context);
-        totals.rowsWritten += writePropertyMarks(db, snapshot, marks);
-        transaction.commit();
-        ++totals.properties;
-        for (int i = 0; i < marks.unitsAdvanced && progress; ++i) {
-            progress(++unitsDone, totals.units);
-        }
+    } catch (...) {
+        // The properties judged before the failure keep their marks.
+        run.commit();
+        throw;
     }
+    run.commit();
     return totals;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The whole-file HUD verification without a window: walks the properties of an open report file,
-// each in its own transaction (read in bulk, judged in memory, only changed marks written), so a
-// failure leaves the property being judged as it was and the ones before it marked.
+// each read in bulk, judged in memory and its changed marks written as one unit (a savepoint), so
+// a failure leaves the property being judged as it was and the ones before it marked.
 
 #include <QString>
 #include <functional>
