@@ -64,6 +64,7 @@ void frmUnitsCAEvent::Form_Load() {
             selectFirstCertification();
         }
         state_.opened(!datUnitEvents.isEmpty());
+        stopBlinking();
         applyState();
     } catch (const AppError& e) {
         if (const std::optional<tic::Message> message = tic::loadErrorMessage(e.number, gDBFullPath, gCAMode)) {

@@ -294,6 +294,7 @@ public:
     int iFormLoading = 0;
     bool bDeleteOtherPrograms = false;  // the next save deletes the certification's other programs
     bool bCancellingNew = false;        // Cancel New is removing the certification just added
+    bool m_DeletingCert = false;        // Delete is removing the selected certification
     bool m_HUDDataMissing = false;      // the entry checks found HUD-requested data missing
     bool m_SettingControls = false;     // the sections are being loaded from the stored row
     bool m_EditEnabled = false;         // the sections are open for entry
@@ -305,9 +306,13 @@ public:
     // Esc does not close the window; only Close does.
     void reject() override;
 
+    // After every child window: the activation, and the command states from the window's state.
+    void afterChildWindow();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // ---- load (frmUnitsCAEvent.cpp) ---------------------------------------------------------------
@@ -320,8 +325,6 @@ private:
     void applyHawaiiLayouts();
     void failLoad();
     void reformatShownCertification();
-    // After every child window: the activation, and the command states from the window's state.
-    void afterChildWindow();
 
     // ---- layout (frmUnitsCAEvent_layout.cpp) ------------------------------------------------------
     void buildControls();

@@ -279,7 +279,10 @@ void frmUnitsCAEvent::commandDelete() {
     if (ui::msgBox(text, ui::vbYesNo | ui::vbExclamation, QStringLiteral("Verify Action")) != ui::vbYes) {
         return;
     }
-    mEventDelete();
+    {
+        FlagScope deleting(m_DeletingCert);
+        mEventDelete();
+    }
     if (!datUnitEvents.isEmpty()) {
         reselect(savedKey_);
         grdUnitEvents_RowColChange();

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "certification/entryfields_qt.h"
 #include "certification/frmUnitsCAEvent.h"
 #include "certification/markershape_qt.h"
 #include "certification/ticlist.h"
@@ -262,7 +263,9 @@ QWidget* frmUnitsCAEvent::buildDetails() {
         auto* strip = new QHBoxLayout;
         shpHUDBar[i] = named(new MarkerShape(MarkerShape::Kind::Bar, tabPage[i]), indexed("shpHUDBar", i));
         shpCircle_2[i] = named(new MarkerShape(MarkerShape::Kind::Circle, tabPage[i]), indexed("shpCircle_2", i));
-        strip->addWidget(shpHUDBar[i], 1);
+        shpHUDBar[i]->setFillColor(entryfields::buttonFaceColour());
+        strip->addWidget(shpHUDBar[i]);
+        strip->addStretch();
         strip->addWidget(shpCircle_2[i]);
         page->addLayout(strip);
         tabDetails->addTab(tabPage[i], captions[i]);
@@ -360,4 +363,5 @@ void frmUnitsCAEvent::connectControls() {
     grdUnitEvents->onBeforeDelete = [](bool&, bool& dispPromptMsg) { dispPromptMsg = false; };
     connect(dboEventType, qOverload<int>(&QComboBox::activated), this, [this](int) { dboEventType_CloseUp(); });
     connect(dboEventType, &QComboBox::currentTextChanged, this, [this](const QString&) { dboEventType_Change(); });
+    dboEventType->installEventFilter(this);
 }

@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QRadioButton>
+#include <QScrollBar>
 
 #include "certification/entryfields_qt.h"
 #include "certification/frmUnitsCAEvent.h"
@@ -28,6 +30,9 @@ const QString kHighLight = QStringLiteral("HighLight");
 
 void frmUnitsCAEvent::bindList() {
     grdUnitEvents->bind(datUnitEvents, tic::listColumns());
+    // Every shown column fits without scrolling sideways.
+    grdUnitEvents->setMinimumWidth(2 * grdUnitEvents->frameWidth() + grdUnitEvents->horizontalHeader()->length() +
+                                   grdUnitEvents->verticalScrollBar()->sizeHint().width());
     grdUnitEvents->setStyleSet(kBlue, entryfields::hudRequestedColour());
     grdMembers->setStyleSet(kBlue, entryfields::hudRequestedColour());
     grdMembers->setStyleSet(kHighLight, palette().color(QPalette::Highlight));

@@ -202,7 +202,7 @@ void frmUnitsCAEvent::buildStudentProgramsPage(QWidget* page) {
         chkOtherPrograms[i] = named(new QCheckBox(newPrograms[i], fraProgramType), indexed("chkOtherPrograms", i));
         more->addWidget(chkOtherPrograms[i]);
     }
-    programs->addLayout(more, 5, 0, 1, 3);
+    programs->addLayout(more, 7, 0, 1, 3);
     grdOtherPrograms = named(new DataGrid(fraProgramType), QStringLiteral("grdOtherPrograms"));
     grdOtherPrograms->setDesignRows(3);
     grdOtherPrograms->bind(datOtherPrograms,
@@ -215,7 +215,7 @@ void frmUnitsCAEvent::buildStudentProgramsPage(QWidget* page) {
         cmdAddOtherPrgm[i] = named(new QPushButton(buttons[i], fraProgramType), indexed("cmdAddOtherPrgm", i));
         programButtons->addWidget(cmdAddOtherPrgm[i]);
     }
-    programs->addLayout(programButtons, 4, 0);
+    programs->addLayout(programButtons, 6, 0, 1, 3);
     fraHideOthrPrgmGrid = named(new QGroupBox(fraProgramType), QStringLiteral("fraHideOthrPrgmGrid"));
     fraHideOthrPrgmGrid->setVisible(false);
     fraHideProgramType =

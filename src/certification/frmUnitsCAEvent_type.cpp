@@ -25,6 +25,14 @@ void frmUnitsCAEvent::loadEventTypeList() {
     entryfields::fillCodeCombo(dboEventType, datEventType);
 }
 
+// The type box's key releases.
+bool frmUnitsCAEvent::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == dboEventType && event->type() == QEvent::KeyRelease) {
+        dboEventType_KeyUp();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void frmUnitsCAEvent::dboEventType_CloseUp() {
     FS_TRAP("frmUnitsCAEvent", "Sub dboEventType_CloseUp");
     try {

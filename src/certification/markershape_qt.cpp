@@ -6,9 +6,12 @@ MarkerShape::MarkerShape(Kind kind, QWidget* parent) : QWidget(parent), kind_(ki
     if (kind_ == Kind::Circle) {
         setFixedSize(17, 13);  // 255 by 195 twips
     } else {
-        setFixedHeight(6);
-        setMinimumWidth(40);
+        setFixedSize(120, 8);
     }
+    // A blinking marker keeps its place: nothing around it moves while it is hidden.
+    QSizePolicy policy = sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    setSizePolicy(policy);
 }
 
 void MarkerShape::setFillColor(const QColor& colour) {

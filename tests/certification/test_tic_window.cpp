@@ -445,3 +445,27 @@ TEST_F(TicWindow, TheMarkersBlinkOnlyWhileACertificationIsOpen) {
     EXPECT_FALSE(w.Timer1->isActive());
     EXPECT_TRUE(w.shpCircle->isVisible());
 }
+
+TEST_F(TicWindow, ARenamedUnitKeepsItsCertificationsInTheWindow) {
+    const auto c = addCertification(kUnit, QDate(2024, 6, 1), "R", 1, true, "Ames, Ann");
+    addMember(c, "1111", 1, true, "Ames", "Ann");
+    db().execute("UPDATE [Units] SET [NumOfBedrooms] = NULL");
+    frmUnitsCAEvent& w = open();
+    EXPECT_EQ(w.txtNumBedrooms->text(), "");
+    ui->expectModal(ScriptedUi::shown([](QDialog& dialog) {
+        auto& form = static_cast<frmUnitsCAAdd&>(dialog);
+        EXPECT_EQ(gUnitsCAAddMode, "UnitEdit");
+        EXPECT_EQ(gUnitEditCaller, "Unit");
+        form.txtUnitID->setText("101A");
+        form.txtNumBedrooms->setText("3");
+        form.cmdOKCancel[0]->click();
+    }));
+    w.cmdEditUnit->click();
+    EXPECT_EQ(gUnitID, "101A");
+    EXPECT_EQ(w.txtUnitID->text(), "101A");
+    EXPECT_EQ(w.txtNumBedrooms->text(), "3");
+    EXPECT_EQ(listRows(), QStringList{"Recertification 06-01-24 Ames, Ann"});
+    EXPECT_EQ(w.datMembers.rowCount(), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM [UnitEvents] WHERE [UnitID] = '101A'"), 1);
+    EXPECT_TRUE(w.cmdEditCert[1]->isEnabled());
+}
