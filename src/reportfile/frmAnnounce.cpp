@@ -57,10 +57,16 @@ frmAnnounce::frmAnnounce(QWidget* parent) : QDialog(parent) {
     Form_Load();
 }
 
+// Each task takes its size and look before the window shows, so that it opens centred with the
+// size it keeps.
 void frmAnnounce::Form_Load() {
     cmdYesNo[2]->setEnabled(true);
     if (gAnnounceMode == kUpdateTask || gAnnounceMode == kHudTask) {
         fitSize(5775, 2475);
+    } else if (gAnnounceMode == QLatin1String("XMLImport")) {
+        showQuestion(fraXMLImport, QStringLiteral("XML Tenant Data Import Options"), 6300, 4000);
+    } else if (gAnnounceMode == QLatin1String("HUDWarning")) {
+        showQuestion(fraHUDWarning, QStringLiteral("Missing HUD Requested Information"), 5805, 2190);
     }
     QFont font = cmdYesNo[2]->font();
     font.setStrikeOut(gFileName.isEmpty());
@@ -112,14 +118,11 @@ void frmAnnounce::runTask() {
             mHUDLocateMissing_ALL_Data(*this);
         }
         unloadDialog();
-    } else if (gAnnounceMode == QLatin1String("XMLImport")) {
-        showQuestion(fraXMLImport, QStringLiteral("XML Tenant Data Import Options"), 6300, 4000);
     } else if (gAnnounceMode == kUpdateTask) {
         const BusyFlag busy(m_Busy);
         mDoWhichDBUpgrade();
-    } else if (gAnnounceMode == QLatin1String("HUDWarning")) {
-        showQuestion(fraHUDWarning, QStringLiteral("Missing HUD Requested Information"), 5805, 2190);
     }
+    // The two questions were laid out by the load step; they wait for an answer.
 }
 
 void frmAnnounce::showQuestion(QFrame* frame, const QString& title, int widthTwips, int heightTwips) {
@@ -127,10 +130,6 @@ void frmAnnounce::showQuestion(QFrame* frame, const QString& title, int widthTwi
     pageJob->hide();
     frame->show();
     fitSize(widthTwips, heightTwips);
-    // The window took its size after it was shown: it is centred over its owner again.
-    if (const QWidget* owner = parentWidget()) {
-        move(owner->frameGeometry().center() - rect().center());
-    }
 }
 
 void frmAnnounce::mDoWhichDBUpgrade() {
