@@ -1,39 +1,11 @@
 // The system-information pane: the report on the computer, built once per dialog.
-#include <QGuiApplication>
-#include <QInputDevice>
-#include <QInputMethod>
 #include <QPlainTextEdit>
-#include <QPrinterInfo>
-#include <QScreen>
 #include <optional>
 
 #include "errortrap/frmZIZEVEDI.h"
+#include "errortrap/modZizeVedi_displayfacts_qt.h"
 #include "errortrap/modZizeVedi_sysreport.h"
 #include "platform/ui.h"
-
-namespace {
-
-modZizeVedi::DisplayFacts displayFacts() {
-    modZizeVedi::DisplayFacts facts;
-    facts.driver = QGuiApplication::platformName();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        facts.bitsPerPixel = screen->depth();
-        facts.width = screen->size().width();
-        facts.height = screen->size().height();
-    }
-    for (const QInputDevice* device : QInputDevice::devices()) {
-        if (device->type() == QInputDevice::DeviceType::Mouse || device->type() == QInputDevice::DeviceType::TouchPad) {
-            facts.mousePresent = true;
-        }
-    }
-    if (const QInputMethod* input = QGuiApplication::inputMethod()) {
-        facts.keyboardLayout = input->locale().name();
-    }
-    facts.printer = QPrinterInfo::defaultPrinterName();
-    return facts;
-}
-
-}  // namespace
 
 void frmZIZEVEDI::BuildSystemInfo() {
     std::optional<ui::BusyCursor> busy;
@@ -42,7 +14,7 @@ void frmZIZEVEDI::BuildSystemInfo() {
         ui::doEvents();
     }
     systemInfoBuilt_ = true;
-    SetArgsText(modZizeVedi::buildSystemReport(displayFacts()));
+    SetArgsText(modZizeVedi::buildSystemReport(modZizeVedi::currentDisplayFacts()));
 }
 
 void frmZIZEVEDI::SetArgsText(const QString& text) {

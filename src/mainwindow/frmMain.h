@@ -263,6 +263,8 @@ private:
     void connectHandlers();
     void applyEditionPresentation();
     void applyHudAutoVerifyPresentation();
+    // The about box's way back to this window: its HUD switch and its HUD re-check.
+    void showAboutBox(bool modal);
     void applyGridCaptionsAndStyles();
     void applyWindowCaption();
     void applyFileNameMenus(bool keepFileNameMenu);

@@ -242,19 +242,27 @@ void frmMain::mnuHelpVideos_Click() {
 void frmMain::mnuHelpAbout_Click() {
     FS_TRAP("frmMain", "Sub mnuHelpAbout_Click");
     gShowMode = QStringLiteral("About");
-    frmAbout window(this);
-    showModalWindow(window);
+    showAboutBox(true);
 }
 
 void frmMain::mnuHelpVIZO_Click() {
     gShowMode = QStringLiteral("VIZOInfo");
-    frmAbout window(this);
-    showModalWindow(window);
+    showAboutBox(true);
 }
 
-void frmMain::mnuFormAbout_Click() {
-    // Modeless and without owner: it stays open beside the home page until the user closes it.
+// Modeless and without owner: it stays open beside the home page until the user closes it.
+void frmMain::mnuFormAbout_Click() { showAboutBox(false); }
+
+void frmMain::showAboutBox(bool modal) {
+    const frmAbout::HomePage homePage{[this] { applyHudAutoVerifyPresentation(); }, [this] { refreshGrids(); }};
+    if (modal) {
+        frmAbout window(this);
+        window.setHomePage(homePage);
+        showModalWindow(window);
+        return;
+    }
     auto* window = new frmAbout(nullptr);
+    window->setHomePage(homePage);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
 }

@@ -190,7 +190,8 @@ TEST_F(Menus, EachCommandReachesItsWindowOrDocument) {
         {"mnuPrintReports", "frmPrintReport", "General", {}},
         {"mnuHelpVideos", "frmVideos", {}, {}},
         {"mnuHelpAbout", "frmAbout", "About", {}},
-        {"mnuHelpVIZO", "frmAbout", "VIZOInfo", {}},
+        // The about box acts on "VIZOInfo" as it becomes active and clears it (tests/support/about).
+        {"mnuHelpVIZO", "frmAbout", {}, {}},
         {"mnuHelpCAReadMe", {}, {}, "Guide/14. Identifying Missing Data 5.0 SHORT.pdf"},
         {"mnuHelpRAZReadMe", {}, {}, "Guide/14. Identifying Missing Data 5.0 SHORT.pdf"},
         {"mnuHelpContents", {}, {}, "Guide/CTCAC_Help.pdf"},
@@ -231,6 +232,15 @@ TEST_F(Menus, EachCommandReachesItsWindowOrDocument) {
         }
     }
     EXPECT_TRUE(messageTitles().isEmpty());
+    // The caption-less item left the about box open beside the home page, without owner.
+    int modeless = 0;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String("frmAbout") && top->isVisible()) {
+            ++modeless;
+            delete top;
+        }
+    }
+    EXPECT_EQ(modeless, 1);
 }
 
 TEST_F(Menus, ValidateOpensTheMissingInformationWindow) {
