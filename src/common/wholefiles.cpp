@@ -13,7 +13,8 @@ namespace wholefiles {
 
 namespace {
 
-const QString kSection = QStringLiteral("LastWhole");
+const QString kSection = QStringLiteral("Checks");
+const QString kKey = QStringLiteral("LastWhole");
 
 std::filesystem::path checksFile() { return paths::toPath(settingsPath(QStringLiteral("ReportFileChecks.ini"))); }
 
@@ -51,16 +52,19 @@ QString nameOf(const std::filesystem::path& file) {
     return paths::fromPath(ec ? file : canonical);
 }
 
-bool remembered(const std::filesystem::path& file) {
-    const QString state = stateOf(file);
-    return !state.isEmpty() && ini::read(kSection, QStringLiteral("File"), QString(), checksFile()) == nameOf(file) &&
-           ini::read(kSection, QStringLiteral("State"), QString(), checksFile()) == state;
+// The file and its state as one value: one write remembers both.
+QString entryOf(const std::filesystem::path& file, const QString& state) {
+    return state + QLatin1Char('|') + nameOf(file);
+}
+
+bool remembered(const std::filesystem::path& file, const QString& state) {
+    return !state.isEmpty() && ini::read(kSection, kKey, QString(), checksFile()) == entryOf(file, state);
 }
 
 }  // namespace
 
 bool isWhole(db::Database& db, const std::filesystem::path& file) {
-    if (remembered(file)) {
+    if (remembered(file, stateOf(file))) {
         return true;
     }
     if (!reportcheck::isIntact(db)) {
@@ -72,12 +76,11 @@ bool isWhole(db::Database& db, const std::filesystem::path& file) {
 
 void remember(const std::filesystem::path& file) {
     const QString state = stateOf(file);
-    if (state.isEmpty() || remembered(file)) {
+    if (state.isEmpty() || remembered(file, state)) {
         return;
     }
     // A settings file that cannot be written only means the next start reads the file through.
-    ini::write(kSection, QStringLiteral("File"), nameOf(file), checksFile());
-    ini::write(kSection, QStringLiteral("State"), state, checksFile());
+    ini::write(kSection, kKey, entryOf(file, state), checksFile());
 }
 
 }  // namespace wholefiles

@@ -46,7 +46,7 @@ protected:
         }
     }
 
-    QString rememberedState() { return ini::read("LastWhole", "State", {}, folder.file("ReportFileChecks.ini")); }
+    QString rememberedState() { return ini::read("Checks", "LastWhole", {}, folder.file("ReportFileChecks.ini")); }
 
     TempProgramFolder folder;
     std::filesystem::path file;
