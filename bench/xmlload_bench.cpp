@@ -12,64 +12,18 @@
 #include <ctime>
 #include <pugixml.hpp>
 
+#include "benchtiming.h"
 #include "platform/db/database.h"
 #include "platform/db/statement.h"
+#include "vendorfile_generator.h"
 #include "xmlimport/stagingschema.h"
 #include "xmlload_tool.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// Processor time of this process in milliseconds: steadier than the wall clock on a busy machine.
-double cpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-QByteArray person(const char* kind, int unit, int n) {
-    const QByteArray id = QByteArray::number(unit * 10 + n);
-    return QByteArray("<") + kind + " FirstName=\"First" + id + "\" LastName=\"Last" + QByteArray::number(unit) +
-           "\" SSN=\"" + QByteArray::number(100000000 + unit * 10 + n) + "\"><Gender>F</Gender><DateOfBirth>1980-01-0" +
-           QByteArray::number(n + 1) + "</DateOfBirth><Age>40</Age><Relationship>" + (n == 0 ? "H" : "C") +
-           "</Relationship><isDisabled>N</isDisabled><FullTimeStudent>0</FullTimeStudent>"
-           "<Races><Race>W</Race></Races><Ethnicities><Ethnicity>2</Ethnicity></Ethnicities></" +
-           kind + ">";
-}
-
-// 250 buildings of 20 units, each unit one move-in of a household of three.
-QByteArray generatedFile() {
-    QByteArray xml =
-        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Project PropertyName=\"Big Court\" "
-        "ProjectId=\"CA-2020-999\" VendorName=\"Bench\" CreateDate=\"2024-01-05\" "
-        "ReportingStartDate=\"2023-01-01\" ReportingEndDate=\"2023-12-31\" "
-        "NAHMAStandardVersion=\"5.0\">\n<Buildings>\n";
-    for (int b = 0; b < 250; ++b) {
-        xml += "<Building BIN=\"CA-20-" + QByteArray::number(10000 + b) +
-               "\" FederalIncomeDesignation=\"60\" StreetAddress=\"" + QByteArray::number(b) +
-               " Main St\" City=\"Fresno\" State=\"CA\" PostalCode=\"93701\" CountyName=\"Fresno\"><Units>\n";
-        for (int u = 0; u < 20; ++u) {
-            const int unit = b * 20 + u;
-            xml += "<Unit UnitNumber=\"" + QByteArray::number(100 + u) +
-                   "\" Bedrooms=\"2\" SqFt=\"850\"><Events><Event EventDate=\"2023-03-01\" EventType=\"MI\"><MoveIn>"
-                   "<NumOccupants>3</NumOccupants><AnnualIncome>32000</AnnualIncome><TenantRent>950</TenantRent>"
-                   "<UtilityAllowance>75</UtilityAllowance><FederalMaxEligibleIncome>45000</FederalMaxEligibleIncome>"
-                   "<MostRestrictiveIncomeDesignation>60</MostRestrictiveIncomeDesignation>"
-                   "<FederalRentAssistanceAmount>0</FederalRentAssistanceAmount>"
-                   "<LIHTCQualificationDate>2023-03-01</LIHTCQualificationDate>"
-                   "<ProgramType><TaxCredit>1</TaxCredit><HOME>0</HOME></ProgramType>" +
-                   person("HeadOfHousehold", unit, 0) + "<Members>" + person("Member", unit, 1) +
-                   person("Member", unit, 2) + "</Members></MoveIn></Event></Events></Unit>\n";
-        }
-        xml += "</Units></Building>\n";
-    }
-    return xml + "</Buildings>\n</Project>\n";
-}
+using benchtiming::Clock;
+using benchtiming::cpuMs;
+using benchtiming::msSince;
 
 struct Fixture {
     QTemporaryDir dir;
@@ -79,7 +33,7 @@ struct Fixture {
 
     Fixture() {
         file = std::filesystem::path(dir.path().toStdString()) / "generated.xml";
-        text = generatedFile();
+        text = generatedVendorFile();
         QFile out(QString::fromStdString(file.string()));
         out.open(QIODevice::WriteOnly);
         out.write(text);

@@ -65,6 +65,22 @@ const QStringList& property() {
     return columns;
 }
 
+const QStringList& buildings() {
+    static const QStringList columns =
+        QStringList{"ProjectID",         "PropNumber", "BldgNumber", "BldgState",
+                    "BldgStreetAddress", "BldgCity",   "BldgZip",    "FederalIncomeDesignation",
+                    "TaxCreditValue",    "BldgCounty"} +
+        kProvenance;
+    return columns;
+}
+
+const QStringList& units() {
+    static const QStringList columns =
+        QStringList{"ProjectID", "PropNumber", "BldgNumber", "BldgState", "UnitID", "NumOfBedrooms", "SquareFootage"} +
+        kProvenance;
+    return columns;
+}
+
 const QStringList& unitEvents() {
     static const QStringList columns =
         QStringList{
@@ -133,6 +149,8 @@ const QStringList& memberCodes(const QString& codeColumn) {
 std::vector<db::TableDef> writeTables() {
     return {
         writeTable(QStringLiteral("Property"), property()),
+        writeTable(QStringLiteral("Buildings"), buildings()),
+        writeTable(QStringLiteral("Units"), units()),
         writeTable(QStringLiteral("XMLUnitEvents"), unitEvents()),
         writeTable(QStringLiteral("XMLOtherProgram"), otherPrograms()),
         writeTable(QStringLiteral("XMLMember"), members()),

@@ -13,6 +13,8 @@ namespace interimcolumns {
 const QStringList& hudPrograms();
 
 const QStringList& property();
+const QStringList& buildings();
+const QStringList& units();
 const QStringList& unitEvents();
 const QStringList& otherPrograms();
 const QStringList& members();

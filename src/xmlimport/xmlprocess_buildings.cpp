@@ -4,92 +4,123 @@
 // address part, or a missing bedroom count or floor area, leaves what the row holds.
 #include "common/globals.h"
 #include "platform/clock.h"
+#include "xmlimport/interimschema.h"
+#include "xmlimport/stagingwriter.h"
 #include "xmlimport/xmlprocessor.h"
 
 namespace {
 
-// Adds the row being written, or writes its edit. A row the table refuses as a repeated key is
-// dropped and the stage goes on with the next one.
-void storeOrDrop(db::Recordset& row) {
+// An update of a row found again; a key it would repeat drops the update and the stage goes on.
+void updateOrDrop(db::Database& db, const QString& sql, const db::Params& params) {
     try {
-        row.update();
+        db.execute(sql, params);
     } catch (const AppError& e) {
-        row.cancelUpdate();
         if (e.number != err::DuplicateKey && e.number != err::NoCurrentRecord) {
             throw;
         }
     }
 }
 
-void setRecordsetProvenance(db::Recordset& row) {
-    const QDate today = appclock::today();
-    row.set(QStringLiteral("RecordSource"), QStringLiteral("XMLImport"));
-    row.set(QStringLiteral("RecordDate"), today);
-    row.set(QStringLiteral("XMLVersion"), gXMLVersion);
-    row.set(QStringLiteral("XMLImportDate"), today);
+// A value as the interim column stores it (as the row writer brings it to the column's type).
+db::Value asColumn(const QString& table, const QString& column, const db::Value& value) {
+    for (const db::FieldDef& f : xmlinterim::interimTable(table).fields) {
+        if (f.name.compare(column, Qt::CaseInsensitive) == 0) {
+            return xmlstaging::conformToField(value, f);
+        }
+    }
+    throw AppError(err::ItemNotInCollection, table + QLatin1Char('.') + column);
 }
 
-// The found row opened for editing, or a new one.
-void editOrAdd(db::Recordset& row) {
-    if (row.eof()) {
-        row.addNew();
-    } else {
-        row.edit();
-    }
+// An empty address part leaves the column's present value; for a new row that is its default.
+db::Value unlessEmpty(const db::Value& value) {
+    return !value.isNull() && value.toString().isEmpty() ? db::Value() : value;
 }
 
 }  // namespace
 
 void XMLProcessor::writeBuildings() {
+    const QDate today = appclock::today();
     db::Recordset staged = staging_.openRecordset(QStringLiteral("SELECT * FROM [building]"));
     for (; !staged.eof(); staged.moveNext()) {
         const db::Value bin = staged[QStringLiteral("BIN")];
-        db::Recordset row = interim_.openRecordset(
-            QStringLiteral("SELECT * FROM [Buildings] WHERE [PropNumber] = ? AND [BldgNumber] = ?"),
-            {gPropNumber, bin});
-        editOrAdd(row);
-        row.set(QStringLiteral("ProjectID"), importProjectID_);
-        row.set(QStringLiteral("PropNumber"), gPropNumber);
-        row.set(QStringLiteral("BldgNumber"), bin);
-        row.set(QStringLiteral("BldgState"), request_.propState);
-        for (const auto& [column, from] : {std::pair{"BldgStreetAddress", "StreetAddress"},
-                                           std::pair{"BldgCity", "City"}, std::pair{"BldgZip", "PostalCode"}}) {
-            const db::Value value = staged[QString::fromLatin1(from)];
-            if (value.isNull() || !value.toString().isEmpty()) {
-                row.set(QString::fromLatin1(column), value);
-            }
+        const db::Value street = staged[QStringLiteral("StreetAddress")];
+        const db::Value city = staged[QStringLiteral("City")];
+        const db::Value zip = staged[QStringLiteral("PostalCode")];
+        const db::Value designation = staged[QStringLiteral("FederalIncomeDesignation")];
+        const db::Value taxCredit = staged[QStringLiteral("TaxCreditValue")];
+        const db::Value county = staged[QStringLiteral("CountyName")];
+        const bool found =
+            !interim_
+                 .scalar(QStringLiteral("SELECT 1 FROM [Buildings] WHERE [PropNumber] = ? AND [BldgNumber] = ?"),
+                         {gPropNumber, bin})
+                 .isNull();
+        if (!found) {
+            auto row = writer_->row(QStringLiteral("Buildings"));
+            row.set(QStringLiteral("ProjectID"), importProjectID_)
+                .set(QStringLiteral("PropNumber"), gPropNumber)
+                .set(QStringLiteral("BldgNumber"), bin)
+                .set(QStringLiteral("BldgState"), request_.propState)
+                .set(QStringLiteral("BldgStreetAddress"), unlessEmpty(street))
+                .set(QStringLiteral("BldgCity"), unlessEmpty(city))
+                .set(QStringLiteral("BldgZip"), unlessEmpty(zip))
+                .set(QStringLiteral("FederalIncomeDesignation"), designation)
+                .set(QStringLiteral("TaxCreditValue"), taxCredit)
+                .set(QStringLiteral("BldgCounty"), county);
+            setImportProvenance(row);
+            writer_->insert(row);  // a row the table refuses as a repeated key is dropped
+            continue;
         }
-        row.set(QStringLiteral("FederalIncomeDesignation"), staged[QStringLiteral("FederalIncomeDesignation")]);
-        row.set(QStringLiteral("TaxCreditValue"), staged[QStringLiteral("TaxCreditValue")]);
-        row.set(QStringLiteral("BldgCounty"), staged[QStringLiteral("CountyName")]);
-        setRecordsetProvenance(row);
-        storeOrDrop(row);
+        updateOrDrop(interim_,
+                     QStringLiteral("UPDATE [Buildings] SET [ProjectID] = ?1, [BldgNumber] = ?2, [BldgState] = ?3, "
+                                    "[BldgStreetAddress] = CASE WHEN ?4 = '' THEN [BldgStreetAddress] ELSE ?4 END, "
+                                    "[BldgCity] = CASE WHEN ?5 = '' THEN [BldgCity] ELSE ?5 END, "
+                                    "[BldgZip] = CASE WHEN ?6 = '' THEN [BldgZip] ELSE ?6 END, "
+                                    "[FederalIncomeDesignation] = ?7, [TaxCreditValue] = ?8, [BldgCounty] = ?9, "
+                                    "[RecordSource] = ?10, [RecordDate] = ?11, [XMLVersion] = ?12, "
+                                    "[XMLImportDate] = ?11 WHERE [PropNumber] = ?13 AND [BldgNumber] = ?2"),
+                     {importProjectID_, bin, request_.propState, street, city, zip,
+                      asColumn(QStringLiteral("Buildings"), QStringLiteral("FederalIncomeDesignation"), designation),
+                      asColumn(QStringLiteral("Buildings"), QStringLiteral("TaxCreditValue"), taxCredit), county,
+                      QStringLiteral("XMLImport"), today, gXMLVersion, gPropNumber});
     }
 }
 
 // Every staged unit, whether or not the file lists its building.
 void XMLProcessor::writeUnits() {
+    const QDate today = appclock::today();
     db::Recordset staged = staging_.openRecordset(QStringLiteral("SELECT * FROM [unit]"));
     for (; !staged.eof(); staged.moveNext()) {
         const db::Value bin = staged[QStringLiteral("BIN")];
         const db::Value unitNumber = staged[QStringLiteral("UnitNumber")];
-        db::Recordset row = interim_.openRecordset(
-            QStringLiteral("SELECT * FROM [Units] WHERE [PropNumber] = ? AND [BldgNumber] = ? AND [UnitID] = ?"),
-            {gPropNumber, bin, unitNumber});
-        editOrAdd(row);
-        row.set(QStringLiteral("ProjectID"), importProjectID_);
-        row.set(QStringLiteral("PropNumber"), gPropNumber);
-        row.set(QStringLiteral("BldgNumber"), bin);
-        row.set(QStringLiteral("BldgState"), request_.propState);
-        row.set(QStringLiteral("UnitID"), unitNumber);
-        for (const auto& [column, from] :
-             {std::pair{"NumOfBedrooms", "Bedrooms"}, std::pair{"SquareFootage", "SqFt"}}) {
-            const db::Value value = staged[QString::fromLatin1(from)];
-            if (!value.isNull()) {
-                row.set(QString::fromLatin1(column), value);
-            }
+        const db::Value bedrooms = staged[QStringLiteral("Bedrooms")];
+        const db::Value floorArea = staged[QStringLiteral("SqFt")];
+        const bool found = !interim_
+                                .scalar(QStringLiteral("SELECT 1 FROM [Units] WHERE [PropNumber] = ? AND "
+                                                       "[BldgNumber] = ? AND [UnitID] = ?"),
+                                        {gPropNumber, bin, unitNumber})
+                                .isNull();
+        if (!found) {
+            auto row = writer_->row(QStringLiteral("Units"));
+            row.set(QStringLiteral("ProjectID"), importProjectID_)
+                .set(QStringLiteral("PropNumber"), gPropNumber)
+                .set(QStringLiteral("BldgNumber"), bin)
+                .set(QStringLiteral("BldgState"), request_.propState)
+                .set(QStringLiteral("UnitID"), unitNumber)
+                .set(QStringLiteral("NumOfBedrooms"), bedrooms)
+                .set(QStringLiteral("SquareFootage"), floorArea);
+            setImportProvenance(row);
+            writer_->insert(row);
+            continue;
         }
-        setRecordsetProvenance(row);
-        storeOrDrop(row);
+        updateOrDrop(interim_,
+                     QStringLiteral("UPDATE [Units] SET [ProjectID] = ?1, [BldgNumber] = ?2, [BldgState] = ?3, "
+                                    "[UnitID] = ?4, [NumOfBedrooms] = COALESCE(?5, [NumOfBedrooms]), "
+                                    "[SquareFootage] = COALESCE(?6, [SquareFootage]), [RecordSource] = ?7, "
+                                    "[RecordDate] = ?8, [XMLVersion] = ?9, [XMLImportDate] = ?8 "
+                                    "WHERE [PropNumber] = ?10 AND [BldgNumber] = ?2 AND [UnitID] = ?4"),
+                     {importProjectID_, bin, request_.propState, unitNumber,
+                      asColumn(QStringLiteral("Units"), QStringLiteral("NumOfBedrooms"), bedrooms),
+                      asColumn(QStringLiteral("Units"), QStringLiteral("SquareFootage"), floorArea),
+                      QStringLiteral("XMLImport"), today, gXMLVersion, gPropNumber});
     }
 }

@@ -22,6 +22,12 @@ void XMLProcessor::translateMembers(const Certification& c, QString* headName) {
         QStringLiteral("SELECT * FROM [member] WHERE [ProjectID] = ? AND [BIN] = ? AND [UnitNumber] = ? "
                        "AND [EventDate] = ? AND [EventType] = ? AND [EventNumber] = ?"),
         {c.projectID, c.bin, c.unitNumber, c.eventDate, c.eventType, c.eventNumber});
+    if (members.eof()) {
+        return;
+    }
+    const std::vector<StagedCode> races = stagedCodes(c, QStringLiteral("member_race"), QStringLiteral("Race"));
+    const std::vector<StagedCode> ethnicities =
+        stagedCodes(c, QStringLiteral("member_ethnicities"), QStringLiteral("Ethnicity"));
     for (; !members.eof(); members.moveNext()) {
         if (isDuplicateMember(c, members)) {
             continue;
@@ -35,8 +41,8 @@ void XMLProcessor::translateMembers(const Certification& c, QString* headName) {
             continue;
         }
         const Member m{members[QStringLiteral("MemberID")], members[QStringLiteral("HUD_MemberNumber")]};
-        translateMemberCodes(c, m, QStringLiteral("member_race"), QStringLiteral("Race"));
-        translateMemberCodes(c, m, QStringLiteral("member_ethnicities"), QStringLiteral("Ethnicity"));
+        translateMemberCodes(c, m, races, QStringLiteral("Race"));
+        translateMemberCodes(c, m, ethnicities, QStringLiteral("Ethnicity"));
     }
 }
 
@@ -75,25 +81,38 @@ bool XMLProcessor::addMemberRow(const Certification& c, const db::Recordset& mem
     return writer_->insert(row);
 }
 
-// A member's race ("Race" from member_race) or ethnicity ("Ethnicity" from member_ethnicities)
-// rows, with the same key as the member's own row.
-void XMLProcessor::translateMemberCodes(const Certification& c, const Member& m, const QString& stagingTable,
+// The race ("Race" of member_race) or ethnicity ("Ethnicity" of member_ethnicities) rows of the
+// certification's members, read once for the whole household.
+std::vector<XMLProcessor::StagedCode> XMLProcessor::stagedCodes(const Certification& c, const QString& stagingTable,
+                                                                const QString& column) {
+    db::Recordset rows = staging_.openRecordset(
+        QStringLiteral("SELECT [MemberID], [HUD_MemberNumber], [%1] FROM [%2] WHERE [ProjectID] = ? AND [BIN] = ? "
+                       "AND [UnitNumber] = ? AND [EventDate] = ? AND [EventType] = ? AND [EventNumber] = ?")
+            .arg(column, stagingTable),
+        {c.projectID, c.bin, c.unitNumber, c.eventDate, c.eventType, c.eventNumber});
+    std::vector<StagedCode> codes;
+    for (; !rows.eof(); rows.moveNext()) {
+        codes.push_back({rows.field(0), rows.field(1), rows.field(2)});
+    }
+    return codes;
+}
+
+// A stored member's codes, with the same key as the member's own row.
+void XMLProcessor::translateMemberCodes(const Certification& c, const Member& m, const std::vector<StagedCode>& codes,
                                         const QString& column) {
     const bool race = column == QLatin1String("Race");
-    db::Recordset codes = staging_.openRecordset(
-        QStringLiteral("SELECT * FROM [%1] WHERE [ProjectID] = ? AND [BIN] = ? AND [UnitNumber] = ? "
-                       "AND [EventDate] = ? AND [EventType] = ? AND [MemberID] = ? AND [EventNumber] = ? "
-                       "AND [HUD_MemberNumber] = ?")
-            .arg(stagingTable),
-        {c.projectID, c.bin, c.unitNumber, c.eventDate, c.eventType, m.memberID, c.eventNumber, m.hudMemberNumber});
     const QString table = race ? QStringLiteral("XMLMember_Race") : QStringLiteral("XMLMember_Ethnicities");
-    for (; !codes.eof(); codes.moveNext()) {
-        const db::Value code = codes[column];
+    for (const StagedCode& staged : codes) {
+        const bool ofMember = staged.memberID.toString().compare(m.memberID.toString(), Qt::CaseInsensitive) == 0 &&
+                              staged.hudMemberNumber.toLongLong() == m.hudMemberNumber.toLongLong();
+        if (!ofMember) {
+            continue;
+        }
         auto row = writer_->row(table);
         setMemberLevelKey(row, c);
         row.set(QStringLiteral("HUD_MemberNumber"), m.hudMemberNumber)
             .set(QStringLiteral("MemberID"), m.memberID)
-            .set(column, race ? vendorcodes::race(code, gXMLVersion) : vendorcodes::ethnicity(code));
+            .set(column, race ? vendorcodes::race(staged.code, gXMLVersion) : vendorcodes::ethnicity(staged.code));
         setImportProvenance(row);
         writer_->insert(row);  // a code the member already has is dropped
     }

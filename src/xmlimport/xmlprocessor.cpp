@@ -14,10 +14,16 @@
 #include "xmlimport/stagingwriter.h"
 #include "xmlimport/xmlloadprompts.h"
 #include "xmlimport/xmlsession.h"
+#include "xmlimport/xmlvalues.h"
 
 namespace xmlprocessing {
 
-db::Value canonicalDate(const db::Value& value) { return value.isNull() ? value : db::Value(value.toDate()); }
+db::Value canonicalDate(const db::Value& value) {
+    if (value.isNull() || (value.type() == db::Value::Type::Text && xmlvalues::isCanonicalDate(value.toString()))) {
+        return value;
+    }
+    return db::Value(value.toDate());
+}
 
 QString shownDate(const QDate& date) { return date.isValid() ? date.toString(QStringLiteral("M/d/yyyy")) : QString(); }
 
@@ -70,26 +76,34 @@ bool XMLProcessor::process() {
     inUse_ = request_.reportFile;
     report_ = db::Database::open(request_.reportFile);
     inUse_ = request_.staging;
-    staging_ = db::Database::open(request_.staging);
+    // The staging database is only read, under one read lock for the whole run.
+    staging_ = db::Database::open(request_.staging, true);
+    db::Transaction stagingRead(staging_);
     inUse_ = request_.reportFile;
-    if (request_.processMode != QLatin1String("New")) {
-        if (!projectInFile()) {
-            return false;
-        }
-        readMinSetAside();
-        if (currentPropertyHasBuildings()) {
-            if (!askReimport()) {
-                return false;
-            }
-            if (!gXMLImportYes && !reconcileBuildingsAndUnits()) {
-                return false;
-            }
-        }
+    if (request_.processMode != QLatin1String("New") && !importOptionsAccepted()) {
+        return false;
     }
     report_.close();  // from here on only the interim database is written, the staging one read
     inUse_ = request_.interim;
     interim_ = db::Database::open(request_.interim);
     return writeInterim();
+}
+
+// Into an existing report file: the file must name a project; a property that has buildings in the
+// report file gets the re-import question and the reconciliation of its buildings and units.
+bool XMLProcessor::importOptionsAccepted() {
+    db::Transaction reportRead(report_);
+    if (!projectInFile()) {
+        return false;
+    }
+    readMinSetAside();
+    if (!currentPropertyHasBuildings()) {
+        return true;
+    }
+    if (!askReimport()) {
+        return false;
+    }
+    return gXMLImportYes || reconcileBuildingsAndUnits();
 }
 
 // Outside a multiple-BIN series every run starts from an empty interim database; within one, the

@@ -58,6 +58,7 @@ private:
     // xmlprocessor.cpp
     bool process();
     bool resetInterim();
+    bool importOptionsAccepted();
     bool projectInFile();
     void readMinSetAside();
     bool currentPropertyHasBuildings();
@@ -99,7 +100,15 @@ private:
     void translateMembers(const Certification& c, QString* headName);
     bool isDuplicateMember(const Certification& c, const db::Recordset& member);
     bool addMemberRow(const Certification& c, const db::Recordset& member, const QString& headName);
-    void translateMemberCodes(const Certification& c, const Member& m, const QString& table, const QString& column);
+    // A race or ethnicity row of one of the certification's members, as staged.
+    struct StagedCode {
+        db::Value memberID;
+        db::Value hudMemberNumber;
+        db::Value code;
+    };
+    std::vector<StagedCode> stagedCodes(const Certification& c, const QString& stagingTable, const QString& column);
+    void translateMemberCodes(const Certification& c, const Member& m, const std::vector<StagedCode>& codes,
+                              const QString& column);
 
     // xmlprocess_record.cpp
     void writeImportRecord();
