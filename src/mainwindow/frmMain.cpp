@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "filetransfer/homepagehooks.h"
 #include "mainwindow/unitgrid.h"
 #include "platform/datagrid_qt.h"
 #include "platform/ui.h"
@@ -42,12 +43,14 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
                                          mnuFileHudWarning->setText(on ? QStringLiteral("Turn HUD TIC Warning OFF")
                                                                        : QStringLiteral("Turn HUD TIC Warning ON"));
                                      }});
+    registerTransferHooks();
 }
 
 frmMain::~frmMain() {
     if (currentInstance() == this) {
         currentInstance() = nullptr;
         setupreport::setMainWindowHooks({});
+        transfer::setHomePageHooks({});
     }
     // The grids listen to the data controls, which are members: let go of them first.
     delete grdProperty;
@@ -130,6 +133,7 @@ void frmMain::connectHandlers() {
         {mnuHelpVideos, &frmMain::mnuHelpVideos_Click},
         {mnuHelpAbout, &frmMain::mnuHelpAbout_Click},
         {mnuHelpVIZO, &frmMain::mnuHelpVIZO_Click},
+        {mnuHelpSendComment, &frmMain::mnuHelpSendComment_Click},
         {mnuFormAbout, &frmMain::mnuFormAbout_Click},
         {mnuHelpSpacer_4, &frmMain::mnuHelpSpacer_4_Click},
         {mnuHelpSpacer_5, &frmMain::mnuHelpSpacer_5_Click},
@@ -156,6 +160,8 @@ void frmMain::connectHandlers() {
     connect(cmdVerifyHUD, &QPushButton::clicked, this, [this] { cmdVerifyHUD_Click(); });
     connect(cmdValidate, &QPushButton::clicked, this, [this] { cmdValidate_Click(); });
     connect(cmdGetCAFiles, &QPushButton::clicked, this, [this] { cmdGetCAFiles_Click(); });
+    connect(cmdValidateProjectID, &QPushButton::clicked, this, [this] { cmdValidateProjectID_Click(); });
+    connect(cmdValidateProjectIDHelp, &QPushButton::clicked, this, [this] { cmdValidateProjectIDHelp_Click(); });
 
     for (int i = 0; i < int(optSortProperty.size()); ++i) {
         connect(optSortProperty[i], &QRadioButton::clicked, this, [this, i] { optSortProperty_Click(i); });

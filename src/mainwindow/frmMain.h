@@ -14,6 +14,7 @@
 //   frmMain_property.cpp / frmMain_building.cpp / frmMain_unit.cpp   the record commands
 //   frmMain_gridevents.cpp    the grids' events and sort options
 //   frmMain_help.cpp          the Close, help and technical-support buttons
+//   frmMain_transfer.cpp      the reconciliation's issue controls and the suggestion box
 //
 // Modal windows are shown through showModalWindow(), which runs the window's activation step when
 // the modal window has closed, as the home page regaining the focus would.
@@ -122,6 +123,9 @@ public:
     void cmdClose_Click();
     void cmdHelp_Click(int index);
     void cmdTechSupport_Click();
+    void cmdValidateProjectID_Click();
+    void cmdValidateProjectIDHelp_Click();
+    void mnuHelpSendComment_Click();
 
     // ---- grid events and sort options ---------------------------------------------------------------
     void grdProperty_BeforeDelete(bool& cancel, bool& dispPromptMsg);
@@ -224,6 +228,7 @@ public:
     QAction* mnuHelpVideos = nullptr;
     QAction* mnuHelpAbout = nullptr;
     QAction* mnuHelpVIZO = nullptr;
+    QAction* mnuHelpSendComment = nullptr;
     QAction* mnuFormAbout = nullptr;
     QAction* mnuHelpSpacer_4 = nullptr;
     QAction* mnuHelpSpacer_5 = nullptr;
@@ -331,6 +336,11 @@ private:
     void unitTICs();
     void unitClosingSteps(bool afterDelete);
     void showUnitCommandError(const AppError& e, FsTrap& trap);
+
+    // the transfer folder's work on the home page (frmMain_transfer.cpp)
+    void registerTransferHooks();
+    void showIssueControls(bool hasIssues);
+    void sortPropertiesByIssues();
 
     // checks
     void runHudVerification(bool sayDone);

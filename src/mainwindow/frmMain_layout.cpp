@@ -105,10 +105,14 @@ void frmMain::buildControls() {
     picDeadline = named(new QWidget(central), QStringLiteral("picDeadline"));
     auto* deadline = new QHBoxLayout(picDeadline);
     deadline->setContentsMargins(0, 0, 0, 0);
+    const QString deadlines[] = {
+        QStringLiteral("Validating Project ID -  One Moment Please..."),
+        QStringLiteral("  2023/24 Collection Schedule: August 25, 2025  TO  October 31, 2025 ")};
     for (int i = 0; i < 2; ++i) {
-        lblDeadline[i] = label(picDeadline, indexed("lblDeadline", i), QString());
+        lblDeadline[i] = label(picDeadline, indexed("lblDeadline", i), deadlines[i]);
         deadline->addWidget(lblDeadline[i]);
     }
+    lblDeadline[0]->hide();
     page->addWidget(picDeadline);
 
     lblMissingHudPropData = label(central, QStringLiteral("lblMissingHudPropData"),

@@ -113,6 +113,8 @@ void frmMain::buildMenus() {
     separator(mnuHelp, "mnuHelpSpacer_3");
     mnuHelpAbout = item(this, mnuHelp, "mnuHelpAbout", QStringLiteral("&About (Contact Veltrane Support)"));
     mnuHelpVIZO = item(this, mnuHelp, "mnuHelpVIZO", QStringLiteral("&VIZO Contact Information"));
+    mnuHelpSendComment = item(this, mnuHelp, "mnuHelpSendComment", QStringLiteral("Send a &Comment to Veltrane"));
+    mnuHelpSendComment->setVisible(false);
 
     for (QAction** top : {&mnuFormAbout, &mnuHelpSpacer_4, &mnuHelpSpacer_5}) {
         *top = new QAction(QString(), this);

@@ -7,12 +7,10 @@
 #include <QString>
 
 #include "common/machineinfo.h"
+#include "common/timestamp.h"
 #include "platform/db/database.h"
 #include "platform/ftp/ftpclient.h"
 
-// "mm-dd-yy, hh-mm-ss AM" (12-hour clock, the locale's AM or PM designator): 3:04:05 in the
-// afternoon of 11 December 2026 is "12-11-26, 03-04-05 PM".
-QString gUpdateTimeStamp(const QDateTime& at);
 // "/ErrorLogs/CA/" in the California edition, "/ErrorLogs/RAZ/" otherwise, "ErrorLog[", the time
 // stamp and "].dat".
 QString gErrorLogRemotePath(const QDateTime& at);

@@ -5,6 +5,8 @@
 
 frmValidation::frmValidation(QWidget* parent) : QDialog(parent) { setObjectName(QStringLiteral("frmValidation")); }
 
+void frmValidation::ValidateReport() {}
+
 void frmValidation::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     QTimer::singleShot(0, this, &QDialog::reject);

@@ -11,6 +11,10 @@ class frmValidation : public QDialog {
 public:
     explicit frmValidation(QWidget* parent = nullptr);
 
+    // Lists every missing required item of the open report file, clearing gValidationRun for each.
+    // Not built yet: lists nothing.
+    void ValidateReport();
+
 protected:
     void showEvent(QShowEvent* event) override;
 };

@@ -10,6 +10,7 @@
 #include "common/reportschema.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
+#include "support/local_ftp_server.h"
 #include "test_config.h"
 
 namespace {
@@ -133,6 +134,12 @@ void HomePageTest::SetUp() {
     resetProgramState();
     std::filesystem::create_directories(reportsFolder());
     setting(QStringLiteral("ReportingYear"), QStringLiteral("ReportPeriod"), QStringLiteral("2024"));
+    // The start downloads the edition's state list: from a port where nothing listens that fails at
+    // once and says nothing. The California list the reconciliation reads is there, and empty.
+    setting(QStringLiteral("FTPConfig"), QStringLiteral("ServerName"), QStringLiteral("127.0.0.1"));
+    setting(QStringLiteral("FTPConfig"), QStringLiteral("Port"), QString::number(LocalFtpServer::closedPort()));
+    db::Database::create(program.file(QStringLiteral("CAProps.dat")))
+        .execute(QStringLiteral("CREATE TABLE [CAProps] ([CTCACNumber] TEXT, [ProjectName] TEXT)"));
     setAnnounceHandler([this] {
         announced << gAnnounceMode;
         announcedForAll << gHUDCheckRequested;

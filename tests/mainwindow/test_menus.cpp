@@ -68,7 +68,7 @@ TEST_F(Menus, EveryItemIsInItsPlace) {
     EXPECT_EQ(itemNames(window().mnuHelp->actions()),
               (QStringList{"mnuHelpCAReadMe", "mnuHelpRAZReadMe", "mnuHelpSpacer_8", "mnuHelp_SlowSoftware",
                            "mnuHelpSpacer_9", "mnuHelpContents", "mnuHelpVideos", "mnuHelpSpacer_3", "mnuHelpAbout",
-                           "mnuHelpVIZO"}));
+                           "mnuHelpVIZO", "mnuHelpSendComment"}));
     EXPECT_EQ(window().mnuFile->title(), "&File");
     EXPECT_EQ(window().mnuHelp->title(), "&Help");
 }
@@ -101,6 +101,7 @@ TEST_F(Menus, CaptionsAndShortcuts) {
         {"mnuHelpVideos", "User Help Guide (By Chapters)", {}},
         {"mnuHelpAbout", "&About (Contact Veltrane Support)", {}},
         {"mnuHelpVIZO", "&VIZO Contact Information", {}},
+        {"mnuHelpSendComment", "Send a &Comment to Veltrane", {}},
         {"mnuFormAbout", "", {}},
         {"mnuHelpSpacer_4", "", {}},
         {"mnuHelpSpacer_5", "", {}},
@@ -192,14 +193,14 @@ TEST_F(Menus, EachCommandReachesItsWindowOrDocument) {
         {"mnuHelpAbout", "frmAbout", "About", {}},
         // The about box acts on "VIZOInfo" as it becomes active and clears it (tests/support/about).
         {"mnuHelpVIZO", "frmAbout", {}, {}},
+        {"mnuHelpSendComment", "frmContact", {}, {}},
+        {"mnuFileTransferToVeltrane", "frmFTP", {}, {}},
         {"mnuHelpCAReadMe", {}, {}, "Guide/14. Identifying Missing Data 5.0 SHORT.pdf"},
         {"mnuHelpRAZReadMe", {}, {}, "Guide/14. Identifying Missing Data 5.0 SHORT.pdf"},
         {"mnuHelpContents", {}, {}, "Guide/CTCAC_Help.pdf"},
         {"mnuHelpSpacer_4", {}, {}, "Uploaded"},
         {"mnuHelpSpacer_5", {}, {}, "."},
         // Commands of windows or procedures that return at once: nothing is shown.
-        {"mnuFileTransferToVeltrane", {}, {}, {}},
-        {"mnuFileTransferValidateProjectID", {}, {}, {}},
         {"mnuFileGetCAProps", {}, {}, {}},
         {"mnuFormAbout", {}, {}, {}},
     };

@@ -1,0 +1,3 @@
+#include "filetransfer/issuesreport_qt.h"
+
+bool gShowPropertyIssuesReport() { return true; }

@@ -1,0 +1,3 @@
+#include "filetransfer/transferlogreport_qt.h"
+
+void gShowTransferLogReport(QWidget* /*parent*/) {}

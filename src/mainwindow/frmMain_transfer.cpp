@@ -1,0 +1,65 @@
+// What the reconciliation and the Transfer command of the transfer folder do on the home page:
+// the banner line, the issue controls, the property grid's return to the current property and its
+// sort by issues, the refill after a property was edited, and the suggestion box.
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "common/globals.h"
+#include "filetransfer/frmContact.h"
+#include "filetransfer/homepagehooks.h"
+#include "filetransfer/statelists.h"
+#include "mainwindow/frmMain.h"
+#include "mainwindow/homesort.h"
+#include "platform/datagrid_qt.h"
+
+void frmMain::registerTransferHooks() {
+    transfer::HomePageHooks hooks;
+    hooks.owner = [this] { return static_cast<QWidget*>(this); };
+    hooks.showValidating = [this](bool validating) {
+        lblDeadline[0]->setVisible(validating);
+        lblDeadline[1]->setVisible(!validating);
+    };
+    hooks.showIssueControls = [this](bool hasIssues) { showIssueControls(hasIssues); };
+    hooks.returnToCurrentProperty = [this] {
+        if (datProperty.findFirst(QStringLiteral("PropNumber"), gPropNumber) >= 0) {
+            grdProperty->scrollRowTo(datProperty.currentRow(), vPropGridRow);
+        }
+    };
+    hooks.sortByIssues = [this] { sortPropertiesByIssues(); };
+    hooks.propertyEdited = [this] {
+        grdProperty->refresh();
+        mRowChangeProp();
+    };
+    hooks.helpAbout = [this] { mnuHelpAbout_Click(); };
+    transfer::setHomePageHooks(std::move(hooks));
+}
+
+void frmMain::showIssueControls(bool hasIssues) {
+    for (QPushButton* button : {cmdValidateProjectID, cmdValidateProjectIDHelp}) {
+        button->setEnabled(hasIssues);
+        button->setVisible(hasIssues);
+    }
+    lblHasIssues->setVisible(hasIssues);
+    if (hasIssues) {
+        Timer3->start();
+    }
+}
+
+// The properties with issues first (Yes is -1), each group by name; none of the visible sort
+// options stands for that order.
+void frmMain::sortPropertiesByIssues() {
+    optSortProperty[homesort::PropIssues]->setChecked(true);
+    datProperty.setRecordSource(QStringLiteral("SELECT * FROM [Property] ORDER BY [HasIssues] ASC, [PropName] ASC"));
+    datProperty.refresh();
+}
+
+void frmMain::cmdValidateProjectID_Click() { mShowIssues(); }
+
+void frmMain::cmdValidateProjectIDHelp_Click() { mShowIssuesHelp(); }
+
+void frmMain::mnuHelpSendComment_Click() {
+    frmContact window(this);
+    showModalWindow(window);
+}
