@@ -1,7 +1,6 @@
 // A new report file from the layout and the seeds, made in one go.
 
 #include "common/reportschema.h"
-
 #include "common/reportseeds.h"
 #include "common/rowsindex.h"
 #include "platform/apperror.h"
@@ -9,11 +8,9 @@
 
 namespace {
 
-void buildReportFile(db::Database& db, const std::filesystem::path& countiesCsv)
-{
+void buildReportFile(db::Database& db, const std::filesystem::path& countiesCsv) {
     db::Transaction transaction(db);
-    for (const auto& table : reportFileTables())
-        db.createTable(table);
+    for (const auto& table : reportFileTables()) db.createTable(table);
     seedCodeLists(db, countiesCsv);
     // The indexes each start looks for its few rows through; files made before them get them when
     // they are next taken up.
@@ -23,8 +20,7 @@ void buildReportFile(db::Database& db, const std::filesystem::path& countiesCsv)
 
 }  // namespace
 
-void createReportFile(const std::filesystem::path& file, const std::filesystem::path& countiesCsv)
-{
+void createReportFile(const std::filesystem::path& file, const std::filesystem::path& countiesCsv) {
     std::error_code ec;
     if (std::filesystem::exists(file, ec))
         throw AppError(err::FileAlreadyExists,
@@ -38,8 +34,7 @@ void createReportFile(const std::filesystem::path& file, const std::filesystem::
         db.close();
     } catch (...) {
         // The handle is released by now; a half-made file must not pass for a report file.
-        if (created)
-            std::filesystem::remove(file, ec);
+        if (created) std::filesystem::remove(file, ec);
         throw;
     }
 }

@@ -7,8 +7,7 @@ namespace reportschema {
 
 namespace {
 
-std::vector<db::FieldDef> propertyFields()
-{
+std::vector<db::FieldDef> propertyFields() {
     std::vector<db::FieldDef> f{
         counter("PropNumber"),
         text("ProjectID", 50),
@@ -92,8 +91,7 @@ std::vector<db::FieldDef> propertyFields()
 
 // Names need not be unique: the editors refuse a second property of one name themselves, while
 // the XML import, the state list and the upgrades may legitimately bring two of one name.
-db::TableDef propertyTable()
-{
+db::TableDef propertyTable() {
     db::TableDef t{"Property", propertyFields(), {}, {}, {}};
     t.indexes = {index("Property", "PropName", {"PropName"}), index("Property", "ProjectID", {"ProjectID"}),
                  index("Property", "PropOwnerNumber", {"PropOwnerNumber"}),
@@ -109,13 +107,12 @@ struct AffiliateNames {
     bool contactInParts;
 };
 
-db::TableDef affiliateTable(const AffiliateNames& n)
-{
+db::TableDef affiliateTable(const AffiliateNames& n) {
     const QString& p = n.prefix;
     std::vector<db::FieldDef> f{
-        counter(n.key),        text(n.name, 75),       text(p + "Add1", 75),  text(p + "Add2", 75),
-        text(p + "City", 50),  text(p + "State", 2),   text(p + "Zip", 15),   text(p + "Ph1", 25),
-        text(p + "Ph2", 25),   text(p + "Fax", 15),    text(p + "EMail", 50), text(p + "FullName", 50),
+        counter(n.key),       text(n.name, 75),     text(p + "Add1", 75),  text(p + "Add2", 75),
+        text(p + "City", 50), text(p + "State", 2), text(p + "Zip", 15),   text(p + "Ph1", 25),
+        text(p + "Ph2", 25),  text(p + "Fax", 15),  text(p + "EMail", 50), text(p + "FullName", 50),
     };
     if (n.contactInParts) {
         f.push_back(text(p + "Salutation", 10));
@@ -129,19 +126,24 @@ db::TableDef affiliateTable(const AffiliateNames& n)
     return db::TableDef{n.table, f, {}, {}, {}};
 }
 
-db::TableDef additionalSetAsidesTable()
-{
+db::TableDef additionalSetAsidesTable() {
     std::vector<db::FieldDef> f{
-        required(longInt("PropNumber")), text("PropName", 100),      required(text("SetAsideClass", 10)),
-        required(text("SetAsideType", 25)), longInt("NoOfUnits"),   text("RecordSource", 50),
+        required(longInt("PropNumber")),
+        text("PropName", 100),
+        required(text("SetAsideClass", 10)),
+        required(text("SetAsideType", 25)),
+        longInt("NoOfUnits"),
+        text("RecordSource", 50),
         date("RecordDate"),
     };
-    return db::TableDef{"AdditionalSetAsides", f, {"PropNumber", "SetAsideClass", "SetAsideType"},
-                        {db::RelationDef{"Property", {"PropNumber"}, {"PropNumber"}}}, {}};
+    return db::TableDef{"AdditionalSetAsides",
+                        f,
+                        {"PropNumber", "SetAsideClass", "SetAsideType"},
+                        {db::RelationDef{"Property", {"PropNumber"}, {"PropNumber"}}},
+                        {}};
 }
 
-db::TableDef buildingsTable()
-{
+db::TableDef buildingsTable() {
     std::vector<db::FieldDef> f{
         required(longInt("PropNumber")),
         text("ProjectID", 50),
@@ -166,12 +168,14 @@ db::TableDef buildingsTable()
         text("HUDMissingData", 2),
     };
     addProvenance(f);
-    return db::TableDef{"Buildings", f, {"PropNumber", "BldgNumber"},
-                        {db::RelationDef{"Property", {"PropNumber"}, {"PropNumber"}}}, {}};
+    return db::TableDef{"Buildings",
+                        f,
+                        {"PropNumber", "BldgNumber"},
+                        {db::RelationDef{"Property", {"PropNumber"}, {"PropNumber"}}},
+                        {}};
 }
 
-db::TableDef unitsTable()
-{
+db::TableDef unitsTable() {
     std::vector<db::FieldDef> f{
         required(longInt("PropNumber")),
         text("ProjectID", 50),
@@ -185,15 +189,16 @@ db::TableDef unitsTable()
         text("HUDMissingData", 2),
     };
     addProvenance(f);
-    return db::TableDef{"Units", f, {"PropNumber", "BldgNumber", "UnitID"},
+    return db::TableDef{"Units",
+                        f,
+                        {"PropNumber", "BldgNumber", "UnitID"},
                         {db::RelationDef{"Buildings", {"PropNumber", "BldgNumber"}, {"PropNumber", "BldgNumber"}}},
                         {}};
 }
 
 }  // namespace
 
-std::vector<db::TableDef> propertyTables()
-{
+std::vector<db::TableDef> propertyTables() {
     return {
         propertyTable(),
         affiliateTable({"Owners", "PropOwnerNumber", "PropLegalOwner", "PropOwner", false}),

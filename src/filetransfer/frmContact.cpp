@@ -17,8 +17,8 @@
 #include "common/settings.h"
 #include "errortrap/modZizeVedi.h"
 #include "filetransfer/homepagehooks.h"
-#include "filetransfer/transferprogress_qt.h"
 #include "filetransfer/suggestion.h"
+#include "filetransfer/transferprogress_qt.h"
 #include "platform/formbuild_qt.h"
 #include "platform/ui.h"
 
@@ -69,8 +69,7 @@ QStringList sortedSubjects() {
 }
 
 const char* const kGreetings[] = {
-    "",
-    "Please help us make our software as easy to use and trouble free as possible.",
+    "", "Please help us make our software as easy to use and trouble free as possible.",
     "We welcome your comments, observations and suggestions.",
     "If you would like a response to your comments or questions please select the [Help About] button and send us "
     "an email. We will respond to you in a timely manner. Usually within a few hours.",
@@ -202,12 +201,12 @@ void frmContact::mSendComment() {
 }
 
 void frmContact::helpAboutClicked() {
-    const QString question = QStringLiteral("Do you want to go to Help\\About without sending any comment?") +
-                             QStringLiteral("\r\n\r\n") +
-                             QStringLiteral("YES - Closes the Comment form without sending a comment and opens "
-                                            "Help\\About") +
-                             QStringLiteral("\r\n") +
-                             QStringLiteral("NO - Returns to the Comment form to send a comment");
+    const QString question =
+        QStringLiteral("Do you want to go to Help\\About without sending any comment?") + QStringLiteral("\r\n\r\n") +
+        QStringLiteral(
+            "YES - Closes the Comment form without sending a comment and opens "
+            "Help\\About") +
+        QStringLiteral("\r\n") + QStringLiteral("NO - Returns to the Comment form to send a comment");
     if (ui::msgBox(question, ui::vbYesNo | ui::vbQuestion, QStringLiteral("Verify Action")) != ui::vbYes) {
         return;
     }

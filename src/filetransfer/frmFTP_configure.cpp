@@ -44,14 +44,16 @@ void writeFTPConfig(const char* key, const QString& value) {
 }  // namespace
 
 QWidget* frmFTP::buildConfigure() {
-    fraConfigure = named(new QGroupBox(QStringLiteral("Configure File Transfer Protocol"), this),
-                         QStringLiteral("fraConfigure"));
+    fraConfigure =
+        named(new QGroupBox(QStringLiteral("Configure File Transfer Protocol"), this), QStringLiteral("fraConfigure"));
     auto* box = new QVBoxLayout(fraConfigure);
     fraActPassMode = named(new QGroupBox(QStringLiteral("Set Transfer Mode (Passive is Default)"), fraConfigure),
                            QStringLiteral("fraActPassMode"));
     auto* modes = new QHBoxLayout(fraActPassMode);
-    optActPassMode[0] = named(new QRadioButton(QStringLiteral("&Passive"), fraActPassMode), indexed("optActPassMode", 0));
-    optActPassMode[1] = named(new QRadioButton(QStringLiteral("&Active"), fraActPassMode), indexed("optActPassMode", 1));
+    optActPassMode[0] =
+        named(new QRadioButton(QStringLiteral("&Passive"), fraActPassMode), indexed("optActPassMode", 0));
+    optActPassMode[1] =
+        named(new QRadioButton(QStringLiteral("&Active"), fraActPassMode), indexed("optActPassMode", 1));
     modes->addWidget(optActPassMode[0]);
     modes->addWidget(optActPassMode[1]);
     auto* port = new QHBoxLayout;

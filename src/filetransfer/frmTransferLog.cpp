@@ -37,7 +37,7 @@ void showDateSent(RowLoadedContext& row) {
         return;
     }
     row.setText(0, sent.toString().size() <= 10 ? at.date().toString(QStringLiteral("M/d/yyyy"))
-                                                 : at.toString(QStringLiteral("M/d/yyyy h:mm:ss AP")));
+                                                : at.toString(QStringLiteral("M/d/yyyy h:mm:ss AP")));
 }
 
 }  // namespace

@@ -13,9 +13,9 @@ QString findingSentence(bool invalidProjectID, bool dupeProps, bool missingHUDEv
         QStringLiteral("One or more properties has a CTCAC# that does not match any projects in the CTCAC database");
     const QString missing = QStringLiteral("is missing Tenant Certifications for the current HUD year");
     if (invalidProjectID && dupeProps) {
-        return notListed + (missingHUDEvents ? QStringLiteral(", has duplicate CTCAC#s and ") + missing +
-                                                   QStringLiteral(" as well.")
-                                             : QStringLiteral(" and has duplicate CTCAC#s."));
+        return notListed + (missingHUDEvents
+                                ? QStringLiteral(", has duplicate CTCAC#s and ") + missing + QStringLiteral(" as well.")
+                                : QStringLiteral(" and has duplicate CTCAC#s."));
     }
     if (invalidProjectID) {
         return notListed + (missingHUDEvents ? QStringLiteral(" and ") + missing + QStringLiteral(" as well.")
@@ -32,9 +32,8 @@ QString findingSentence(bool invalidProjectID, bool dupeProps, bool missingHUDEv
 QString issuesMessage(bool invalidProjectID, bool dupeProps, bool missingHUDEvents, const QString& supportPhone) {
     return findingSentence(invalidProjectID, dupeProps, missingHUDEvents) + kCRLF + kCRLF +
            QStringLiteral("You won't be able to submit the report file until you correct the issue(s) cited above.") +
-           kCRLF + kCRLF +
-           QStringLiteral("If you have questions regarding this please contact Veltrane support at  ") + supportPhone +
-           QStringLiteral(".") + kCRLF + kCRLF +
+           kCRLF + kCRLF + QStringLiteral("If you have questions regarding this please contact Veltrane support at  ") +
+           supportPhone + QStringLiteral(".") + kCRLF + kCRLF +
            QStringLiteral("Do you want to review the Issues report showing the problems?") + kCRLF + kCRLF +
            QStringLiteral("    Yes - Review the Issues report showing the problems.") + kCRLF +
            QStringLiteral("    No  - Do not review the issues at this time.") + kCRLF;

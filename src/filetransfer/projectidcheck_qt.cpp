@@ -49,7 +49,7 @@ std::optional<bool> gRunProjectIDValidation(ListProblem tell) {
                 transfer::callHook(hooks.returnToCurrentProperty);
             }
         } else if (tell == ListProblem::Tell || !toldListProblem()) {
-            toldListProblem() = true;
+            toldListProblem() = toldListProblem() || tell == ListProblem::TellOnce;
             ui::msgBox(outcome.problem, ui::vbOKOnly | ui::vbExclamation, QStringLiteral("CTCAC Property List"));
         }
     } catch (...) {
@@ -82,7 +82,8 @@ void mValidateProjectIDs() {
         return;
     }
     if (*clean) {
-        ui::msgBox(QStringLiteral("No Issues Found"), ui::vbOKOnly | ui::vbExclamation, QStringLiteral("No Issues Found"));
+        ui::msgBox(QStringLiteral("No Issues Found"), ui::vbOKOnly | ui::vbExclamation,
+                   QStringLiteral("No Issues Found"));
     } else {
         mProjectIDValidateMessage();
     }

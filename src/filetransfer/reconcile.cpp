@@ -71,9 +71,9 @@ void findPriorYear(db::Database& report, ReconcileProperty& p, const QString& ye
 
 std::vector<ReconcileProperty> readProperties(db::Database& report, const QString& year) {
     std::vector<ReconcileProperty> properties;
-    db::Recordset rs = report.openRecordset(QStringLiteral(
-        "SELECT [PropNumber], [ProjectID], [PropName], [PropSiteAdd1], [PropSiteCity] FROM [Property] "
-        "ORDER BY [PropName] ASC"));
+    db::Recordset rs = report.openRecordset(
+        QStringLiteral("SELECT [PropNumber], [ProjectID], [PropName], [PropSiteAdd1], [PropSiteCity] FROM [Property] "
+                       "ORDER BY [PropName] ASC"));
     for (; !rs.eof(); rs.moveNext()) {
         ReconcileProperty p;
         p.propNumber = rs.field(QStringLiteral("PropNumber")).toInt();
@@ -120,8 +120,9 @@ std::optional<db::Database> openStateList(QString& problem) {
 
 void markListed(db::Database& list, std::vector<ReconcileProperty>& properties) {
     for (ReconcileProperty& p : properties) {
-        p.listed = countOf(list, QStringLiteral("SELECT COUNT(*) FROM [CAProps] WHERE [CTCACNumber] = ? COLLATE NOCASE"),
-                           {p.projectID}) > 0;
+        p.listed =
+            countOf(list, QStringLiteral("SELECT COUNT(*) FROM [CAProps] WHERE [CTCACNumber] = ? COLLATE NOCASE"),
+                    {p.projectID}) > 0;
     }
 }
 
@@ -151,14 +152,14 @@ std::vector<std::vector<const ReconcileProperty*>> duplicateGroups(const std::ve
 
 void appendMetaData(db::Database& out, const ReconcileProperty& p, const QString& year) {
     const QString settings = settingsPath(kSettingsIni);
-    out.execute(QStringLiteral("INSERT INTO [MetaData] ([ProjectID], [PropName], [PropSiteAdd1], [PropSiteCity], "
-                               "[NumBINs], [NumUnits], [HUDCurrYearData], [PreHUDYearData], [NumEventsPreHUDYear], "
-                               "[NumEventsHUDYear], [ReportDBFilePath], [ReportDBFileName]) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {p.projectID, p.name, p.address, p.city, p.buildings, p.units, year, p.priorYear, p.priorYearEvents,
-                 p.hudYearEvents, gReadIni(QStringLiteral("Parameters"), QStringLiteral("DBPath"), settings),
-                 gReadIni(QStringLiteral("Parameters"), QStringLiteral("FileName"), settings) +
-                     QStringLiteral(".raz")});
+    out.execute(
+        QStringLiteral("INSERT INTO [MetaData] ([ProjectID], [PropName], [PropSiteAdd1], [PropSiteCity], "
+                       "[NumBINs], [NumUnits], [HUDCurrYearData], [PreHUDYearData], [NumEventsPreHUDYear], "
+                       "[NumEventsHUDYear], [ReportDBFilePath], [ReportDBFileName]) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {p.projectID, p.name, p.address, p.city, p.buildings, p.units, year, p.priorYear, p.priorYearEvents,
+         p.hudYearEvents, gReadIni(QStringLiteral("Parameters"), QStringLiteral("DBPath"), settings),
+         gReadIni(QStringLiteral("Parameters"), QStringLiteral("FileName"), settings) + QStringLiteral(".raz")});
 }
 
 void appendIssueRow(db::Database& out, const QString& table, const ReconcileProperty& p, const QString& name,
@@ -192,8 +193,8 @@ void writeReconcileDatabase(const std::vector<ReconcileProperty>& properties, co
     for (const ReconcileProperty& p : properties) {
         appendMetaData(out, p, year);
         if (p.hudYearEvents == 0) {
-            appendIssueRow(out, QStringLiteral("MissingHUDEvents"), p, p.name, year, 0,
-                           QStringLiteral("HUDCurrYear"), QStringLiteral("HUDEvents"));
+            appendIssueRow(out, QStringLiteral("MissingHUDEvents"), p, p.name, year, 0, QStringLiteral("HUDCurrYear"),
+                           QStringLiteral("HUDEvents"));
         }
     }
     for (const auto& group : duplicateGroups(properties)) {
@@ -243,10 +244,10 @@ Findings judge(const std::vector<ReconcileProperty>& properties, bool duplicates
 fs::path reconcileFile() { return paths::join(paths::programFolder(), kReconcileFile); }
 
 std::vector<db::TableDef> reconcileTables() {
-    db::TableDef meta = issueTable("MetaData", {countField("NumBINs"), countField("NumUnits"),
-                                                textField("HUDCurrYearData"), textField("PreHUDYearData"),
-                                                countField("NumEventsPreHUDYear"), countField("NumEventsHUDYear"),
-                                                textField("ReportDBFilePath"), textField("ReportDBFileName")});
+    db::TableDef meta = issueTable(
+        "MetaData", {countField("NumBINs"), countField("NumUnits"), textField("HUDCurrYearData"),
+                     textField("PreHUDYearData"), countField("NumEventsPreHUDYear"), countField("NumEventsHUDYear"),
+                     textField("ReportDBFilePath"), textField("ReportDBFileName")});
     db::TableDef missing = issueTable("MissingHUDEvents", {textField("HUDCurrYear"), countField("HUDEvents")});
     db::TableDef dupes = issueTable("DupeProps", {countField("NumBINs"), countField("NumUnits")});
     db::TableDef invalid = issueTable("InvalidProjectID", {countField("NumBINs"), countField("NumUnits")});

@@ -19,11 +19,10 @@ std::vector<PropertyToSend> propertiesInNameOrder(db::Database& report) {
                        "(SELECT COUNT(*) FROM [Buildings] AS b WHERE b.[PropNumber] = p.[PropNumber] AND "
                        "b.[BINFormatStatus] = 'X') AS [BadBins] FROM [Property] AS p ORDER BY [PropName]"));
     for (; !rs.eof(); rs.moveNext()) {
-        properties.push_back({rs.field(QStringLiteral("PropNumber")).toInt(),
-                              rs.field(QStringLiteral("PropName")).toString(),
-                              rs.field(QStringLiteral("PropSiteState")).toString(),
-                              rs.field(QStringLiteral("PINFormatStatus")).toString(),
-                              rs.field(QStringLiteral("BadBins")).toInt()});
+        properties.push_back(
+            {rs.field(QStringLiteral("PropNumber")).toInt(), rs.field(QStringLiteral("PropName")).toString(),
+             rs.field(QStringLiteral("PropSiteState")).toString(),
+             rs.field(QStringLiteral("PINFormatStatus")).toString(), rs.field(QStringLiteral("BadBins")).toInt()});
     }
     return properties;
 }
@@ -99,8 +98,9 @@ Message hudListUnavailable() {
 }
 
 Message badBins(const QString& propertyName, int count) {
-    const QString found = count == 1 ? QStringLiteral("There is (1) BIN that is not correctly formatted.")
-                                     : QStringLiteral("There are (%1) BINs that are not correctly formatted.").arg(count);
+    const QString found = count == 1
+                              ? QStringLiteral("There is (1) BIN that is not correctly formatted.")
+                              : QStringLiteral("There are (%1) BINs that are not correctly formatted.").arg(count);
     return {QStringLiteral("Incorrect BIN Formatting"),
             QStringLiteral("For the Property '") + propertyName + QStringLiteral("'") + kGap + found + kGap +
                 QStringLiteral("While you will be able to send the report file now you will be notified of the issue "

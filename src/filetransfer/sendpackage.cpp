@@ -21,9 +21,9 @@ namespace {
 db::TableDef machineTable() {
     db::TableDef t;
     t.name = QStringLiteral("SysParameters");
-    for (const char* field : {"UserName", "CPUName", "ScreenResolutionClientHeight", "ScreenResolutionClientWidth",
-                              "ScreenResolutionFullHeight", "ScreenResolutionFullWidth", "NumMonitors",
-                              "OperatingSystem", "RAZVersion"}) {
+    for (const char* field :
+         {"UserName", "CPUName", "ScreenResolutionClientHeight", "ScreenResolutionClientWidth",
+          "ScreenResolutionFullHeight", "ScreenResolutionFullWidth", "NumMonitors", "OperatingSystem", "RAZVersion"}) {
         t.fields.push_back({QLatin1String(field), db::FieldType::Text, 255, false, {}});
     }
     return t;

@@ -153,7 +153,8 @@ bool checksPass(db::Database& report) {
     return true;
 }
 
-// The errors the command tells itself: the report file, or a file made from it, cannot be used.
+// The errors the command tells itself: the report file, or a file made from it, cannot be used
+// (missing, in use, locked, not readable).
 bool toldAsAccessError(const AppError& e) {
     int named = e.number;
     switch (e.number) {
@@ -161,6 +162,11 @@ bool toldAsAccessError(const AppError& e) {
         case err::BadFileNameOrNumber:
         case err::FileNotFound:
         case err::DiskError:
+        case err::DbFileNotFound:
+        case err::PathNotValid:
+        case err::FileInUse:
+        case err::CouldNotLock:
+        case err::CannotOpenFile:
             break;
         case 3001:
             named = err::DiskError;

@@ -20,10 +20,11 @@ struct LogRow {
 };
 
 void addLogRow(db::Database& log, const LogRow& row) {
-    log.execute(QStringLiteral("INSERT INTO [TransferLog] ([DateSent], [Status], [OrigFileName], [NewFileName], "
-                               "[PropsSent], [FailureMsg], [FTPErrMsg], [TransmitTime]) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                {row.dateSent, row.status, row.origFileName, row.newFileName, row.propsSent, row.failureMsg,
-                 row.ftpErrMsg, row.transmitTime});
+    log.execute(
+        QStringLiteral("INSERT INTO [TransferLog] ([DateSent], [Status], [OrigFileName], [NewFileName], "
+                       "[PropsSent], [FailureMsg], [FTPErrMsg], [TransmitTime]) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+        {row.dateSent, row.status, row.origFileName, row.newFileName, row.propsSent, row.failureMsg, row.ftpErrMsg,
+         row.transmitTime});
 }
 
 QString withExtension(const SendNames& names) {
@@ -59,38 +60,68 @@ db::TableDef transferLogTable() {
 }
 
 db::Database openTransferLog() {
-    return modZizeVedi::openLogDatabase(modZizeVedi::systemLogPath(), {modZizeVedi::appErrorTable(), transferLogTable()});
+    return modZizeVedi::openLogDatabase(modZizeVedi::systemLogPath(),
+                                        {modZizeVedi::appErrorTable(), transferLogTable()});
 }
 
 void addSuccessRow(db::Database& log, const SendNames& names, const QString& propertiesSent,
                    const QString& transmitTime) {
-    addLogRow(log, {timeNow(), QStringLiteral("Success"), names.reportFileName, sentName(names), propertiesSent, {}, {},
+    addLogRow(log, {timeNow(),
+                    QStringLiteral("Success"),
+                    names.reportFileName,
+                    sentName(names),
+                    propertiesSent,
+                    {},
+                    {},
                     transmitTime});
 }
 
 void addFailureRow(db::Database& log, const SendNames& names, bool cancelled, bool partialDeleted,
                    const QString& ftpError) {
-    const QString fate = partialDeleted
-                             ? QStringLiteral("Partial file deleted from server.")
-                             : ftpError.left(kFailureErrorLength) + QStringLiteral("Partial file NOT deleted from server.");
-    addLogRow(log, {timeNow(), QStringLiteral("Failure"), withExtension(names), sentName(names), QStringLiteral("None"),
-                    cancelled ? QStringLiteral("Transfer cancelled by user.") : QStringLiteral("Other problem"), fate,
+    const QString fate =
+        partialDeleted ? QStringLiteral("Partial file deleted from server.")
+                       : ftpError.left(kFailureErrorLength) + QStringLiteral("Partial file NOT deleted from server.");
+    addLogRow(log, {timeNow(),
+                    QStringLiteral("Failure"),
+                    withExtension(names),
+                    sentName(names),
+                    QStringLiteral("None"),
+                    cancelled ? QStringLiteral("Transfer cancelled by user.") : QStringLiteral("Other problem"),
+                    fate,
                     {}});
 }
 
 void addNoConnectionRow(db::Database& log, const SendNames& names, const QString& ftpError) {
-    addLogRow(log, {timeNow(), QStringLiteral("No Connection"), names.reportFileName, QStringLiteral("None"),
-                    QStringLiteral("None"), {}, ftpError, {}});
+    addLogRow(log, {timeNow(),
+                    QStringLiteral("No Connection"),
+                    names.reportFileName,
+                    QStringLiteral("None"),
+                    QStringLiteral("None"),
+                    {},
+                    ftpError,
+                    {}});
 }
 
 void addNoDisconnectionRow(db::Database& log, const SendNames& names, const QString& ftpError) {
-    addLogRow(log, {timeNow(), QStringLiteral("No Dis-Connection"), names.reportFileName, QString(), QString(),
-                    QStringLiteral("Disconnect command failed"), ftpError, {}});
+    addLogRow(log, {timeNow(),
+                    QStringLiteral("No Dis-Connection"),
+                    names.reportFileName,
+                    QString(),
+                    QString(),
+                    QStringLiteral("Disconnect command failed"),
+                    ftpError,
+                    {}});
 }
 
 void addCompressionFailureRow(db::Database& log, const SendNames& names) {
-    addLogRow(log, {appclock::today(), QStringLiteral("PSI Failure"), withExtension(names), names.packageName, {},
-                    QStringLiteral("File compression failed. File was sent uncompressed."), {}, {}});
+    addLogRow(log, {appclock::today(),
+                    QStringLiteral("PSI Failure"),
+                    withExtension(names),
+                    names.packageName,
+                    {},
+                    QStringLiteral("File compression failed. File was sent uncompressed."),
+                    {},
+                    {}});
 }
 
 QString mSecondsConverter(int seconds) {

@@ -23,7 +23,8 @@ struct SendNames {
 };
 
 // "Success": the upload went through, with the names of the properties sent and the time it took.
-void addSuccessRow(db::Database& log, const SendNames& names, const QString& propertiesSent, const QString& transmitTime);
+void addSuccessRow(db::Database& log, const SendNames& names, const QString& propertiesSent,
+                   const QString& transmitTime);
 // "Failure": the upload did not go through; `cancelled` when the user stopped it, `partialDeleted`
 // when the partial file was removed from the server, else the client's error text on that.
 void addFailureRow(db::Database& log, const SendNames& names, bool cancelled, bool partialDeleted,

@@ -23,13 +23,14 @@ struct PackageCleanUp {
 };
 
 void tellProcessingFailed(const QString& reason) {
-    QString text = QStringLiteral(
-                       "A File Copying error occurred (line 140). File submission to Veltrane was not sucessfull.") +
-                   QStringLiteral("\r\n\r\n") +
-                   QStringLiteral("Probable cause is either a user rights issue(Vista/Windows 7)from trying to copy a "
-                                  "file during this process or invalid characters in the property name such as /  \\  "
-                                  "> or < . Remove any invalid characters that are present in the report file name and "
-                                  "try again.");
+    QString text =
+        QStringLiteral("A File Copying error occurred (line 140). File submission to Veltrane was not sucessfull.") +
+        QStringLiteral("\r\n\r\n") +
+        QStringLiteral(
+            "Probable cause is either a user rights issue(Vista/Windows 7)from trying to copy a "
+            "file during this process or invalid characters in the property name such as /  \\  "
+            "> or < . Remove any invalid characters that are present in the report file name and "
+            "try again.");
     if (!reason.isEmpty()) {
         text += QStringLiteral("\r\n\r\n") + reason;
     }
@@ -56,7 +57,8 @@ void showSendWindow(const QString& reportExt) {
 }  // namespace
 
 void gSendReportPackage(db::Database& report) {
-    db::Recordset properties = report.openRecordset(QStringLiteral("SELECT [PropName] FROM [Property] ORDER BY [PropName]"));
+    db::Recordset properties =
+        report.openRecordset(QStringLiteral("SELECT [PropName] FROM [Property] ORDER BY [PropName]"));
     const QString firstName = properties.eof() ? QString() : properties.field(QStringLiteral("PropName")).toString();
     const bool oneProperty = properties.recordCount() == 1;
     properties.close();
@@ -65,8 +67,8 @@ void gSendReportPackage(db::Database& report) {
         return;
     }
     const QDateTime now = appclock::now();
-    const QString name = sendpackage::packageName(firstName, gState, oneProperty, now,
-                                                  !sendpackage::waitingXMLFiles().empty());
+    const QString name =
+        sendpackage::packageName(firstName, gState, oneProperty, now, !sendpackage::waitingXMLFiles().empty());
     QDir().mkpath(paths::fromPath(sendpackage::uploadedFolder()));
     const sendpackage::Package package = sendpackage::plan(name, gIsMonitor, now.date());
     gTransferFolder = name;

@@ -152,8 +152,7 @@ void frmMain::fillBuildingGrid(int propNumber) {
 // Lists the current building's units; with `lookUpPrevious` the unit that was current (gUnitID)
 // becomes current again at its saved height, otherwise the first one does.
 void frmMain::fillUnitGrid(bool lookUpPrevious) {
-    datUnits.setRecordSource(
-        homesort::unitRecordSource(checkedOption(optSortUnits), gPropNumber, gBldgNumber));
+    datUnits.setRecordSource(homesort::unitRecordSource(checkedOption(optSortUnits), gPropNumber, gBldgNumber));
     datUnits.refresh();
     if (datUnits.isEmpty()) {
         grdUnits->setEnabled(false);

@@ -195,12 +195,4 @@ void HomePageTest::expectWindow(const QString& objectName, std::function<void()>
     }));
 }
 
-QStringList HomePageTest::messageTitles() const {
-    QStringList titles;
-    for (const Prompt& prompt : const_cast<ScriptedUiScope&>(ui)->prompts()) {
-        if (prompt.kind == Prompt::Kind::MsgBox) {
-            titles << prompt.title;
-        }
-    }
-    return titles;
-}
+QStringList HomePageTest::messageTitles() const { return const_cast<ScriptedUiScope&>(ui)->messageTitles(); }

@@ -2,9 +2,9 @@
 // building without units, one without buildings.
 #include <QAction>
 #include <QApplication>
-#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 

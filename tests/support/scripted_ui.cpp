@@ -114,14 +114,18 @@ ScriptedUi::ModalDriver ScriptedUi::rejecting() {
     return shown([](QDialog& dialog) { dialog.reject(); });
 }
 
-QStringList ScriptedUi::messageTexts() const {
-    QStringList texts;
+QStringList ScriptedUi::messageTexts() const { return messageParts(&Prompt::text); }
+
+QStringList ScriptedUi::messageTitles() const { return messageParts(&Prompt::title); }
+
+QStringList ScriptedUi::messageParts(QString Prompt::*part) const {
+    QStringList parts;
     for (const Prompt& prompt : prompts_) {
         if (prompt.kind == Prompt::Kind::MsgBox) {
-            texts << prompt.text;
+            parts << prompt.*part;
         }
     }
-    return texts;
+    return parts;
 }
 
 void ScriptedUi::verifyAllUsed() {

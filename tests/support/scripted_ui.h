@@ -69,7 +69,8 @@ public:
 
     // Everything shown so far, in order.
     const std::vector<Prompt>& prompts() const { return prompts_; }
-    QStringList messageTexts() const;  // the texts of the message boxes shown, in order
+    QStringList messageTexts() const;   // the texts of the message boxes shown, in order
+    QStringList messageTitles() const;  // ... and their titles
     // Targets handed to shellOpen (nothing is ever opened); its answer can be set.
     const QStringList& shellOpened() const { return shellOpened_; }
     void setShellOpenResult(bool result) { shellOpenResult_ = result; }
@@ -105,6 +106,7 @@ private:
 
     // The queued answer for `prompt`, or nothing (after a test failure) when it was not expected.
     std::optional<Expectation> take(const Prompt& prompt);
+    QStringList messageParts(QString Prompt::*part) const;
     QString fileDialog(Prompt::Kind kind, const ui::FileDialogRequest& request);
 
     std::deque<Expectation> queue_;

@@ -26,7 +26,6 @@ const QString kHostile[] = {
     "",
 };
 
-
 TEST_F(DbSql, HostileTextsRoundTripAsData) {
     for (const auto& text : kHostile) {
         SCOPED_TRACE(text.toStdString());

@@ -1,0 +1,181 @@
+#include "transfer_fixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "common/globals.h"
+#include "common/reportschema.h"
+#include "common/settings.h"
+#include "errortrap/modZizeVedi_state.h"
+#include "platform/clock.h"
+#include "platform/ini.h"
+#include "platform/paths.h"
+#include "support/local_ftp_server.h"
+#include "test_config.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The template is made once per run; each test copies it.
+const fs::path& transferMasterFile() {
+    static QTemporaryDir dir;
+    static const fs::path made = [] {
+        const fs::path path = paths::toPath(dir.path()) / "Master.raz";
+        createReportFile(path, fs::path(DOVREKIN_DATA_DIR) / "us-counties-fips.csv");
+        return path;
+    }();
+    return made;
+}
+
+}  // namespace
+
+void resetTransferState() {
+    gDBFullPath.clear();
+    gCAMode = false;
+    gIsMonitor = false;
+    gState.clear();
+    gPropNumber = 0;
+    gProjectID.clear();
+    gPropertyName.clear();
+    gReportingYear.clear();
+    gFTPServerName.clear();
+    gFTPPort = 0;
+    gFTPMode = 0;
+    gTransferFileName.clear();
+    gTransferLocalFile.clear();
+    gTransferFolder.clear();
+    gTransferExt.clear();
+    gTransferOK = false;
+    gTransferLogMode.clear();
+    gShowMode.clear();
+    gAddEditMode.clear();
+    gPropPicked = false;
+    gSelectedProjectID.clear();
+    gSelectedPropName.clear();
+    gValidationRun = false;
+}
+
+TransferTest::TransferTest() {
+    modZizeVedi::resetTrap();
+    resetTransferState();
+    fs::create_directories(folder.file(QStringLiteral("Reports")));
+    report = folder.copyIn(transferMasterFile(), QStringLiteral("Reports/Oak Court.raz"));
+    gDBFullPath = paths::fromPath(report);
+    gReportingYear = QStringLiteral("2024");
+    setting(QStringLiteral("Parameters"), QStringLiteral("DBPath"), paths::fromPath(report.parent_path()));
+    setting(QStringLiteral("Parameters"), QStringLiteral("FileName"), QStringLiteral("Oak Court"));
+    useDeadServer();
+}
+
+TransferTest::~TransferTest() {
+    resetTransferState();
+    appclock::setNow({});
+    modZizeVedi::resetTrap();
+}
+
+int TransferTest::property(const QString& name, const QString& projectID, const QString& state) {
+    db::Database db = db::Database::open(report);
+    db.execute(
+        QStringLiteral("INSERT INTO [Property] ([PropName], [ProjectID], [PropSiteState], [PropSiteAdd1], "
+                       "[PropSiteCity]) VALUES (?, ?, ?, '1 Main St', 'Fresno')"),
+        {name.isNull() ? db::Value() : db::Value(name), projectID, state.isNull() ? db::Value() : db::Value(state)});
+    return static_cast<int>(db.lastInsertId());
+}
+
+void TransferTest::building(int prop, const QString& bin, bool badFormat) {
+    execute(QStringLiteral("INSERT INTO [Buildings] ([PropNumber], [BldgNumber], [BldgState], [BINFormatStatus]) "
+                           "VALUES (?, ?, 'CA', ?)"),
+            {prop, bin, badFormat ? db::Value(QStringLiteral("X")) : db::Value()});
+}
+
+void TransferTest::unit(int prop, const QString& bin, const QString& unitID) {
+    execute(QStringLiteral("INSERT INTO [Units] ([PropNumber], [BldgNumber], [UnitID]) VALUES (?, ?, ?)"),
+            {prop, bin, unitID});
+}
+
+void TransferTest::certification(int prop, const QString& bin, const QString& unitID, const QString& date,
+                                 bool inactive) {
+    const long long number =
+        value(QStringLiteral("SELECT COUNT(*) FROM [UnitEvents] WHERE [PropNumber] = ?"), {prop}).toLongLong() + 1;
+    execute(QStringLiteral("INSERT INTO [UnitEvents] ([PropNumber], [BldgNumber], [UnitID], [EventDate], [EventType], "
+                           "[EventNumber], [IncAvgNotActive]) VALUES (?, ?, ?, ?, 'R', ?, ?)"),
+            {prop, bin, unitID, date, number, inactive});
+}
+
+int TransferTest::completeProperty(const QString& name, const QString& projectID, const QString& state) {
+    const int prop = property(name, projectID, state);
+    const QString bin = QStringLiteral("CA-10-%1").arg(prop, 5, 10, QLatin1Char('0'));
+    building(prop, bin);
+    unit(prop, bin, QStringLiteral("101"));
+    certification(prop, bin, QStringLiteral("101"), QStringLiteral("2024-03-01"));
+    return prop;
+}
+
+void TransferTest::execute(const QString& sql, const db::Params& params) {
+    db::Database::open(report).execute(sql, params);
+}
+
+db::Value TransferTest::value(const QString& sql, const db::Params& params) {
+    return db::Database::open(report).scalar(sql, params);
+}
+
+QByteArray TransferTest::reportBytes() const {
+    QFile file(paths::fromPath(report));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeStateList(const fs::path& file, statelist::Kind kind, const QStringList& numbers) {
+    fs::remove(file);
+    db::Database list = db::Database::create(file);
+    QStringList columns;
+    for (const QString& field : statelist::requiredFields(kind)) {
+        columns << QStringLiteral("[%1] TEXT").arg(field);
+    }
+    const QString table = statelist::listTableName(kind);
+    list.execute(QStringLiteral("CREATE TABLE [%1] (%2)").arg(table, columns.join(QStringLiteral(", "))));
+    for (const QString& number : numbers) {
+        list.execute(QStringLiteral("INSERT INTO [%1] ([CTCACNumber], [ProjectName]) VALUES (?, ?)").arg(table),
+                     {number, QStringLiteral("Project ") + number});
+    }
+}
+
+QByteArray stateListBytes(statelist::Kind kind, const QStringList& numbers) {
+    QTemporaryDir dir;
+    const fs::path file = paths::toPath(dir.path()) / "list.dat";
+    writeStateList(file, kind, numbers);
+    QFile read(paths::fromPath(file));
+    return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
+}
+
+void TransferTest::caList(const QStringList& numbers) {
+    writeStateList(folder.file(QStringLiteral("CAProps.dat")), statelist::Kind::CA, numbers);
+}
+
+void TransferTest::razList(const QStringList& numbers) {
+    writeStateList(folder.file(QStringLiteral("RAZProps.dat")), statelist::Kind::RAZ, numbers);
+}
+
+void TransferTest::setting(const QString& section, const QString& key, const QString& value) {
+    ini::write(section, key, value, folder.file(QStringLiteral("Quarnelis.ini")));
+}
+
+QString TransferTest::readSetting(const QString& section, const QString& key) {
+    return ini::read(section, key, QString(), folder.file(QStringLiteral("Quarnelis.ini")));
+}
+
+void TransferTest::useServer(const LocalFtpServer& server) {
+    setting(QStringLiteral("FTPConfig"), QStringLiteral("ServerName"), QStringLiteral("127.0.0.1"));
+    setting(QStringLiteral("FTPConfig"), QStringLiteral("Port"), QString::number(server.port()));
+    setting(QStringLiteral("FTPConfig"), QStringLiteral("Mode"), QStringLiteral("1"));
+    setting(QStringLiteral("FTPConfig"), QStringLiteral("UserName"), server.user());
+    setting(QStringLiteral("FTPConfig"), QStringLiteral("Password"), server.password());
+    setting(QStringLiteral("FTPConfig"), QStringLiteral("ListPassword"), server.password());
+    readFTPSettings();
+}
+
+void TransferTest::useDeadServer() {
+    setting(QStringLiteral("FTPConfig"), QStringLiteral("ServerName"), QStringLiteral("127.0.0.1"));
+    setting(QStringLiteral("FTPConfig"), QStringLiteral("Port"), QString::number(LocalFtpServer::closedPort()));
+    readFTPSettings();
+}

@@ -1,0 +1,89 @@
+// The home page's part in the CTCAC# reconciliation: the banner while it runs, the issue controls
+// it shows or hides, "Show Issues" with its sort, and "Validate CTCAC IDs".
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "common/globals.h"
+#include "homepage_fixture.h"
+#include "platform/db/database.h"
+
+namespace {
+
+class TransferHome : public HomePageTest {
+public:
+    void SetUp() override {
+        HomePageTest::SetUp();
+        gCAMode = true;
+        ReportRows rows(reportFile("Oak Court"));
+        const int prop = rows.property("Alder Court", "20/50", "CA");
+        rows.set("UPDATE [Property] SET [ProjectID] = 'CA-2016-123' WHERE [PropNumber] = ?", {prop});
+        rows.close();
+        settingsNameFile("Oak Court");
+    }
+    void listNumbers(const QStringList& numbers) {
+        db::Database list = db::Database::open(program.file(QStringLiteral("CAProps.dat")));
+        list.execute(QStringLiteral("DELETE FROM [CAProps]"));
+        for (const QString& number : numbers) {
+            list.execute(QStringLiteral("INSERT INTO [CAProps] ([CTCACNumber]) VALUES (?)"), {number});
+        }
+    }
+    bool issueControlsShown() {
+        const frmMain& w = window();
+        EXPECT_EQ(w.cmdValidateProjectID->isEnabled(), !w.cmdValidateProjectID->isHidden());
+        EXPECT_EQ(w.cmdValidateProjectIDHelp->isHidden(), w.cmdValidateProjectID->isHidden());
+        return !w.cmdValidateProjectID->isHidden();
+    }
+};
+
+TEST_F(TransferHome, AStartWithIssuesShowsTheIssueControls) {
+    start();
+    EXPECT_TRUE(issueControlsShown());
+    EXPECT_TRUE(window().Timer3->isActive());
+    EXPECT_TRUE(window().lblDeadline[0]->isHidden());
+    EXPECT_FALSE(window().lblDeadline[1]->isHidden());
+    EXPECT_EQ(window().lblDeadline[1]->text(), "  2023/24 Collection Schedule: August 25, 2025  TO  October 31, 2025 ");
+    EXPECT_TRUE(messageTitles().isEmpty());
+}
+
+TEST_F(TransferHome, ShowIssuesReconcilesAgainAndListsThePropertiesWithIssuesFirst) {
+    {
+        ReportRows rows(reportsFolder() / "Oak Court.raz");
+        rows.building(1, "CA-10-00001");
+        rows.unit(1, "CA-10-00001", "101");
+        rows.certification(1, "CA-10-00001", "101", "2024-02-01");
+        const int zinnia = rows.property("Zinnia Gardens", "20/50", "CA");
+        rows.set("UPDATE [Property] SET [ProjectID] = 'CA-2099-999' WHERE [PropNumber] = ?", {zinnia});
+    }
+    listNumbers({QStringLiteral("CA-2016-123")});
+    start();
+    ASSERT_TRUE(issueControlsShown());
+    ASSERT_EQ(window().datProperty.value(0, QStringLiteral("PropName")).toString(), "Alder Court");
+    window().cmdValidateProjectID->click();
+    EXPECT_TRUE(issueControlsShown());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(window().optSortProperty[i]->isChecked()) << i;
+    }
+    EXPECT_EQ(window().datProperty.value(0, QStringLiteral("PropName")).toString(), "Zinnia Gardens");
+    EXPECT_TRUE(messageTitles().isEmpty());
+}
+
+TEST_F(TransferHome, ACleanFileHidesTheControlsAndSaysSo) {
+    start();
+    ASSERT_TRUE(issueControlsShown());
+    {
+        ReportRows rows(reportsFolder() / "Oak Court.raz");
+        rows.building(1, "CA-10-00001");
+        rows.unit(1, "CA-10-00001", "101");
+        rows.certification(1, "CA-10-00001", "101", "2024-02-01");
+    }
+    listNumbers({QStringLiteral("CA-2016-123")});
+    ui->expectMsgBox(ui::vbOK, QStringLiteral("No Issues Found"), QStringLiteral("No Issues Found"));
+    window().mnuFileTransferValidateProjectID->trigger();
+    EXPECT_FALSE(issueControlsShown());
+    EXPECT_TRUE(window().lblHasIssues->isHidden());
+}
+
+}  // namespace
