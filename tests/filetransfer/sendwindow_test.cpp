@@ -10,7 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
+#include <functional>
 
 #include "common/globals.h"
 #include "filetransfer/frmFTP.h"
@@ -137,21 +137,21 @@ TEST_F(SendWindow, CancelDuringAThrottledUpload) {
     for (const int answer : {ui::vbNo, ui::vbYes}) {
         SCOPED_TRACE(answer);
         auto window = open();
-        // Cancel Transfer is pressed while bytes are on the way: the window lets events run.
-        QTimer press;
-        press.setInterval(50);
-        QObject::connect(&press, &QTimer::timeout, [&] {
-            if (window->cmdCancelTransfer->isEnabled() && window->pb->value() > 0) {
-                press.stop();
+        // Cancel Transfer is pressed while bytes are on the way, as the window lets events run then.
+        const std::function<void(int)> progress = window->ftpControl.OnTransfer;
+        bool pressed = false;
+        window->ftpControl.OnTransfer = [&](int percent) {
+            progress(percent);
+            if (!pressed && window->cmdCancelTransfer->isEnabled()) {
+                pressed = true;
                 window->cmdCancelTransfer->click();
             }
-        });
-        press.start();
+        };
         ui->expectMsgBox(answer, QStringLiteral("Are you sure you want to cancel the file submission process?"),
                          QStringLiteral("Verify Cancel Transfer"));
         if (answer == ui::vbNo) {
             // The upload goes on to the end.
-            package = QByteArray(160 * 1024, 'p');
+            package = QByteArray(64 * 1024, 'p');
             ui->expectMsgBox(ui::vbOK, {}, QStringLiteral("Transfer Successful"));
             expectTransferLogWindow();
         } else {
