@@ -153,12 +153,22 @@ void frmUnitsCAEvent::showNoCertification() {
     datOtherPrograms.refresh();
 }
 
+// The stored totals of rent assistance of the unit's certifications made whole.
+void frmUnitsCAEvent::mCalcRentAssist() {
+    fsTrapped(QStringLiteral("frmUnitsCAEvent"), QStringLiteral("Sub mCalcRentAssist"),
+              [this] { tic::calcRentAssist(dbReport, unitentry::currentUnitKey()); });
+}
+
 void frmUnitsCAEvent::applyEditionLayout() {
     lblTIC->setText(gCAMode ? QStringLiteral("CTCAC TENANT DEMOGRAPHIC & INCOME CERTIFICATION")
                             : QStringLiteral("TENANT INCOME & DEMOGRAPHIC CERTIFICATION"));
     lblProjectID->setText(gCAMode ? QStringLiteral("CTCAC #:") : QStringLiteral("Project ID:"));
     picMemberNotice->setVisible(!gCAMode);
     cmdOccupancyHelp->setVisible(!gCAMode);
+    if (cmdClearOptionCntrls[3] != nullptr) {
+        // The LIHTC status can be cleared in Hawaii only.
+        cmdClearOptionCntrls[3]->setVisible(gState == QLatin1String("HI"));
+    }
 }
 
 void frmUnitsCAEvent::applyHawaiiLayouts() {

@@ -42,7 +42,8 @@
 //   mSelfCert("ON"/"OFF")          the self-certification layout
 //   mSetRHTF()                     at the load of a Hawaii property
 //   mRowColChange_Member[_CA]()    after the members list was read again
-//   cmdMember_Click(index)         the member commands (the entry checks call index 0)
+//   cmdMember_Click(index)         the member commands (the entry checks call index 0); after the
+//                                  member form it calls mRowColChange_Event() and afterChildWindow()
 // The data binding (bindCertification) fills every control bound to a UnitEvents field from the
 // current row; the entries (certificationEntries) read every control the checks and the save
 // need. Both are the window's, in frmUnitsCAEvent_show.cpp; a section with a new bound control adds

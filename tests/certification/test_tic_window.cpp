@@ -469,3 +469,25 @@ TEST_F(TicWindow, ARenamedUnitKeepsItsCertificationsInTheWindow) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM [UnitEvents] WHERE [UnitID] = '101A'"), 1);
     EXPECT_TRUE(w.cmdEditCert[1]->isEnabled());
 }
+
+TEST_F(TicWindow, TheCaliforniaEditionTitlesItsWindowAndSetsUnitTypesAtClose) {
+    gCAMode = true;
+    const auto c = addCertification(kUnit, QDate(2024, 6, 1), "R", 1, true, "Ames, Ann");
+    addMember(c, "1111", 1, true, "Ames", "Ann");
+    frmUnitsCAEvent& w = open();
+    EXPECT_EQ(w.lblTIC->text(), "CTCAC TENANT DEMOGRAPHIC & INCOME CERTIFICATION");
+    EXPECT_EQ(w.lblProjectID->text(), "CTCAC #:");
+    EXPECT_FALSE(w.picMemberNotice->isVisible());
+    EXPECT_FALSE(w.cmdOccupancyHelp->isVisible());
+    EXPECT_EQ(w.fraLIHTCCertDates->title(), "THIF Only");
+
+    w.cmdEditCert[1]->click();
+    w.chkOtherProgram[0]->setChecked(true);
+    w.optUnitType[0]->setChecked(true);  // what "a. Tax Credit" selects
+    w.cboFederalIncomeDesignation->setCurrentText("60");
+    w.cmdEditCert[1]->click();
+    ASSERT_EQ(w.state().mode(), tic::TicMode::Idle);
+    db().execute("UPDATE [UnitEvents] SET [UnitType] = NULL");
+    w.cmdClose->click();
+    EXPECT_EQ(field(c, "UnitType").toString(), "LI");
+}
