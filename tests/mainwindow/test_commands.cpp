@@ -179,4 +179,18 @@ TEST_F(Commands, WithoutAReportFileEveryCommandDoesNothing) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM [Property]"), 2);
 }
 
+// The certification window opened from the home page: what its Close wrote shows in the unit grid.
+TEST_F(Commands, TheUnitGridShowsWhatTheCertificationWindowWroteOnClose) {
+    ReportRows(file).set("UPDATE [UnitEvents] SET [EventType] = 'MO' WHERE [UnitID] = '101'");
+    start();
+    ui->expectModal(ScriptedUi::shown([](QDialog& tic) {
+        EXPECT_EQ(tic.objectName(), "frmUnitsCAEvent");
+        tic.findChild<QPushButton*>("cmdClose")->click();
+    }));
+    window().cmdUnit_Click(3);
+    EXPECT_TRUE(gDataChanged);
+    EXPECT_EQ(gUnitID, "101");
+    EXPECT_TRUE(window().datUnits.field("isVacant").toBool()) << "a move out of the reporting year";
+}
+
 }  // namespace
