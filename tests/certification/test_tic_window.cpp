@@ -491,3 +491,40 @@ TEST_F(TicWindow, TheCaliforniaEditionTitlesItsWindowAndSetsUnitTypesAtClose) {
     w.cmdClose->click();
     EXPECT_EQ(field(c, "UnitType").toString(), "LI");
 }
+
+TEST_F(TicWindow, TheNoticesHelpAndTheSourceFrame) {
+    addCertification(kUnit, QDate(2024, 6, 1), "R", 1, true, "Ames, Ann");
+    gMinSetAsideElection = 50;
+    frmUnitsCAEvent& w = open();
+    ui->expectMsgBox(ui::vbOK, "The occupancy count can no longer be manually entered.", "Occupancy Count");
+    w.cmdOccupancyHelp_Click();
+    ui->expectMsgBox(ui::vbOK, "Minimum Federal Income set-aside of  (50%) then", "Deeper Income Restriction");
+    w.cmdSetAsideHelp_Click(0);
+    w.lblFedIncDesignationType->setText("Average Income Election");
+    ui->expectMsgBox(ui::vbOK, "When using 'Average Income'", "Using Income Designation");
+    w.cmdSetAsideHelp_Click(0);
+    ui->expectMsgBox(ui::vbOK, "A deeper Non-Federal Rent Restriction can be set here.", "Deeper Rent Restriction");
+    w.cmdSetAsideHelp_Click(1);
+    w.cmdHelp_Click(0);
+    w.cmdHelp_Click(2);
+    EXPECT_EQ(ui->shellOpened().size(), 2);
+    EXPECT_TRUE(ui->shellOpened().at(0).endsWith("#video12"));
+    w.cmdShowTab2_Click();
+    EXPECT_EQ(w.tabDetails->currentIndex(), 2);
+
+    // The source frame rests the commands and the sections; a choice records its code and closes it.
+    w.cmdEditCert[1]->click();
+    w.txtSourceOfFedRentAssist->setText("5");
+    w.cmdSourceOfFedRentAssist_Click(0);
+    EXPECT_TRUE(w.fraSourceOfFedAssist->isVisible());
+    EXPECT_TRUE(w.optSourceFedAssist[5]->isChecked());
+    EXPECT_FALSE(w.tabDetails->isEnabled());
+    EXPECT_FALSE(w.cmdEditCert[1]->isEnabled());
+    w.optSourceFedAssist[3]->click();
+    EXPECT_FALSE(w.fraSourceOfFedAssist->isVisible());
+    EXPECT_EQ(w.txtSourceOfFedRentAssist->text(), "3");
+    EXPECT_EQ(w.txtSourceOfFedRentAssistDescription->text(), "3 - Public Housing Operating Subsidy");
+    EXPECT_TRUE(w.tabDetails->isEnabled());
+    EXPECT_TRUE(w.cmdEditCert[1]->isEnabled());
+    EXPECT_FALSE(w.cmdEditCert[2]->isEnabled()) << "still editing: no delete";
+}
