@@ -125,7 +125,7 @@ db::Params ticketValues(const Ticket& t) {
             t.property,
             t.dateTime,
             t.ftpConnectError,
-            QString()};
+            t.ftpUploadError};
 }
 
 void copyRequests(db::Database& master, db::Database& ticket, const QString& table, const QStringList& columns) {

@@ -43,7 +43,9 @@ struct Ticket {
     QString howToSendProperties;
     bool software = false, training = false, historical = false, property = false;
     QString dateTime;
-    QString ftpConnectError;  // why the previous try could not connect, if one failed
+    // Why the previous try of this request could not connect or upload, if it failed.
+    QString ftpConnectError;
+    QString ftpUploadError;
 };
 
 // Writes the ticket file afresh in one transaction: the ticket row and every row of the master's

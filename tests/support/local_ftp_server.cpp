@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QProcess>
 
+#include "platform/ini.h"
 #include "platform/paths.h"
 #include "test_config.h"
 
@@ -113,4 +114,16 @@ int LocalFtpServer::closedPort() {
     }
     ::close(fd);  // bound but never listening: connections to it are refused
     return port;
+}
+
+void LocalFtpServer::writeProgramSettings(const std::filesystem::path& settingsFile, int port) const {
+    const std::pair<const char*, QString> keys[] = {{"ServerName", QStringLiteral("127.0.0.1")},
+                                                    {"Port", QString::number(port != 0 ? port : port_)},
+                                                    {"Mode", QStringLiteral("1")},
+                                                    {"UserName", user()},
+                                                    {"Password", password()},
+                                                    {"ListPassword", password()}};
+    for (const auto& [key, value] : keys) {
+        ini::write(QStringLiteral("FTPConfig"), QLatin1String(key), value, settingsFile);
+    }
 }

@@ -36,6 +36,10 @@ public:
     QByteArray readFile(const QString& name) const;
     bool exists(const QString& name) const;
 
+    // Writes [FTPConfig] of the settings file `settingsFile` so that the program's account (both
+    // passwords) reaches this server on 127.0.0.1, or `port` there when given.
+    void writeProgramSettings(const std::filesystem::path& settingsFile, int port = 0) const;
+
     // A port on 127.0.0.1 where nothing listens.
     static int closedPort();
 

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "common/settings.h"
-#include "platform/ini.h"
 #include "support/local_ftp_server.h"
 #include "support/techsupportdb.h"
 #include "support/temp_program_folder.h"
@@ -12,15 +11,7 @@ namespace {
 
 class TicketUpload : public ::testing::Test {
 protected:
-    void account(int port) {
-        for (const auto& [key, value] : {std::pair<const char*, QString>{"ServerName", "127.0.0.1"},
-                                         {"Port", QString::number(port)},
-                                         {"Mode", "1"},
-                                         {"UserName", server.user()},
-                                         {"ListPassword", server.password()}}) {
-            ini::write("FTPConfig", key, value, folder.file(kSettingsIni));
-        }
-    }
+    void account(int port) { server.writeProgramSettings(folder.file(kSettingsIni), port); }
 
     TempProgramFolder folder;
     LocalFtpServer server;
