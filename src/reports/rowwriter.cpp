@@ -1,0 +1,48 @@
+#include "reports/rowwriter.h"
+
+#include <QStringList>
+
+#include "platform/db/connection.h"
+
+namespace reportdb {
+
+RowWriter::RowWriter(db::Database& database, const db::TableDef& table) : table_(table.name) {
+    QStringList names;
+    QStringList marks;
+    for (const db::FieldDef& field : table.fields) {
+        columns_.insert(field.name, static_cast<int>(names.size()));
+        names << db::quoteName(field.name);
+        marks << QStringLiteral("?");
+    }
+    database.connection().beforeWrite();
+    insert_ = std::make_unique<db::Statement>(database.connection(),
+                                              QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                                  .arg(db::quoteName(table.name), names.join(QStringLiteral(", ")),
+                                                       marks.join(QStringLiteral(", "))));
+}
+
+RowWriter::Row& RowWriter::Row::set(const QString& column, const db::Value& value) {
+    const auto at = writer_->columns_.constFind(column);
+    if (at == writer_->columns_.constEnd()) {
+        throw AppError(err::ItemNotInCollection, writer_->table_ + QLatin1Char('.') + column);
+    }
+    values_[static_cast<std::size_t>(*at)] = value;
+    return *this;
+}
+
+bool RowWriter::add(const Row& row) {
+    try {
+        insert_->bind(row.values_);
+        insert_->run();
+        insert_->reset();
+        return true;
+    } catch (const AppError& e) {
+        insert_->reset();
+        if (e.number == err::DuplicateKey || e.number == err::RelatedRecordRequired) {
+            return false;
+        }
+        throw;
+    }
+}
+
+}  // namespace reportdb
