@@ -28,6 +28,13 @@ Fields merged(Fields base, const Fields& extra) {
     return base;
 }
 
+void expectColumns(const RowText& row, const Expected& expected) {
+    for (const auto& [name, value] : expected) {
+        ASSERT_TRUE(row.count(name)) << name.toStdString();
+        EXPECT_EQ(shown(row.at(name)), value) << name.toStdString();
+    }
+}
+
 QString shown(const db::Value& value) { return value.isNull() ? QStringLiteral("<null>") : value.toString(); }
 
 void ReportFileTest::SetUpTestSuite() {

@@ -67,7 +67,12 @@ private:
     db::Database db_;
 };
 
+// Expected columns of a row read back: column -> value as shown() gives it.
+using Expected = std::vector<std::pair<QString, QString>>;
+void expectColumns(const RowText& row, const Expected& expected);
+
 // Fields with `extra` laid over `base` (same name: extra wins).
 Fields merged(Fields base, const Fields& extra);
 // A value's text for comparisons, "<null>" for Null.
 QString shown(const db::Value& value);
+inline const QString kNull = QStringLiteral("<null>");

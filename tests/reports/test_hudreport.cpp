@@ -13,14 +13,14 @@ namespace {
 
 using hudreport::Build;
 
-const QString kBin = QStringLiteral("TX-24-00001");
+const QString kHudBin = QStringLiteral("TX-24-00001");
 
 class HudReport : public ReportFileTest {
 protected:
     void SetUp() override {
         ReportFileTest::SetUp();
         prop = addProperty("Oak Court", "TX-P1");
-        addBuilding(prop, kBin);
+        addBuilding(prop, kHudBin);
     }
 
     void build(Build which = Build::AllCertifications, bool allProperties = true, int propNumber = 0,
@@ -50,21 +50,13 @@ protected:
     }
 
     CertKey cert(const QString& unit, const QDate& date, const QString& type = "MI", int number = 1) {
-        return CertKey{prop, kBin, unit, date, type, number};
+        return CertKey{prop, kHudBin, unit, date, type, number};
     }
 
     int prop = 0;
 };
 
-// A table of expectations: column -> value as shown ("<null>" for a column left unset).
-using Expected = std::vector<std::pair<QString, QString>>;
 
-void expectColumns(const RowText& row, const Expected& expected) {
-    for (const auto& [name, value] : expected) {
-        ASSERT_TRUE(row.count(name)) << name.toStdString();
-        EXPECT_EQ(shown(row.at(name)), value) << name.toStdString();
-    }
-}
 
 TEST_F(HudReport, PropertyRowsCarryThePeriodOfTheHudYearAndAShortenedAddress) {
     const QString longAddress = QString(120, QLatin1Char('a'));
@@ -105,9 +97,9 @@ TEST_F(HudReport, BuildingColumns) {
 }
 
 TEST_F(HudReport, UnitColumnsAndOrder) {
-    addUnit(prop, kBin, "2", {{"NumOfBedrooms", 0}, {"SquareFootage", db::Value()}, {"isVacant", true}});
-    addUnit(prop, kBin, "10", {{"NumOfBedrooms", db::Value()}, {"SquareFootage", 0}});
-    addUnit(prop, kBin, "1A", {{"NumOfBedrooms", 3}, {"SquareFootage", 950}});
+    addUnit(prop, kHudBin, "2", {{"NumOfBedrooms", 0}, {"SquareFootage", db::Value()}, {"isVacant", true}});
+    addUnit(prop, kHudBin, "10", {{"NumOfBedrooms", db::Value()}, {"SquareFootage", 0}});
+    addUnit(prop, kHudBin, "1A", {{"NumOfBedrooms", 3}, {"SquareFootage", 950}});
     build();
     const auto units = target("SELECT * FROM [Units] ORDER BY rowid");
     ASSERT_EQ(units.size(), 3u);
@@ -134,7 +126,7 @@ TEST_F(HudReport, AReportFileWithoutPropertiesLeavesEveryDataTableEmpty) {
 
 TEST_F(HudReport, CertificationsOfTheYearActiveNewestFirstThenByUnit) {
     for (const char* unit : {"101", "102", "201"}) {
-        addUnit(prop, kBin, unit);
+        addUnit(prop, kHudBin, unit);
     }
     addCertification(cert("102", {2024, 3, 15}));
     addCertification(cert("201", {2024, 6, 1}));
@@ -155,8 +147,8 @@ TEST_F(HudReport, SelectedPropertyAndMissingDataBuildTakeOnlyTheirRows) {
     const int other = addProperty("Pine Row", "TX-P2");
     addBuilding(other, "TX-24-00002", {{"HUDMissingData", "X"}});
     addBuilding(prop, "TX-24-00003", {{"HUDMissingData", "XX"}});
-    addUnit(prop, kBin, "101", {{"HUDMissingData", "X"}});
-    addUnit(prop, kBin, "102");
+    addUnit(prop, kHudBin, "101", {{"HUDMissingData", "X"}});
+    addUnit(prop, kHudBin, "102");
     addUnit(other, "TX-24-00002", "101", {{"HUDMissingData", "X"}});
     addCertification(cert("101", {2024, 2, 1}), {{"HUDMissingData", "X"}});
     addCertification(cert("102", {2024, 2, 1}), {{"HUDMissingData", "XX"}});
@@ -278,7 +270,7 @@ TEST_F(HudReport, CertificationColumns) {
     int n = 0;
     for (const CertCase& c : cases) {
         const QString unit = QStringLiteral("U%1").arg(++n, 2, 10, QLatin1Char('0'));
-        addUnit(prop, kBin, unit, {{"isVacant", c.vacant}});
+        addUnit(prop, kHudBin, unit, {{"isVacant", c.vacant}});
         const CertKey key = addCertification(cert(unit, {2024, 5, 1}, c.type), c.source);
         for (const auto& [name, status] : c.programs) {
             addOtherProgram(key, name, status);
@@ -343,7 +335,7 @@ TEST_F(HudReport, MemberColumns) {
     int n = 0;
     for (const MemberCase& c : cases) {
         const QString unit = QStringLiteral("M%1").arg(++n, 2, 10, QLatin1Char('0'));
-        addUnit(prop, kBin, unit, {{"isVacant", c.vacant}});
+        addUnit(prop, kHudBin, unit, {{"isVacant", c.vacant}});
         const CertKey key = addCertification(cert(unit, {2024, 5, 1}, "R"));
         QString memberID = QStringLiteral("m%1").arg(n);
         for (const auto& [field, value] : c.source) {
@@ -369,8 +361,8 @@ TEST_F(HudReport, MemberColumns) {
 }
 
 TEST_F(HudReport, MembersFollowTheirCertificationInMemberOrder) {
-    addUnit(prop, kBin, "101");
-    addUnit(prop, kBin, "102");
+    addUnit(prop, kHudBin, "101");
+    addUnit(prop, kHudBin, "102");
     const CertKey household = addCertification(cert("101", {2024, 5, 1}), {{"HUDMissingData", "X"}});
     addCertification(cert("102", {2024, 5, 1}), {{"HUDMissingData", "X"}});
     addMember(household, "3333", 3, {{"Relationship", "L"}});
@@ -390,7 +382,7 @@ TEST_F(HudReport, MembersFollowTheirCertificationInMemberOrder) {
 TEST_F(HudReport, ARowTheDatabaseRefusesIsLeftOutAndTheOthersStay) {
     addProperty("Oak Court", "TX-P9");
     addProperty("Pine Row", "TX-P2");
-    addUnit(prop, kBin, "101");
+    addUnit(prop, kHudBin, "101");
     {
         db::Database hud = reportdb::open(reportdb::Which::HUDAll);
         hud.execute("CREATE UNIQUE INDEX [OneName] ON [Property] ([PropName])");
@@ -401,7 +393,7 @@ TEST_F(HudReport, ARowTheDatabaseRefusesIsLeftOutAndTheOthersStay) {
 }
 
 TEST_F(HudReport, AHudYearThatIsNoYearFailsAndLeavesTheDatabaseEmpty) {
-    addUnit(prop, kBin, "101");
+    addUnit(prop, kHudBin, "101");
     build();
     ASSERT_FALSE(target("SELECT * FROM [Units]").empty());
     try {
