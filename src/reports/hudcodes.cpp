@@ -14,15 +14,21 @@ struct Word {
 
 template <std::size_t N>
 QString lookUp(const Word (&words)[N], const QString& code) {
-    const auto found = std::find_if(std::begin(words), std::end(words),
-                                    [&](const Word& w) { return code == QLatin1String(w.code); });
+    const auto found =
+        std::find_if(std::begin(words), std::end(words), [&](const Word& w) { return code == QLatin1String(w.code); });
     return found == std::end(words) ? QString() : QString::fromLatin1(found->text);
 }
 
 constexpr Word kEventNames[] = {
-    {"MI", "Move-In"},       {"TI", "Transfer-In"},           {"MO", "Move-Out"},
-    {"TO", "Transfer-Out"},  {"IC", "Initial Certification"}, {"R", "Recertification"},
-    {"SELF", "Self Certification"}, {"IR", "Interim Certification"}, {"GR", "Gross Rent"},
+    {"MI", "Move-In"},
+    {"TI", "Transfer-In"},
+    {"MO", "Move-Out"},
+    {"TO", "Transfer-Out"},
+    {"IC", "Initial Certification"},
+    {"R", "Recertification"},
+    {"SELF", "Self Certification"},
+    {"IR", "Interim Certification"},
+    {"GR", "Gross Rent"},
     {"A", "Adjustment"},
 };
 
@@ -42,22 +48,35 @@ constexpr Word kTaxCredits[] = {{"1", "Allocated 4%"}, {"2", "Allocated 9%"}, {"
 constexpr Word kIncomeStatuses[] = {{"1", "50%"}, {"2", "60%"}, {"3", "80%"}, {"4", "OI"}};
 
 constexpr Word kRelationships[] = {
-    {"C", "Child/Depend"}, {"F", "Foster"}, {"H", "Head"},  {"K", "Co-Head"},          {"L", "Live In"},
+    {"C", "Child/Depend"}, {"F", "Foster"}, {"H", "Head"},   {"K", "Co-Head"},           {"L", "Live In"},
     {"N", "None Above"},   {"O", "Other"},  {"S", "Spouse"}, {"U", "Unborn/Anticipate"},
 };
 
 constexpr Word kDisabled[] = {{"D", "Yes"}, {"ND", "No"}, {"TDR", "Did Not Respond"}};
 
 constexpr Word kRaces[] = {
-    {"AI", "Amer Ind/Alkan"},   {"A", "Asian"},           {"AO", "Asian Other"},   {"AIND", "Asian Ind"},
-    {"ACH", "Chinese"},         {"AF", "Filipino"},       {"AJ", "Japanese"},      {"AK", "Korean"},
-    {"AV", "Vietnamese"},       {"B", "Black/Af Amer"},   {"NH", "Pac Islndr Othr"}, {"PO", "Pac Islndr Othr"},
-    {"PNH", "Nat Hawaiian"},    {"PGC", "Guaman or Cham"}, {"PS", "Samoan"},        {"O", "Other"},
-    {"W", "White"},             {"TDR", "Did Not Respond"},
+    {"AI", "Amer Ind/Alkan"},
+    {"A", "Asian"},
+    {"AO", "Asian Other"},
+    {"AIND", "Asian Ind"},
+    {"ACH", "Chinese"},
+    {"AF", "Filipino"},
+    {"AJ", "Japanese"},
+    {"AK", "Korean"},
+    {"AV", "Vietnamese"},
+    {"B", "Black/Af Amer"},
+    {"NH", "Pac Islndr Othr"},
+    {"PO", "Pac Islndr Othr"},
+    {"PNH", "Nat Hawaiian"},
+    {"PGC", "Guaman or Cham"},
+    {"PS", "Samoan"},
+    {"O", "Other"},
+    {"W", "White"},
+    {"TDR", "Did Not Respond"},
 };
 
 constexpr Word kEthnicities[] = {
-    {"H", "Hispc/Latino"}, {"N", "Not Hisp/Latino"}, {"PR", "Puerto Rican"},      {"C", "Cuban"},
+    {"H", "Hispc/Latino"},       {"N", "Not Hisp/Latino"},   {"PR", "Puerto Rican"}, {"C", "Cuban"},
     {"MAC", "Mex/MexAmer/Chic"}, {"O", "Other Hisp/Latino"}, {"TDR", "No Respnse"},
 };
 

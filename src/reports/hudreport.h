@@ -21,10 +21,10 @@ enum class Build {
 
 struct Request {
     Build build = Build::AllCertifications;
-    QString hudYear;             // the HUD year as the report window shows it, four digits
-    bool allProperties = true;   // else the property `propNumber` alone
+    QString hudYear;            // the HUD year as the report window shows it, four digits
+    bool allProperties = true;  // else the property `propNumber` alone
     int propNumber = 0;
-    bool caMode = false;         // the edition, kept in StateID
+    bool caMode = false;  // the edition, kept in StateID
     std::filesystem::path reportFile;
 };
 

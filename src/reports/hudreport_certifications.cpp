@@ -81,9 +81,9 @@ void identityColumns(Row& row, const Cert& c) {
 void rentColumns(Row& row, const Cert& c, bool vacant) {
     row.set(QStringLiteral("LihtcQualificationDate"), orMissing(c["LihtcQualificationDate"], vacant, asDate));
     row.set(QStringLiteral("FederalIncomeDesignation"), orMissing(c["FederalIncomeDesignation"], vacant, asIs));
-    for (const char* name : {"FederalMaxEligibleLIHTCRent", "TenantRent", "UtilityAllowance", "NonOptionalCharges",
-                             "GrossRent", "FederalRentAssistanceAmount", "OtherNonFederalRentAssistance",
-                             "TotalMonthlyRentAssistance"}) {
+    for (const char* name :
+         {"FederalMaxEligibleLIHTCRent", "TenantRent", "UtilityAllowance", "NonOptionalCharges", "GrossRent",
+          "FederalRentAssistanceAmount", "OtherNonFederalRentAssistance", "TotalMonthlyRentAssistance"}) {
         row.set(QLatin1String(name), orMissing(c[name], vacant, asMoney));
     }
     row.set(QStringLiteral("SourcesOfFederalRentAssistance"), rentAssistanceSource(c, vacant));
@@ -109,9 +109,11 @@ void incomeColumns(Row& row, const Cert& c, bool vacant) {
         return;
     }
     row.set(QStringLiteral("AnnualIncome"), orMissing(c["AnnualIncome"], vacant, asMoney));
-    row.set(QStringLiteral("FederalMaxEligibleIncome"), orMissing(c["FederalMaxEligibleIncome"], vacant, asMoney, true));
-    row.set(QStringLiteral("HouseholdIncomeAtMostRecentQualificationDate"),
-            orMissing(qualifies ? c["AnnualIncome"] : c["HouseholdIncomeAtMostRecentQualificationDate"], vacant, asMoney));
+    row.set(QStringLiteral("FederalMaxEligibleIncome"),
+            orMissing(c["FederalMaxEligibleIncome"], vacant, asMoney, true));
+    row.set(
+        QStringLiteral("HouseholdIncomeAtMostRecentQualificationDate"),
+        orMissing(qualifies ? c["AnnualIncome"] : c["HouseholdIncomeAtMostRecentQualificationDate"], vacant, asMoney));
     row.set(QStringLiteral("HouseholdSizeAtMostRecentQualificationDate"),
             orMissing(qualifies ? c["NumOccupants"] : c["HouseholdSizeAtMostRecentQualificationDate"], vacant, asIs));
 }
@@ -125,7 +127,8 @@ void studentColumns(Row& row, const Cert& c, bool vacant) {
         case 1: {
             row.set(QStringLiteral("AllStudentHousehold"), QStringLiteral("Yes"));
             const db::Value code = c["StudentUseCode"];
-            row.set(QStringLiteral("StudentUseCode"), code.toString().isEmpty() ? db::Value(QStringLiteral("X")) : code);
+            row.set(QStringLiteral("StudentUseCode"),
+                    code.toString().isEmpty() ? db::Value(QStringLiteral("X")) : code);
             break;
         }
         case 2:
@@ -219,7 +222,8 @@ OtherPrograms readOtherPrograms(const Pass& pass, const Selection& selection) {
 QString certificationJoin(const QString& alias) {
     return QStringLiteral(
                "%1.[PropNumber] = e.[PropNumber] AND %1.[BIN] = e.[BldgNumber] AND %1.[UnitNumber] = e.[UnitID] AND "
-               "%1.[EventDate] = e.[EventDate] AND %1.[EventType] = e.[EventType] AND %1.[EventNumber] = e.[EventNumber]")
+               "%1.[EventDate] = e.[EventDate] AND %1.[EventType] = e.[EventType] AND %1.[EventNumber] = "
+               "e.[EventNumber]")
         .arg(alias);
 }
 
@@ -252,7 +256,8 @@ void copyCertifications(const Pass& pass) {
     }
     const OtherPrograms programs = readOtherPrograms(pass, selection);
     MemberRows members(pass);
-    reportdb::RowWriter writer(pass.target, reportdb::table(database(pass.request.build), QStringLiteral("UnitEvents")));
+    reportdb::RowWriter writer(pass.target,
+                               reportdb::table(database(pass.request.build), QStringLiteral("UnitEvents")));
     for (; !certs.eof(); certs.moveNext()) {
         const Cert c{certs};
         if (!certs.field(QStringLiteral("UnitFound")).toBool()) {

@@ -123,11 +123,13 @@ void MemberRows::write(std::int64_t certRow, bool vacant) {
         m.setBookmark(mark);
         Row row = data_->writer->row();
         row.set(QStringLiteral("ProjectID"), m.field(QStringLiteral("ProjectId")));
-        for (const char* name : {"PropNumber", "BIN", "BldgState", "UnitNumber", "EventDate", "EventType", "EventNumber"}) {
+        for (const char* name :
+             {"PropNumber", "BIN", "BldgState", "UnitNumber", "EventDate", "EventType", "EventNumber"}) {
             row.set(QLatin1String(name), m.field(QLatin1String(name)));
         }
         const db::Value memberID = m.field(QStringLiteral("MemberID"));
-        row.set(QStringLiteral("MemberID"), memberID.toString().isEmpty() ? db::Value(QStringLiteral("NONE")) : memberID);
+        row.set(QStringLiteral("MemberID"),
+                memberID.toString().isEmpty() ? db::Value(QStringLiteral("NONE")) : memberID);
         row.set(QStringLiteral("HUD_MemberNumber"), m.field(QStringLiteral("HUD_MemberNumber")));
         row.set(QStringLiteral("HUDMissingData"), m.field(QStringLiteral("HUDMissingData")));
         const db::Value birth = m.field(QStringLiteral("DateOfBirth"));
@@ -152,8 +154,9 @@ void MemberRows::write(std::int64_t certRow, bool vacant) {
                 codesText(ethnicities == data_->ethnicities.constEnd() ? nullptr : &*ethnicities, vacant,
                           hudcodes::ethnicity, QStringLiteral("Multi-Ethnic")));
         if (!data_->writer->add(row)) {
-            throw AppError(err::DuplicateKey, QStringLiteral("The member %1 of unit %2 could not be added")
-                                                  .arg(memberID.toString(), m.field(QStringLiteral("UnitNumber")).toString()));
+            throw AppError(err::DuplicateKey,
+                           QStringLiteral("The member %1 of unit %2 could not be added")
+                               .arg(memberID.toString(), m.field(QStringLiteral("UnitNumber")).toString()));
         }
     }
 }

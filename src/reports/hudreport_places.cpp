@@ -78,7 +78,8 @@ void copyProperties(const Pass& pass) {
 
 void copyBuildings(const Pass& pass) {
     const bool ordered = missingBuild(pass) || !pass.request.allProperties;
-    copyRows(pass, select(pass, QStringLiteral("Buildings"), true, ordered ? QStringLiteral("[BldgNumber]") : QString()),
+    copyRows(pass,
+             select(pass, QStringLiteral("Buildings"), true, ordered ? QStringLiteral("[BldgNumber]") : QString()),
              QStringLiteral("Buildings"), [](reportdb::RowWriter::Row& row, const db::Recordset& b) {
                  copyFields(row, b, {"ProjectID", "PropNumber", "BldgNumber", "BldgState", "HUDMissingData"});
                  if (b.field(QStringLiteral("BINFormatStatus")).toString() == QLatin1String("X")) {

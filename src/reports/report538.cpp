@@ -61,12 +61,13 @@ void fill(const Request& request) {
     db::Recordset buildings =
         source.openRecordset(QStringLiteral("SELECT * FROM [Buildings] WHERE [PropNumber] = ?"), {request.propNumber});
     for (; !buildings.eof(); buildings.moveNext()) {
-        db::Recordset units = source.openRecordset(
-            QStringLiteral("SELECT * FROM [Units] WHERE [PropNumber] = ? AND [BldgNumber] = ?"),
-            {request.propNumber, buildings.field(QStringLiteral("BldgNumber"))});
+        db::Recordset units =
+            source.openRecordset(QStringLiteral("SELECT * FROM [Units] WHERE [PropNumber] = ? AND [BldgNumber] = ?"),
+                                 {request.propNumber, buildings.field(QStringLiteral("BldgNumber"))});
         for (; !units.eof(); units.moveNext()) {
             const db::Recordset latest = latestCertification(source, units, yearEnd);
-            const RowKind kind = latest.eof() ? nullptr : rowKindFor(latest.field(QStringLiteral("EventType")).toString());
+            const RowKind kind =
+                latest.eof() ? nullptr : rowKindFor(latest.field(QStringLiteral("EventType")).toString());
             if (kind == nullptr) {
                 continue;
             }

@@ -19,8 +19,12 @@ void copy(Row& row, const db::Recordset& from, std::initializer_list<std::pair<c
 void unitColumns(Row& row, const UnitSource& s) {
     copy(row, s.latest, {{"PropNumber", "PropNumber"}});
     copy(row, s.property,
-         {{"PropName", "PropName"}, {"PropSiteAdd1", "PropSiteAdd1"}, {"PropSiteAdd2", "PropSiteAdd2"},
-          {"PropSiteCity", "PropSiteCity"}, {"PropSiteState", "PropSiteState"}, {"PropSiteZip", "PropSiteZip"},
+         {{"PropName", "PropName"},
+          {"PropSiteAdd1", "PropSiteAdd1"},
+          {"PropSiteAdd2", "PropSiteAdd2"},
+          {"PropSiteCity", "PropSiteCity"},
+          {"PropSiteState", "PropSiteState"},
+          {"PropSiteZip", "PropSiteZip"},
           {"PropCountyName", "PropCountyName"}});
     copy(row, s.latest, {{"BldgNumber", "BldgNumber"}, {"UnitID", "UnitID"}});
     row.set(QStringLiteral("ReportYear"), QString::number(s.yearEnd.year()));
@@ -30,13 +34,18 @@ void unitColumns(Row& row, const UnitSource& s) {
 
 void currentFigures(Row& row, const db::Recordset& from) {
     copy(row, from,
-         {{"Curr_NumOccs", "NumOccupants"}, {"Curr_Income", "AnnualIncome"}, {"Curr_Rent", "TenantRent"},
-          {"Curr_Utility", "UtilityAllowance"}, {"Curr_GrossRent", "GrossRent"}});
+         {{"Curr_NumOccs", "NumOccupants"},
+          {"Curr_Income", "AnnualIncome"},
+          {"Curr_Rent", "TenantRent"},
+          {"Curr_Utility", "UtilityAllowance"},
+          {"Curr_GrossRent", "GrossRent"}});
 }
 
 void moveInRent(Row& row, const db::Recordset& from) {
     copy(row, from,
-         {{"MI_NumOccs", "NumOccupants"}, {"MI_Rent", "TenantRent"}, {"MI_Utility", "UtilityAllowance"},
+         {{"MI_NumOccs", "NumOccupants"},
+          {"MI_Rent", "TenantRent"},
+          {"MI_Utility", "UtilityAllowance"},
           {"MI_GrossRent", "GrossRent"}});
 }
 
@@ -68,19 +77,21 @@ void headOfHousehold(Row& row, const UnitSource& s) {
         QStringLiteral("SELECT * FROM [Member] WHERE [PropNumber] = ? AND [BIN] = ? AND [UnitNumber] = ? AND "
                        "[EventDate] = ? AND [EventType] = ? AND [EventNumber] = ? AND [HeadOfHousehold] = 1 "
                        "ORDER BY [HUD_MemberNumber]"),
-        {c.field(QStringLiteral("PropNumber")), c.field(QStringLiteral("BldgNumber")), c.field(QStringLiteral("UnitID")),
-         c.field(QStringLiteral("EventDate")), c.field(QStringLiteral("EventType")),
+        {c.field(QStringLiteral("PropNumber")), c.field(QStringLiteral("BldgNumber")),
+         c.field(QStringLiteral("UnitID")), c.field(QStringLiteral("EventDate")), c.field(QStringLiteral("EventType")),
          c.field(QStringLiteral("EventNumber"))});
     if (head.eof()) {
         return;
     }
     const QString ethnicity = head.field(QStringLiteral("Ethnicity")).toString();
     if (ethnicity == QLatin1String("N") || ethnicity == QLatin1String("H")) {
-        row.set(QStringLiteral("Ethnicity"), ethnicity == QLatin1String("N") ? QStringLiteral("Non") : QStringLiteral("Hisp"));
+        row.set(QStringLiteral("Ethnicity"),
+                ethnicity == QLatin1String("N") ? QStringLiteral("Non") : QStringLiteral("Hisp"));
     }
     row.set(QStringLiteral("Gender"), head.field(QStringLiteral("Gender")));
     const db::Value age = head.field(QStringLiteral("Age"));
-    row.set(QStringLiteral("Elderly"), !age.isNull() && age.toDouble() >= 62 ? QStringLiteral("Yes") : QStringLiteral("No"));
+    row.set(QStringLiteral("Elderly"),
+            !age.isNull() && age.toDouble() >= 62 ? QStringLiteral("Yes") : QStringLiteral("No"));
     if (head.field(QStringLiteral("Disabled")).toString() == QLatin1String("D")) {
         row.set(QStringLiteral("Disabled"), QStringLiteral("Yes"));
     }
@@ -125,7 +136,8 @@ void moveInRow(Row& row, const UnitSource& s) {
 
 void recertifiedRow(Row& row, const UnitSource& s) {
     unitColumns(row, s);
-    copy(row, s.latest, {{"MI_Income", "HouseholdIncomeAtMostRecentQualificationDate"}, {"MI_Date", "LihtcQualificationDate"}});
+    copy(row, s.latest,
+         {{"MI_Income", "HouseholdIncomeAtMostRecentQualificationDate"}, {"MI_Date", "LihtcQualificationDate"}});
     currentFigures(row, s.latest);
     headOfHousehold(row, s);
     const db::Recordset moveIn = earlierCertification(s, {"MI", "TI", "IC"});

@@ -10,7 +10,7 @@ namespace report538::detail {
 
 // What one unit's row is made from.
 struct UnitSource {
-    db::Database& source;          // the report file
+    db::Database& source;           // the report file
     const db::Recordset& property;  // the current property (no current row when it is missing)
     const db::Recordset& unit;      // the unit's Units row
     const db::Recordset& latest;    // its latest certification

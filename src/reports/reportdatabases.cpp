@@ -49,16 +49,22 @@ db::TableDef hudUnits() {
 }
 
 db::TableDef hudUnitEvents() {
-    std::vector<db::FieldDef> f{text("ProjectID", 50),         required(longInt("PropNumber")),
-                                required(text("BldgNumber", 25)), text("BldgState", 2),
-                                required(text("UnitID", 25)),     required(shown("EventDate", 8)),
-                                required(text("EventType", 10)),  required(integer("EventNumber")),
-                                longInt("NumOccupants"),          text("HUDMissingData", 2),
-                                shown("EventName", 25),           shown("LihtcQualificationDate", 8),
+    std::vector<db::FieldDef> f{text("ProjectID", 50),
+                                required(longInt("PropNumber")),
+                                required(text("BldgNumber", 25)),
+                                text("BldgState", 2),
+                                required(text("UnitID", 25)),
+                                required(shown("EventDate", 8)),
+                                required(text("EventType", 10)),
+                                required(integer("EventNumber")),
+                                longInt("NumOccupants"),
+                                text("HUDMissingData", 2),
+                                shown("EventName", 25),
+                                shown("LihtcQualificationDate", 8),
                                 shown("FederalIncomeDesignation")};
-    for (const char* money : {"FederalMaxEligibleLIHTCRent", "TenantRent", "UtilityAllowance", "NonOptionalCharges",
-                              "GrossRent", "FederalRentAssistanceAmount", "OtherNonFederalRentAssistance",
-                              "TotalMonthlyRentAssistance"}) {
+    for (const char* money :
+         {"FederalMaxEligibleLIHTCRent", "TenantRent", "UtilityAllowance", "NonOptionalCharges", "GrossRent",
+          "FederalRentAssistanceAmount", "OtherNonFederalRentAssistance", "TotalMonthlyRentAssistance"}) {
         f.push_back(shown(money));
     }
     f.push_back(shown("SourcesOfFederalRentAssistance", 60));
@@ -83,15 +89,15 @@ db::TableDef hudUnitEvents() {
 
 // No key: every member of a copied certification is shown, whatever its identifiers hold.
 db::TableDef hudMembers() {
-    return {"Members",
-            {text("ProjectID", 50), longInt("PropNumber"), text("BIN", 25), text("BldgState", 2),
-             text("UnitNumber", 25), date("EventDate"), text("EventType", 10), integer("EventNumber"),
-             text("MemberID", 10), integer("HUD_MemberNumber"), text("HUDMissingData", 2), shown("DateOfBirth", 8),
-             shown("FullTimeStudent", 3), text("TenantName", 110), shown("Relationship"), shown("Disabled"),
-             shown("Race"), shown("Ethnicity")},
-            {},
-            {},
-            {}};
+    return {
+        "Members",
+        {text("ProjectID", 50), longInt("PropNumber"), text("BIN", 25), text("BldgState", 2), text("UnitNumber", 25),
+         date("EventDate"), text("EventType", 10), integer("EventNumber"), text("MemberID", 10),
+         integer("HUD_MemberNumber"), text("HUDMissingData", 2), shown("DateOfBirth", 8), shown("FullTimeStudent", 3),
+         text("TenantName", 110), shown("Relationship"), shown("Disabled"), shown("Race"), shown("Ethnicity")},
+        {},
+        {},
+        {}};
 }
 
 db::TableDef hudStateID() { return {"StateID", {reportschema::yesNo("isCA")}, {}, {}, {}}; }
@@ -167,7 +173,7 @@ QString fileName(Which which) {
 std::filesystem::path path(Which which) { return paths::join(paths::programFolder(), fileName(which)); }
 
 const std::vector<db::TableDef>& tables(Which which) {
-    static const std::vector<db::TableDef> hud{hudProperty(), hudBuildings(), hudUnits(),
+    static const std::vector<db::TableDef> hud{hudProperty(),   hudBuildings(), hudUnits(),
                                                hudUnitEvents(), hudMembers(),   hudStateID()};
     static const std::vector<db::TableDef> the538{report538()};
     return which == Which::Report538 ? the538 : hud;

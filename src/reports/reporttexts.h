@@ -4,11 +4,23 @@
 #include <QDate>
 #include <QString>
 
+#include "platform/db/recordset.h"
+#include "platform/db/value.h"
+
 namespace reporttext {
 
 // "$###,###,##0.00": 1234.5 gives "$1,234.50", 0 "$0.00", -5 "-$5.00".
 QString money(double amount);
 // "mm/dd/yy": 5 March 2024 gives "03/05/24".
 QString shortDate(const QDate& date);
+
+// A field's value as the report-file reports show it: amounts in the money form, dates
+// "mm/dd/yyyy"; "" for Null.
+QString moneyOf(const db::Value& value);
+QString dateOf(const db::Value& value);
+
+// The current row's field as text ("" for Null).
+QString textOf(const db::Recordset& rs, const QString& name);
+QString textOf(const db::Recordset& rs, const char* name);
 
 }  // namespace reporttext

@@ -15,10 +15,10 @@ RowWriter::RowWriter(db::Database& database, const db::TableDef& table) : table_
         marks << QStringLiteral("?");
     }
     database.connection().beforeWrite();
-    insert_ = std::make_unique<db::Statement>(database.connection(),
-                                              QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                                  .arg(db::quoteName(table.name), names.join(QStringLiteral(", ")),
-                                                       marks.join(QStringLiteral(", "))));
+    insert_ = std::make_unique<db::Statement>(
+        database.connection(),
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(db::quoteName(table.name), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
 }
 
 RowWriter::Row& RowWriter::Row::set(const QString& column, const db::Value& value) {

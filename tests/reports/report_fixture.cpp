@@ -85,34 +85,54 @@ int ReportFileTest::addProperty(const QString& name, const QString& projectID, c
 }
 
 void ReportFileTest::addBuilding(int prop, const QString& bin, const Fields& extra) {
-    insert(QStringLiteral("Buildings"),
-           merged({{"PropNumber", prop}, {"ProjectID", "TX-P1"}, {"BldgNumber", bin}, {"BldgState", "TX"},
-                   {"BldgStreetAddress", "1 Main St"}, {"BldgCity", "Austin"}, {"BldgZip", "78701"}},
-                  extra));
+    insert(QStringLiteral("Buildings"), merged({{"PropNumber", prop},
+                                                {"ProjectID", "TX-P1"},
+                                                {"BldgNumber", bin},
+                                                {"BldgState", "TX"},
+                                                {"BldgStreetAddress", "1 Main St"},
+                                                {"BldgCity", "Austin"},
+                                                {"BldgZip", "78701"}},
+                                               extra));
 }
 
 void ReportFileTest::addUnit(int prop, const QString& bin, const QString& unit, const Fields& extra) {
-    insert(QStringLiteral("Units"), merged({{"PropNumber", prop}, {"ProjectID", "TX-P1"}, {"BldgNumber", bin},
-                                            {"BldgState", "TX"}, {"UnitID", unit}, {"NumOfBedrooms", 2},
-                                            {"SquareFootage", 800}, {"isVacant", false}},
+    insert(QStringLiteral("Units"), merged({{"PropNumber", prop},
+                                            {"ProjectID", "TX-P1"},
+                                            {"BldgNumber", bin},
+                                            {"BldgState", "TX"},
+                                            {"UnitID", unit},
+                                            {"NumOfBedrooms", 2},
+                                            {"SquareFootage", 800},
+                                            {"isVacant", false}},
                                            extra));
 }
 
 CertKey ReportFileTest::addCertification(const CertKey& key, const Fields& extra) {
-    insert(QStringLiteral("UnitEvents"),
-           merged({{"ProjectID", "TX-P1"}, {"PropNumber", key.prop}, {"BldgNumber", key.bin}, {"BldgState", "TX"},
-                   {"UnitID", key.unit}, {"EventDate", db::Value(key.date)}, {"EventType", key.type},
-                   {"EventNumber", key.number}, {"IncAvgNotActive", false}},
-                  extra));
+    insert(QStringLiteral("UnitEvents"), merged({{"ProjectID", "TX-P1"},
+                                                 {"PropNumber", key.prop},
+                                                 {"BldgNumber", key.bin},
+                                                 {"BldgState", "TX"},
+                                                 {"UnitID", key.unit},
+                                                 {"EventDate", db::Value(key.date)},
+                                                 {"EventType", key.type},
+                                                 {"EventNumber", key.number},
+                                                 {"IncAvgNotActive", false}},
+                                                extra));
     return key;
 }
 
 MemberKey ReportFileTest::addMember(const CertKey& cert, const QString& memberID, int number, const Fields& extra) {
-    insert(QStringLiteral("Member"),
-           merged({{"ProjectId", "TX-P1"}, {"PropNumber", cert.prop}, {"BIN", cert.bin}, {"BldgState", "TX"},
-                   {"UnitNumber", cert.unit}, {"EventDate", db::Value(cert.date)}, {"EventType", cert.type},
-                   {"EventNumber", cert.number}, {"MemberID", memberID}, {"HUD_MemberNumber", number}},
-                  extra));
+    insert(QStringLiteral("Member"), merged({{"ProjectId", "TX-P1"},
+                                             {"PropNumber", cert.prop},
+                                             {"BIN", cert.bin},
+                                             {"BldgState", "TX"},
+                                             {"UnitNumber", cert.unit},
+                                             {"EventDate", db::Value(cert.date)},
+                                             {"EventType", cert.type},
+                                             {"EventNumber", cert.number},
+                                             {"MemberID", memberID},
+                                             {"HUD_MemberNumber", number}},
+                                            extra));
     return MemberKey{cert, memberID, number};
 }
 
@@ -132,10 +152,16 @@ void ReportFileTest::addCode(const QString& table, const MemberKey& m, const QSt
 }
 
 void ReportFileTest::addOtherProgram(const CertKey& c, const QString& name, const db::Value& incomeStatus) {
-    insert(QStringLiteral("OtherProgram"),
-           {{"ProjectId", "TX-P1"}, {"PropNumber", c.prop}, {"BIN", c.bin}, {"BldgState", "TX"}, {"UnitNumber", c.unit},
-            {"EventDate", db::Value(c.date)}, {"EventType", c.type}, {"EventNumber", c.number},
-            {"NameOfTheProgram", name}, {"IncomeStatus", incomeStatus}});
+    insert(QStringLiteral("OtherProgram"), {{"ProjectId", "TX-P1"},
+                                            {"PropNumber", c.prop},
+                                            {"BIN", c.bin},
+                                            {"BldgState", "TX"},
+                                            {"UnitNumber", c.unit},
+                                            {"EventDate", db::Value(c.date)},
+                                            {"EventType", c.type},
+                                            {"EventNumber", c.number},
+                                            {"NameOfTheProgram", name},
+                                            {"IncomeStatus", incomeStatus}});
 }
 
 std::vector<RowText> ReportFileTest::rows(db::Database& database, const QString& sql, const db::Params& params) {

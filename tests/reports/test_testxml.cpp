@@ -1,10 +1,9 @@
 // The test tenant-data document: its fixed lines, the property's values, and a failed run that
 // leaves an earlier document as it was.
 
-#include "report_fixture.h"
-
 #include <pugixml.hpp>
 
+#include "report_fixture.h"
 #include "reports/testxml.h"
 
 namespace {

@@ -17,8 +17,10 @@ QString run(const QString& program, const QStringList& arguments) {
 }  // namespace
 
 QString pdfText(const std::filesystem::path& pdf) {
+    // Compatibility forms spell out the ligatures that the PDF's fonts use ("fi" for U+FB01).
     return run(QStringLiteral("pdftotext"),
-               {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
+               {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), QStringLiteral("-")})
+        .normalized(QString::NormalizationForm_KC);
 }
 
 namespace {
@@ -37,4 +39,12 @@ int pdfPageCount(const std::filesystem::path& pdf) {
 
 QString pdfPageSize(const std::filesystem::path& pdf) {
     return infoLine(pdf, QStringLiteral("^Page size:\\s+(\\d+ x \\d+)"));
+}
+
+QRegularExpression onePrintedLine(const QStringList& parts) {
+    QStringList escaped;
+    for (const QString& part : parts) {
+        escaped << QRegularExpression::escape(part);
+    }
+    return QRegularExpression(escaped.join(QStringLiteral("[^\\n]*")));
 }

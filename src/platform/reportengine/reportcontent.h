@@ -28,6 +28,7 @@ struct Column {
 struct Table {
     std::vector<Column> columns;
     std::vector<QStringList> rows;  // one text per column; the caption row repeats on every page
+    double points = 7.5;            // the size of its text; wide tables take a smaller one
 };
 
 struct Field {

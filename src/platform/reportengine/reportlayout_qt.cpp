@@ -16,7 +16,6 @@ namespace reportengine {
 namespace {
 
 constexpr qreal kBodyPoints = 8.0;
-constexpr qreal kTablePoints = 7.5;
 constexpr qreal kHeadingPoints[] = {12.0, 10.0, 8.5};
 const QColor kMarkerColour(0xC0, 0x00, 0x00);
 const QColor kCaptionBackground(0xE4, 0xE4, 0xE4);
@@ -162,7 +161,7 @@ private:
             cellFormat.setBackground(kCaptionBackground);
             cell.setFormat(cellFormat);
             align(cell, table.columns[static_cast<std::size_t>(c)].align);
-            cellText(cell.firstCursorPosition(), table.columns[static_cast<std::size_t>(c)].caption, kTablePoints,
+            cellText(cell.firstCursorPosition(), table.columns[static_cast<std::size_t>(c)].caption, table.points,
                      true);
         }
         for (int r = 0; r < static_cast<int>(table.rows.size()); ++r) {
@@ -170,7 +169,7 @@ private:
             for (int c = 0; c < columns && c < row.size(); ++c) {
                 QTextTableCell cell = grid->cellAt(r + 1, c);
                 align(cell, table.columns[static_cast<std::size_t>(c)].align);
-                cellText(cell.firstCursorPosition(), row[c], kTablePoints);
+                cellText(cell.firstCursorPosition(), row[c], table.points);
             }
         }
         cursor_.movePosition(QTextCursor::End);

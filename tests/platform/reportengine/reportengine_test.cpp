@@ -20,15 +20,6 @@ namespace {
 using reportengine::Align;
 using reportengine::Content;
 
-// Texts that must stand on one printed line, in this order, with anything between them.
-QRegularExpression oneLine(const QStringList& parts) {
-    QStringList escaped;
-    for (const QString& part : parts) {
-        escaped << QRegularExpression::escape(part);
-    }
-    return QRegularExpression(escaped.join(QStringLiteral("[^\\n]*")));
-}
-
 class ReportEngine : public ::testing::Test {
 protected:
     Content sample() const {
@@ -53,11 +44,11 @@ protected:
 TEST_F(ReportEngine, PagesShowTitleDateBlocksAndPageNumber) {
     reportengine::exportPdf(sample(), pdf());
     const QString text = pdfText(pdf());
-    EXPECT_TRUE(text.contains(oneLine({"Building Information", "Printed 03/04/2025"}))) << text.toStdString();
-    EXPECT_TRUE(text.contains(oneLine({"Project ID:", "TX-P1", "City:", "Austin"}))) << text.toStdString();
-    EXPECT_TRUE(text.contains(oneLine({"Unit", "Bedrooms"})));
-    EXPECT_TRUE(text.contains(oneLine({"101", "2"})));
-    EXPECT_TRUE(text.contains(oneLine({"102", "3"})));
+    EXPECT_TRUE(text.contains(onePrintedLine({"Building Information", "Printed 03/04/2025"}))) << text.toStdString();
+    EXPECT_TRUE(text.contains(onePrintedLine({"Project ID:", "TX-P1", "City:", "Austin"}))) << text.toStdString();
+    EXPECT_TRUE(text.contains(onePrintedLine({"Unit", "Bedrooms"})));
+    EXPECT_TRUE(text.contains(onePrintedLine({"101", "2"})));
+    EXPECT_TRUE(text.contains(onePrintedLine({"102", "3"})));
     EXPECT_TRUE(text.indexOf("Oak Court") < text.indexOf("101"));
     EXPECT_TRUE(text.indexOf("102") < text.indexOf("End of the building list."));
     EXPECT_TRUE(text.contains("Page 1 of 1"));
@@ -120,7 +111,7 @@ TEST_F(ReportEngine, PreviewShowsTheReportUnderItsWindowTitle) {
                     "HUD Report: Vacant Units");
     reportengine::preview(sample(), QStringLiteral("HUD Report: Vacant Units"), reportengine::Zoom::percent(90),
                           nullptr);
-    EXPECT_TRUE(pdfText(pdf()).contains(oneLine({"102", "3"})));
+    EXPECT_TRUE(pdfText(pdf()).contains(onePrintedLine({"102", "3"})));
 }
 
 TEST_F(ReportEngine, PrintGoesToTheChosenPrinterOrNowhereWhenCancelled) {
