@@ -208,7 +208,7 @@ void frmMain::mnuPrintReports_Click() {
     } else {
         gPrintReportMode = QStringLiteral("General");
     }
-    frmPrintReport window(this);
+    frmPrintReport window(this, {grdProperty->rows(), grdProperty->columnText(3)});
     showModalWindow(window);
 }
 

@@ -15,14 +15,14 @@ using reporttext::textOf;
 QString money(const db::Recordset& rs, const char* name) { return reporttext::moneyOf(rs.field(QLatin1String(name))); }
 QString date(const db::Recordset& rs, const char* name) { return reporttext::dateOf(rs.field(QLatin1String(name))); }
 
-// Widths in points of the landscape page at the table's small type: a date or an amount needs 41.
+// Widths in points of the landscape page at the table's small type: an amount up to $999,999.99 needs 43.
 std::vector<reportengine::Column> columns538() {
     const Align right = Align::Right;
-    const auto figure = [&](const char* caption) { return reportengine::Column{QLatin1String(caption), 41, right}; };
+    const auto figure = [&](const char* caption) { return reportengine::Column{QLatin1String(caption), 43, right}; };
     return {{QStringLiteral("BIN"), 46},
-            {QStringLiteral("Unit"), 25},
-            {QStringLiteral("BR"), 12, right},
-            {QStringLiteral("Head of household"), 62},
+            {QStringLiteral("Unit"), 22},
+            {QStringLiteral("BR"), 14, right},
+            {QStringLiteral("Head of household"), 47},
             {QStringLiteral("Move-in"), 41},
             {QStringLiteral("MI occ."), 20, right},
             figure("MI income"),
@@ -36,9 +36,9 @@ std::vector<reportengine::Column> columns538() {
             figure("Gross rent"),
             {QStringLiteral("Move-out"), 41},
             {QStringLiteral("Eth."), 22},
-            {QStringLiteral("Gender"), 25},
-            {QStringLiteral("Elderly"), 26},
-            {QStringLiteral("Disabled"), 29},
+            {QStringLiteral("Gender"), 30},
+            {QStringLiteral("Elderly"), 29},
+            {QStringLiteral("Disabled"), 36},
             {QStringLiteral("Race"), 22}};
 }
 
@@ -60,7 +60,7 @@ reportengine::Content report538(db::Database& the538, const QString& year) {
                         .arg(textOf(r, "PropSiteCity"), textOf(r, "PropSiteState"), textOf(r, "PropSiteZip"))},
                    {QStringLiteral("Report year:"), textOf(r, "ReportYear")}});
     auto& table = report.table(columns538());
-    table.points = 6.5;
+    table.points = 6.0;
     for (; !r.eof(); r.moveNext()) {
         table.rows.push_back({textOf(r, "BldgNumber"),    textOf(r, "UnitID"),       textOf(r, "BRSize"),
                               textOf(r, "HeadHousehold"), date(r, "MI_Date"),        textOf(r, "MI_NumOccs"),

@@ -103,6 +103,7 @@ TEST_F(ReportEngine, PreviewShowsTheReportUnderItsWindowTitle) {
     ui->expectModal(ScriptedUi::shown([&](QDialog& dialog) {
                         auto& preview = dynamic_cast<QPrintPreviewDialog&>(dialog);
                         QPrinter printer(QPrinter::HighResolution);
+                        printer.setPageLayout(preview.printer()->pageLayout());
                         printer.setOutputFormat(QPrinter::PdfFormat);
                         printer.setOutputFileName(QString::fromStdString(pdf().string()));
                         emit preview.paintRequested(&printer);
