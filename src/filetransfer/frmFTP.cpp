@@ -13,7 +13,6 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QStackedLayout>
-#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -125,8 +124,7 @@ QWidget* frmFTP::buildButtonColumn() {
     cmdUpload = columnButton(this, QStringLiteral("cmdUpload"), QStringLiteral("&Send File to Veltrane"));
     cmdCancelTransfer = columnButton(this, QStringLiteral("cmdCancelTransfer"), QStringLiteral("&Cancel Transfer"));
     cmdCancelTransfer->setEnabled(false);
-    cmdHelp[1] = columnButton(this, indexed("cmdHelp", 1), QString());
-    cmdHelp[1]->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    cmdHelp[1] = columnButton(this, indexed("cmdHelp", 1), QStringLiteral("?"));
     cmdHelp[1]->setToolTip(QStringLiteral("View/Print Help"));
     cmdTransferLog = columnButton(this, QStringLiteral("cmdTransferLog"), QStringLiteral("&Transfer  Log"));
     cmdConfigure = columnButton(this, QStringLiteral("cmdConfigure"), QStringLiteral("Con&figure"));
@@ -153,6 +151,8 @@ void frmFTP::connectHandlers() {
 
 void frmFTP::Form_Load() {
     FS_TRAP("frmFTP", "Sub Form_Load");
+    // The window answers for the uploads made in it alone.
+    gTransferOK = false;
     try {
         ftpControl.settings = gFTPConnection(FtpAccount::Exchange, 1, 20);
         txtPort->setText(QString::number(gFTPPort));
@@ -165,7 +165,6 @@ void frmFTP::Form_Load() {
         }
         listProperties();
         setWindowTitle(kCaptionStart);
-        gTransferOK = false;
     } catch (...) {
         fsTrap.error();
     }

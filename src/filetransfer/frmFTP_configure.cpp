@@ -26,16 +26,16 @@ using formbuild::px;
 
 namespace {
 
+// The note's paragraphs; the box wraps them to its width.
 const QString kConfigureNote = QStringLiteral(
-    "Only change configuration settings if you're system and/or network is \r\n"
-    "having trouble transmitting the report file to Veltrane otherwise \r\n"
-    "unexpected results may occur.\r\n"
+    "Only change configuration settings if you're system and/or network is having trouble transmitting the report "
+    "file to Veltrane otherwise unexpected results may occur.\r\n"
     "\r\n"
-    "Problems may occur with your network's firewall setting or any anti-virus \r\n"
-    "software that may be installed on your computer.\r\n"
+    "Problems may occur with your network's firewall setting or any anti-virus software that may be installed on "
+    "your computer.\r\n"
     "\r\n"
-    "If the problem persists please contact Veltrane support at the numbers found in \r\n"
-    "the Help/About menu at the top of the main screen.\r\n");
+    "If the problem persists please contact Veltrane support at the numbers found in the Help/About menu at the top "
+    "of the main screen.\r\n");
 
 void writeFTPConfig(const char* key, const QString& value) {
     gWriteIni(QStringLiteral("FTPConfig"), QLatin1String(key), value, settingsPath(kSettingsIni));
@@ -58,11 +58,13 @@ QWidget* frmFTP::buildConfigure() {
     modes->addWidget(optActPassMode[1]);
     auto* port = new QHBoxLayout;
     txtPort = named(new QLineEdit(fraConfigure), QStringLiteral("txtPort"));
-    txtPort->setMaxLength(2);
+    // Any port a server may listen on, not only the two-digit ones: a configured port of five digits
+    // is shown and kept whole.
+    txtPort->setMaxLength(5);
     txtPort->setAlignment(Qt::AlignCenter);
-    txtPort->setFixedWidth(px(600));
+    txtPort->setFixedWidth(px(900));
     // Digits only, typed or pasted.
-    txtPort->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), txtPort));
+    txtPort->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), txtPort));
     port->addWidget(new QLabel(QStringLiteral("Port:"), fraConfigure));
     port->addWidget(txtPort);
     port->addWidget(new QLabel(QStringLiteral("Default = 21, 89"), fraConfigure));
@@ -107,7 +109,7 @@ void frmFTP::cmdConFigOkCancel_Click(int index) {
     if (index == 0) {
         // Start-up reads the port back: only a port it can use is kept.
         const int port = txtPort->text().toInt();
-        if (port <= 0) {
+        if (port <= 0 || port > 65535) {
             ui::msgBox(QStringLiteral("Please enter the port number of the connection (for example 21)."),
                        ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Invalid Port"));
             txtPort->setFocus();

@@ -20,7 +20,7 @@ namespace {
 const QString kLogCaption = QStringLiteral("Veltrane Report File Transfer Log");
 
 std::vector<GridColumn> transferColumns() {
-    return {{QStringLiteral("DateSent"), QStringLiteral("Date/Time"), px(2100)},
+    return {{QStringLiteral("DateSent"), QStringLiteral("Date/Time"), px(2700)},
             {QStringLiteral("Status"), QStringLiteral("Status"), px(1500)},
             {QStringLiteral("OrigFileName"), QStringLiteral("Report File Name"), px(2000)},
             {QStringLiteral("NewFileName"), QStringLiteral("Name of File Sent"), px(3000)},
@@ -97,6 +97,7 @@ void frmTransferLog::Form_Load() {
             if (!datTransferLog.isEmpty()) {
                 datTransferLog.moveFirst();
                 grdTransfers->setBookmark(0);
+                grdTransfers->addSelectedRow(0);
             }
         }
         setWindowTitle(kLogCaption);

@@ -173,11 +173,13 @@ void archiveSentFile(const fs::path& sentFile) {
     }
 }
 
-void cleanUp(const Package& package) {
+void cleanUp(const Package& package, bool sent) {
     removeIfThere(package.datedCopy);
     removeIfThere(package.zipFile);
-    for (const fs::path& xml : waitingXMLFiles()) {
-        removeIfThere(xml);
+    if (sent) {
+        for (const fs::path& xml : package.xmlFiles) {
+            removeIfThere(xml);
+        }
     }
 }
 

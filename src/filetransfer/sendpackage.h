@@ -62,7 +62,8 @@ bool makeDatedCopy(const fs::path& reportFile, const Package& package);
 bool zipPackage(const Package& package);
 // Adds a sent file to Uploaded/UploadedFiles.zip.
 void archiveSentFile(const fs::path& sentFile);
-// Removes the package's dated copy and zip file and every file waiting in Uploaded/XMLFiles.
-void cleanUp(const Package& package);
+// Removes the package's dated copy and zip file; once the package has been sent, also the XML files
+// it carried (until then they wait for the next send).
+void cleanUp(const Package& package, bool sent);
 
 }  // namespace sendpackage

@@ -19,7 +19,7 @@ namespace {
 // The working files go, however the send window ended.
 struct PackageCleanUp {
     const sendpackage::Package& package;
-    ~PackageCleanUp() { sendpackage::cleanUp(package); }
+    ~PackageCleanUp() { sendpackage::cleanUp(package, gTransferOK); }
 };
 
 void tellProcessingFailed(const QString& reason) {
@@ -57,6 +57,8 @@ void showSendWindow(const QString& reportExt) {
 }  // namespace
 
 void gSendReportPackage(db::Database& report) {
+    // The answer of an earlier send must not count for this one.
+    gTransferOK = false;
     db::Recordset properties =
         report.openRecordset(QStringLiteral("SELECT [PropName] FROM [Property] ORDER BY [PropName]"));
     const QString firstName = properties.eof() ? QString() : properties.field(QStringLiteral("PropName")).toString();

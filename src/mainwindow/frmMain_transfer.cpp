@@ -15,6 +15,9 @@
 #include "platform/datagrid_qt.h"
 
 void frmMain::registerTransferHooks() {
+    for (QPushButton* button : {cmdValidateProjectID, cmdValidateProjectIDHelp}) {
+        button->setStyleSheet(QStringLiteral("background-color: #FFC0C0;"));
+    }
     transfer::HomePageHooks hooks;
     hooks.owner = [this] { return static_cast<QWidget*>(this); };
     hooks.showValidating = [this](bool validating) {
@@ -41,6 +44,10 @@ void frmMain::showIssueControls(bool hasIssues) {
         button->setEnabled(hasIssues);
         button->setVisible(hasIssues);
     }
+    // The notice blinks: while issues stand, its place stays kept, so the buttons below it stay put.
+    QSizePolicy keep = lblHasIssues->sizePolicy();
+    keep.setRetainSizeWhenHidden(hasIssues);
+    lblHasIssues->setSizePolicy(keep);
     lblHasIssues->setVisible(hasIssues);
     if (hasIssues) {
         Timer3->start();

@@ -153,7 +153,7 @@ TEST_F(SendPackage, ASecondSendAddsToTheArchiveAndRewritesTheMachineRow) {
     EXPECT_EQ(log.scalar(QStringLiteral("SELECT COUNT(*) FROM [SysParameters]")).toInt(), 1);
 }
 
-TEST_F(SendPackage, AFailedSendArchivesNothingButCleansUp) {
+TEST_F(SendPackage, AFailedSendArchivesNothingAndKeepsTheXMLFilesForTheNextSend) {
     setting(QStringLiteral("FTPConfig"), QStringLiteral("Password"), QStringLiteral("wrong"));
     readFTPSettings();
     ui->expectModal(ScriptedUi::shown([this](QDialog& d) {
@@ -163,7 +163,7 @@ TEST_F(SendPackage, AFailedSendArchivesNothingButCleansUp) {
     }));
     mTransferToVeltrane();
     EXPECT_FALSE(gTransferOK);
-    EXPECT_EQ(uploadedFolder(), QStringList{"XMLFiles"});
+    EXPECT_EQ(uploadedFolder(), (QStringList{"XMLFiles", "XMLFiles/vendor one.xml"}));
 }
 
 TEST_F(SendPackage, WhenZippingFailsTheCopyGoesUncompressedAndIsLogged) {

@@ -191,10 +191,10 @@ TEST_F(SendWindow, LoadListsThePropertiesAndTakesTheProgramsSettings) {
         EXPECT_FALSE(gTransferOK);
         EXPECT_EQ(window->windowTitle(), "Send Report file to Veltrane (Not Yet Connected)");
     }
-    gFTPPort = 89;
+    gFTPPort = 42057;
     gFTPMode = 0;
     auto window = open();
-    EXPECT_EQ(window->txtPort->text(), "89");
+    EXPECT_EQ(window->txtPort->text(), "42057");
     EXPECT_TRUE(window->optActPassMode[1]->isChecked());
     EXPECT_EQ(window->ConfiguredMode, "Active");
     EXPECT_FALSE(window->ftpControl.settings.Passive);
@@ -247,13 +247,13 @@ TEST_F(SendWindow, ConfigurationPanelStoresPortAndModeForTheProgram) {
     EXPECT_EQ(readSetting(QStringLiteral("FTPConfig"), QStringLiteral("Port")), "89");
     EXPECT_TRUE(window->optActPassMode[1]->isChecked());
     EXPECT_EQ(window->txtPort->text(), "21");
-    // Digits only, two at most.
+    // Digits only, five at most.
     window->txtPort->clear();
-    for (const QChar c : QStringLiteral("a8 12")) {
+    for (const QChar c : QStringLiteral("a8 12-345")) {
         QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
         QApplication::sendEvent(window->txtPort, &key);
     }
-    EXPECT_EQ(window->txtPort->text(), "81");
+    EXPECT_EQ(window->txtPort->text(), "81234");
 }
 
 TEST(SendWindowTexts, ElapsedTimes) {
