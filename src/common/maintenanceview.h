@@ -16,6 +16,12 @@ public:
     // One more unit of work is done: the bar grows by a square and the count reads "<done> of
     // <total> Events Processed...".
     virtual void advance(qint64 done, qint64 total) = 0;
+    // One more unit has had its certification history derived: the bar grows by a square and the
+    // count reads "<done> of <total> Historical Events Processed...".
+    virtual void advanceHistory(qint64 done, qint64 total) { advance(done, total); }
+    // A mark in the bar that counts nothing: a unit or building of a walk whose certifications are
+    // counted by advance.
+    virtual void addMark() {}
     // The backup archive skipped `file` for `reason` (the zip reason codes 0 to 7).
     virtual void fileSkipped(const QString& file, int reason) = 0;
     // Lets pending window events run, so the dialog repaints during a long job.

@@ -26,6 +26,7 @@ namespace {
 // The progress bar: a row of filled squares that starts again after 35.
 constexpr int kBarLength = 35;
 const QChar kSquare(0x25A0);
+const QChar kSmile(0x263A);  // a unit or building passed by a walk
 
 // Pending window events run at most this often during a job, so repainting costs little.
 constexpr qint64 kEventsInterval = 40;
@@ -134,10 +135,10 @@ void frmAnnounce::showQuestion(QFrame* frame, const QString& title, int widthTwi
 
 void frmAnnounce::mDoWhichDBUpgrade() {
     if (gDBVersion == QLatin1String("3.5.0")) {
-        mUpdateDB_3_0(gUpgradeDBPath, gUpgradeFileName, gDBVersion);
+        mUpdateDB_3_0(gUpgradeDBPath, gUpgradeFileName, gDBVersion, *this);
     } else if (gDBVersion == QLatin1String("3.5.1") || gDBVersion == QLatin1String("3.5.2") ||
                gDBVersion == QLatin1String("3.5.3")) {
-        mUpdateDB_3(gUpgradeDBPath, gUpgradeFileName, gDBVersion);
+        mUpdateDB_3(gUpgradeDBPath, gUpgradeFileName, gDBVersion, *this);
     } else if (gDBVersion == QLatin1String("4.0.0")) {
         mUpdateDB_4(gUpgradeDBPath, gUpgradeFileName, gDBVersion, *this);
     } else if (gDBVersion == QLatin1String("4.1.1")) {
@@ -180,14 +181,29 @@ void frmAnnounce::setTask(const QString& caption) { lblTask->setText(caption); }
 
 void frmAnnounce::showProgressBar() { lblStatusBar->setVisible(true); }
 
-void frmAnnounce::advance(qint64 done, qint64 total) {
+void frmAnnounce::growBar(QChar mark) {
     QString bar = lblStatusBar->text();
     if (bar.size() >= kBarLength) {
         bar.clear();
     }
-    lblStatusBar->setText(bar + kSquare);
+    lblStatusBar->setText(bar + mark);
+}
+
+void frmAnnounce::advance(qint64 done, qint64 total) {
+    growBar(kSquare);
     m_RecordTotal = total;
     lblEventCount->setText(QStringLiteral("%1 of %2 Events Processed...").arg(done).arg(total));
+    letEventsRun();
+}
+
+void frmAnnounce::advanceHistory(qint64 done, qint64 total) {
+    growBar(kSquare);
+    lblEventCount->setText(QStringLiteral("%1 of %2 Historical Events Processed...").arg(done).arg(total));
+    letEventsRun();
+}
+
+void frmAnnounce::addMark() {
+    growBar(kSmile);
     letEventsRun();
 }
 

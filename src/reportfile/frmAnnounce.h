@@ -37,6 +37,8 @@ public:
     void setTask(const QString& caption) override;
     void showProgressBar() override;
     void advance(qint64 done, qint64 total) override;
+    void advanceHistory(qint64 done, qint64 total) override;
+    void addMark() override;
     void fileSkipped(const QString& file, int reason) override;
     void letEventsRun() override;
 
@@ -76,6 +78,7 @@ private:
     void unloadDialog();
     void answerNewFile();
     void switchStep();
+    void growBar(QChar mark);
 
     bool taskStarted_ = false;  // the task runs once per showing, not on every activation
     qint64 lastEventsRun_ = 0;  // when pending window events last ran, in clock milliseconds

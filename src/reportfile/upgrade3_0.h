@@ -3,7 +3,12 @@
 
 #include <QString>
 
-// Rebuilds the report file sDBPath/sFilename of version sWhatVersion in the current layout and puts
-// it in place of the old file. Not written yet: the file is left as it is, so the version detection
-// finds it still old and refuses it.
-void mUpdateDB_3_0(QString& sDBPath, QString& sFilename, QString& sWhatVersion);
+class MaintenanceView;
+
+// Rebuilds the 3.5.0 report file sDBPath/sFilename on a copy of the template, walking its
+// properties, their buildings and their units, each unit's certifications with the head of
+// household each names; copies the import log and the affiliates and derives the qualification
+// history of the 2012 certifications. Keeps the old file as a dated backup in DB_BACK and puts the
+// upgraded file in its place. True when it did; false, with gDBRefused set, when the old file was
+// left as it was (every failure is told). Shows its progress through `view`.
+bool mUpdateDB_3_0(QString& sDBPath, QString& sFilename, QString& sWhatVersion, MaintenanceView& view);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "reportfile/upgrade4_steps.h"
+#include "reportfile/upgradecodes.h"
 
 namespace upgrade4 {
 
@@ -12,18 +13,6 @@ using upgrade::NewRows;
 using upgrade::OldRow;
 
 bool aboveZero(const db::Value& value) { return !value.isNull() && value.toDouble() > 0; }
-
-// The source of federal rent assistance for the old subsidy letters, compared exactly.
-std::optional<QString> rentAssistanceSource(const db::Value& subsidyType) {
-    static const std::map<QString, QString> sources = {
-        {QStringLiteral("S8V"), QStringLiteral("5")},
-        {QStringLiteral("S8P"), QStringLiteral("6")},
-        {QStringLiteral("RHS"), QStringLiteral("7")},
-        {QStringLiteral("O"), QStringLiteral("8")},
-    };
-    const auto found = sources.find(subsidyType.toString());
-    return subsidyType.isNull() || found == sources.end() ? std::nullopt : std::optional<QString>(found->second);
-}
 
 void copyFields(NewRows& row, const OldRow& old, const std::vector<std::pair<const char*, const char*>>& fields) {
     for (const auto& [to, from] : fields) {
@@ -59,18 +48,10 @@ void fillAmounts(NewRows& row, const OldRow& old) {
 
 // The programs: what the old codes say, then the program fields of files that had them, which win.
 void fillPrograms(NewRows& row, const OldRow& old) {
-    if (const std::optional<QString> source = rentAssistanceSource(old[QStringLiteral("SubsidyType")])) {
+    if (const std::optional<QString> source = upgrade::rentAssistanceSource(old[QStringLiteral("SubsidyType")])) {
         row.set(QStringLiteral("SourcesOfFederalRentAssistance"), *source);
     }
-    const db::Value home = old[QStringLiteral("HomeStatus")];
-    if (!home.isNull() && !home.toString().isEmpty()) {
-        row.set(QStringLiteral("HUDHOME"), 1);
-        if (home.toString() == QLatin1String("HL")) {
-            row.set(QStringLiteral("HUDHOMEIncomeStatus"), 1);
-        } else if (home.toString() == QLatin1String("HH")) {
-            row.set(QStringLiteral("HUDHOMEIncomeStatus"), 2);
-        }
-    }
+    upgrade::setHomeProgram(row, old[QStringLiteral("HomeStatus")]);
     copyFields(row, old,
                {{"LihtcQualificationDate", "HUDLihtcQualificationDate"},
                 {"HouseholdIncomeAtMostRecentQualificationDate", "HUDLihtcIncomeAtQualDate"},

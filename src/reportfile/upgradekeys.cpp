@@ -45,9 +45,18 @@ Key memberKeyMemberLevel() {
 }
 
 QString keyOf(const db::Recordset& rows, const Key& key) {
-    QString text;
+    std::vector<db::Value> values;
+    values.reserve(key.size());
     for (const KeyField& field : key) {
-        text += part(rows.hasField(field.name) ? rows[field.name] : db::Value(), field.kind) + kSeparator;
+        values.push_back(rows.hasField(field.name) ? rows[field.name] : db::Value());
+    }
+    return keyOfValues(values, key);
+}
+
+QString keyOfValues(const std::vector<db::Value>& values, const Key& key) {
+    QString text;
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        text += part(i < values.size() ? values[i] : db::Value(), key[i].kind) + kSeparator;
     }
     return text;
 }

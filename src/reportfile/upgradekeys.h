@@ -28,6 +28,8 @@ Key memberKeyMemberLevel();
 
 // The key of the record set's current row, as one comparable text.
 QString keyOf(const db::Recordset& rows, const Key& key);
+// The same text for values given in the key's order.
+QString keyOfValues(const std::vector<db::Value>& values, const Key& key);
 
 // The bookmarks of every row of `rows`, grouped by key, each group in the rows' order.
 std::unordered_map<QString, std::vector<db::Recordset::Bookmark>> groupByKey(db::Recordset& rows, const Key& key);

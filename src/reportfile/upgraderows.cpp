@@ -110,6 +110,11 @@ bool NewRows::save() {
 
 void NewRows::abandon() { rows_.cancelUpdate(); }
 
+db::Value NewRows::saved(const QString& field) {
+    rows_.setBookmark(rows_.lastModified());
+    return rows_[field];
+}
+
 QString NewRows::keyText() const {
     QStringList parts;
     for (const QString& field : keyFields_) {

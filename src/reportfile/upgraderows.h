@@ -50,6 +50,8 @@ public:
     bool save();
     // Drops the pending row unsaved.
     void abandon();
+    // A field of the row saved last, as the new file holds it (its AutoNumber and defaults too).
+    db::Value saved(const QString& field);
 
 private:
     QString keyText() const;

@@ -40,8 +40,10 @@ public:
     void run() {
         openOldFile();
         view_.showProgressBar();
-        ui::msgBox(upgrademsg::routineMaintenanceText(upgradefiles::baseName(fileName_)), kWarning,
-                   upgrademsg::kMaintenanceTitle);
+        if (job_.announces) {
+            ui::msgBox(upgrademsg::routineMaintenanceText(upgradefiles::baseName(fileName_)), kWarning,
+                       upgrademsg::kMaintenanceTitle);
+        }
         view_.setTask(QStringLiteral("Report File Maintenance Update"));
         view_.letEventsRun();
         buildNewFile();
@@ -63,7 +65,10 @@ private:
         }
         try {
             oldDb_ = db::Database::open(oldFile_, true);
-        } catch (const AppError&) {
+        } catch (const AppError& e) {
+            if (job_.missingFileText && (e.number == err::DbFileNotFound || e.number == err::FileNotFound)) {
+                stop(job_.missingFileText(oldPath()), dbversion::kInvalidDatabaseTitle);
+            }
             throw Stopped{};
         }
         const QStringList tables = oldDb_.tableNames();
@@ -93,16 +98,19 @@ private:
         db::Transaction tx(newDb);
         Run run{oldDb_, newDb, version_, view_, tally_};
         job_.fill(run);
-        finishNewFile(newDb);
+        finishNewFile(newDb, job_.cleansMemberIds);
         tx.commit();
         newDb.close();
     }
 
-    // What every upgraded file gets after its rows: clean member identifiers, the code changes that
+    // What every upgraded file gets after its rows: clean member identifiers (where the job asks for
+    // them), the code changes that
     // the in-place update makes to files of the current version (it does not touch older ones), the
     // members' ethnicities as rows of their own, and the current version.
-    static void finishNewFile(db::Database& newDb) {
-        cleanUpMemberIds(newDb);
+    static void finishNewFile(db::Database& newDb, bool cleansMemberIds) {
+        if (cleansMemberIds) {
+            cleanUpMemberIds(newDb);
+        }
         updatedb::renameCode(newDb, QStringLiteral("Race"), QStringLiteral("Race"), QStringLiteral("A"),
                              QStringLiteral("AIND"));
         updatedb::renameCode(newDb, QStringLiteral("Race"), QStringLiteral("Race"), QStringLiteral("NH"),
@@ -171,17 +179,19 @@ private:
 
 }  // namespace
 
-void runUpgrade(const QString& folder, const QString& fileName, const QString& version, const Job& job,
+bool runUpgrade(const QString& folder, const QString& fileName, const QString& version, const Job& job,
                 MaintenanceView& view) {
     FS_TRAP("frmAnnounce", job.procedure);
     ui::BusyCursor busy;
     try {
         Upgrade(folder, fileName, version, job, view).run();
+        return true;
     } catch (const Stopped&) {
         // Told already; the old file is as it was.
     } catch (...) {
         fsTrap.error();
     }
+    return false;
 }
 
 qint64 countRows(db::Database& db, const QString& fromClause, const db::Params& params) {

@@ -9,6 +9,8 @@
 #include "errortrap/modZizeVedi_state.h"
 #include "platform/paths.h"
 #include "platform/zipfiles.h"
+#include "reportfile/upgrade3.h"
+#include "reportfile/upgrade3_0.h"
 #include "reportfile/upgrade4.h"
 #include "reportfile/upgrade4_1.h"
 #include "reportfile/upgradefiles.h"
@@ -55,6 +57,17 @@ std::filesystem::path UpgradeTest::backupArchive() const { return folder.file("D
 void UpgradeTest::upgrade400(const char* name) { upgrade(reports(), name, "4.0.0", mUpdateDB_4, view); }
 
 void UpgradeTest::upgrade411(const char* name) { upgrade(reports(), name, "4.1.1", mUpdateDB_4_1, view); }
+
+void UpgradeTest::upgrade35(const char* name, const char* version) {
+    upgrade(reports(), name, version, mUpdateDB_3, view);
+}
+
+bool UpgradeTest::upgrade350(const char* name) {
+    QString path = paths::fromPath(reports());
+    QString fileName = QString::fromLatin1(name);
+    QString from = QStringLiteral("3.5.0");
+    return mUpdateDB_3_0(path, fileName, from, view);
+}
 
 void UpgradeTest::expectNotice(const char* baseName) {
     ui->expectMsgBox(ui::vbOK,

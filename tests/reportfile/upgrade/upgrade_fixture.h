@@ -19,6 +19,8 @@ struct RecordingView : MaintenanceView {
     void setTask(const QString& caption) override { tasks << caption; }
     void showProgressBar() override { barShown = true; }
     void advance(qint64 done, qint64 total) override { steps.push_back({done, total}); }
+    void advanceHistory(qint64 done, qint64 total) override { historySteps.push_back({done, total}); }
+    void addMark() override { ++marks; }
     void fileSkipped(const QString& file, int reason) override {
         skipped << QStringLiteral("%1:%2").arg(file).arg(reason);
     }
@@ -27,6 +29,8 @@ struct RecordingView : MaintenanceView {
     QStringList tasks;
     bool barShown = false;
     std::vector<std::pair<qint64, qint64>> steps;
+    std::vector<std::pair<qint64, qint64>> historySteps;
+    int marks = 0;
     QStringList skipped;
 };
 
@@ -43,6 +47,9 @@ protected:
     // shows must have been scripted before.
     void upgrade400(const char* name);
     void upgrade411(const char* name);
+    // "3.5.1", "3.5.2" or "3.5.3".
+    void upgrade35(const char* name, const char* version);
+    bool upgrade350(const char* name);
 
     // The prompts every upgrade shows first.
     void expectNotice(const char* baseName);
