@@ -58,19 +58,13 @@ void copyProperties(upgrade::Run& run) {
 
 void copyBuildings(upgrade::Run& run) {
     const std::map<QString, db::Value> elections = upgrade::electionsByProperty(run.oldDb);
-    upgrade::copyTable(
-        run, QStringLiteral("Buildings"), QStringLiteral("SELECT * FROM [Buildings]"),
-        [&](NewRows& rows, const OldRow& old) {
-            rows.copyByName(old);
-            const auto election = elections.find(upgrade::propertyKey(old[QStringLiteral("PropNumber")]));
-            if (election != elections.end()) {
-                if (const std::optional<int> designation = upgrade::designationOf(election->second)) {
-                    rows.set(QStringLiteral("FederalIncomeDesignation"), *designation);
-                }
-            }
-            rows.set(QStringLiteral("UpgradedFrom"), run.version);
-            return true;
-        });
+    upgrade::copyTable(run, QStringLiteral("Buildings"), QStringLiteral("SELECT * FROM [Buildings]"),
+                       [&](NewRows& rows, const OldRow& old) {
+                           rows.copyByName(old);
+                           upgrade::setBuildingDesignation(rows, old, elections);
+                           rows.set(QStringLiteral("UpgradedFrom"), run.version);
+                           return true;
+                       });
 }
 
 void copyUnits(upgrade::Run& run) {

@@ -139,9 +139,9 @@ private:
     void fillCertification(const OldRow& old) {
         events_.set(QStringLiteral("ProjectID"), projectId_);
         events_.set(QStringLiteral("PropNumber"), propNumber_);
-        for (const char* field : {"BldgNumber", "BldgState", "UnitID", "EventDate", "EventType", "EventNumber",
-                                  "TenantRent", "UtilityAllowance", "GrossRent", "NumOccupants", "AnnualIncome",
-                                  "HeadHoushold"}) {
+        for (const char* field :
+             {"BldgNumber", "BldgState", "UnitID", "EventDate", "EventType", "EventNumber", "TenantRent",
+              "UtilityAllowance", "GrossRent", "NumOccupants", "AnnualIncome", "HeadHoushold"}) {
             events_.set(QString::fromLatin1(field), old[QString::fromLatin1(field)]);
         }
         const db::Value unitType = old[QStringLiteral("UnitType")];
@@ -149,7 +149,8 @@ private:
             events_.set(QStringLiteral("UnitType"), unitType);
         }
         events_.set(QStringLiteral("LihtcQualificationDate"), old[QStringLiteral("MoveInDate")]);
-        events_.set(QStringLiteral("HouseholdIncomeAtMostRecentQualificationDate"), old[QStringLiteral("IncomeAtMoveIn")]);
+        events_.set(QStringLiteral("HouseholdIncomeAtMostRecentQualificationDate"),
+                    old[QStringLiteral("IncomeAtMoveIn")]);
         upgrade3::fillPrograms(events_, old);
         events_.set(QStringLiteral("UpgradedFrom"), run_.version);
         events_.set(QStringLiteral("RecordDate"), old[QStringLiteral("RecordDate")]);
@@ -181,8 +182,9 @@ void fill(upgrade::Run& run) {
 
 QString missingFileText(const QString& oldFile) {
     return QStringLiteral("The file '") + oldFile +
-           QStringLiteral("' cannot be found so setup cannot upgrade it. If you continue to have problems, please "
-                          "contact technical support.");
+           QStringLiteral(
+               "' cannot be found so setup cannot upgrade it. If you continue to have problems, please "
+               "contact technical support.");
 }
 
 }  // namespace

@@ -11,11 +11,11 @@ namespace {
 
 const QStringList& copiedCertificationFields() {
     static const QStringList fields = {
-        QStringLiteral("ProjectID"),  QStringLiteral("PropNumber"),   QStringLiteral("BldgNumber"),
-        QStringLiteral("BldgState"),  QStringLiteral("UnitID"),       QStringLiteral("EventDate"),
-        QStringLiteral("EventType"),  QStringLiteral("EventNumber"),  QStringLiteral("TenantRent"),
-        QStringLiteral("UtilityAllowance"), QStringLiteral("GrossRent"), QStringLiteral("NumOccupants"),
-        QStringLiteral("AnnualIncome"), QStringLiteral("HeadHoushold"), QStringLiteral("UnitType"),
+        QStringLiteral("ProjectID"),        QStringLiteral("PropNumber"),   QStringLiteral("BldgNumber"),
+        QStringLiteral("BldgState"),        QStringLiteral("UnitID"),       QStringLiteral("EventDate"),
+        QStringLiteral("EventType"),        QStringLiteral("EventNumber"),  QStringLiteral("TenantRent"),
+        QStringLiteral("UtilityAllowance"), QStringLiteral("GrossRent"),    QStringLiteral("NumOccupants"),
+        QStringLiteral("AnnualIncome"),     QStringLiteral("HeadHoushold"), QStringLiteral("UnitType"),
     };
     return fields;
 }
@@ -57,8 +57,9 @@ bool isVersion(const QString& version, std::initializer_list<const char*> versio
 
 // The qualification date: the HUD one where the file has it, else the move-in date.
 db::Value qualificationDateOf(const OldRow& old) {
-    const db::Value hud =
-        old.has(QStringLiteral("HUDLihtcQualificationDate")) ? old[QStringLiteral("HUDLihtcQualificationDate")] : db::Value();
+    const db::Value hud = old.has(QStringLiteral("HUDLihtcQualificationDate"))
+                              ? old[QStringLiteral("HUDLihtcQualificationDate")]
+                              : db::Value();
     return hud.isNull() ? old[QStringLiteral("MoveInDate")] : hud;
 }
 

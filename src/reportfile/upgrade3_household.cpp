@@ -23,7 +23,7 @@ db::Recordset openStaging(db::Database& oldDb, const QString& table) {
 }
 
 std::unordered_map<QString, std::vector<db::Recordset::Bookmark>> groupStaging(db::Recordset& rows,
-                                                                              const upgrade::Key& key) {
+                                                                               const upgrade::Key& key) {
     return rows.isOpen() ? upgrade::groupByKey(rows, key)
                          : std::unordered_map<QString, std::vector<db::Recordset::Bookmark>>();
 }
@@ -109,8 +109,8 @@ void Households::convert(const db::Recordset& certifications, const EventKey& ke
 // Members other than heads of household were never part of a 3.5 report and stay behind, with
 // their races. The race a head gives when the staging holds none for it carries on to the heads
 // after it in the same certification.
-void Households::convertStagedMembers(const std::vector<db::Recordset::Bookmark>& staged,
-                                      const OldRow& certification, const EventKey& key) {
+void Households::convertStagedMembers(const std::vector<db::Recordset::Bookmark>& staged, const OldRow& certification,
+                                      const EventKey& key) {
     const OldRow member(members_, kStagedMembers, run_.tally);
     QString memberRace;
     for (const db::Recordset::Bookmark row : staged) {

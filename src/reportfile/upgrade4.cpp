@@ -47,61 +47,57 @@ void fill(upgrade::Run& run) {
 
 void copyProperties(upgrade::Run& run) {
     upgrade::copyTable(run, QStringLiteral("Property"), QStringLiteral("SELECT * FROM [Property]"),
-              [&](NewRows& rows, const OldRow& old) {
-                  rows.copyByName(old, upgrade::kObsoletePropertyFields);
-                  const db::Value election = old[QStringLiteral("MinSetAsideElection")];
-                  rows.set(QStringLiteral("AllBldgsHaveEqualFedSetAside"),
-                           !election.isNull() && !election.toString().isEmpty());
-                  rows.set(QStringLiteral("HUDMissingData"), QString());
-                  rows.set(QStringLiteral("UpgradedFrom"), run.version);
-                  return true;
-              });
+                       [&](NewRows& rows, const OldRow& old) {
+                           rows.copyByName(old, upgrade::kObsoletePropertyFields);
+                           const db::Value election = old[QStringLiteral("MinSetAsideElection")];
+                           rows.set(QStringLiteral("AllBldgsHaveEqualFedSetAside"),
+                                    !election.isNull() && !election.toString().isEmpty());
+                           rows.set(QStringLiteral("HUDMissingData"), QString());
+                           rows.set(QStringLiteral("UpgradedFrom"), run.version);
+                           return true;
+                       });
 }
 
 void copyBuildings(upgrade::Run& run) {
     const std::map<QString, db::Value> elections = upgrade::electionsByProperty(run.oldDb);
     upgrade::copyTable(run, QStringLiteral("Buildings"), QStringLiteral("SELECT * FROM [Buildings] "),
-              [&](NewRows& rows, const OldRow& old) {
-                  rows.copyByName(old);
-                  const auto election = elections.find(upgrade::propertyKey(old[QStringLiteral("PropNumber")]));
-                  if (election != elections.end()) {
-                      if (const std::optional<int> designation = upgrade::designationOf(election->second)) {
-                          rows.set(QStringLiteral("FederalIncomeDesignation"), *designation);
-                      }
-                  }
-                  rows.set(QStringLiteral("HUDMissingData"), QString());
-                  rows.set(QStringLiteral("UpgradedFrom"), run.version);
-                  return true;
-              });
+                       [&](NewRows& rows, const OldRow& old) {
+                           rows.copyByName(old);
+                           upgrade::setBuildingDesignation(rows, old, elections);
+                           rows.set(QStringLiteral("HUDMissingData"), QString());
+                           rows.set(QStringLiteral("UpgradedFrom"), run.version);
+                           return true;
+                       });
 }
 
 void copyUnits(upgrade::Run& run) {
     upgrade::copyTable(run, QStringLiteral("Units"), QStringLiteral("SELECT * FROM [Units]"),
-              [&](NewRows& rows, const OldRow& old) {
-                  rows.copyByName(old, {QStringLiteral("UnitState")});
-                  rows.set(QStringLiteral("HUDMissingData"), QString());
-                  rows.set(QStringLiteral("UpgradedFrom"), run.version);
-                  return true;
-              });
+                       [&](NewRows& rows, const OldRow& old) {
+                           rows.copyByName(old, {QStringLiteral("UnitState")});
+                           rows.set(QStringLiteral("HUDMissingData"), QString());
+                           rows.set(QStringLiteral("UpgradedFrom"), run.version);
+                           return true;
+                       });
 }
 
 void copyImportLog(upgrade::Run& run) {
     upgrade::copyTable(run, QStringLiteral("XMLVerify"), QStringLiteral("SELECT * FROM [XMLVerify]"),
-              [](NewRows& rows, const OldRow& old) {
-                  rows.copyByName(old);
-                  return true;
-              });
+                       [](NewRows& rows, const OldRow& old) {
+                           rows.copyByName(old);
+                           return true;
+                       });
 }
 
 void copyAffiliates(upgrade::Run& run, const QString& table) {
-    upgrade::copyTable(run, table, QStringLiteral("SELECT * FROM [%1]").arg(table), [&](NewRows& rows, const OldRow& old) {
-        if (holdsNone(old)) {
-            return false;
-        }
-        rows.copyByName(old);
-        rows.set(QStringLiteral("UpgradedFrom"), run.version);
-        return true;
-    });
+    upgrade::copyTable(run, table, QStringLiteral("SELECT * FROM [%1]").arg(table),
+                       [&](NewRows& rows, const OldRow& old) {
+                           if (holdsNone(old)) {
+                               return false;
+                           }
+                           rows.copyByName(old);
+                           rows.set(QStringLiteral("UpgradedFrom"), run.version);
+                           return true;
+                       });
 }
 
 }  // namespace upgrade4

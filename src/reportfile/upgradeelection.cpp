@@ -2,6 +2,7 @@
 
 #include "platform/db/database.h"
 #include "reportfile/upgradekeys.h"
+#include "reportfile/upgraderows.h"
 
 namespace upgrade {
 
@@ -37,5 +38,15 @@ std::map<QString, db::Value> electionsByProperty(db::Database& oldDb) {
 }
 
 QString propertyKey(const db::Value& propNumber) { return keyOfValues({propNumber}, propertyNumberKey()); }
+
+void setBuildingDesignation(NewRows& building, const OldRow& old, const std::map<QString, db::Value>& elections) {
+    const auto election = elections.find(propertyKey(old[QStringLiteral("PropNumber")]));
+    if (election == elections.end()) {
+        return;
+    }
+    if (const std::optional<int> designation = designationOf(election->second)) {
+        building.set(QStringLiteral("FederalIncomeDesignation"), *designation);
+    }
+}
 
 }  // namespace upgrade

@@ -25,4 +25,11 @@ std::map<QString, db::Value> electionsByProperty(db::Database& oldDb);
 // The key under which electionsByProperty files a property number.
 QString propertyKey(const db::Value& propNumber);
 
+class NewRows;
+class OldRow;
+
+// Sets the new building's FederalIncomeDesignation from its property's election, where that names
+// a designation.
+void setBuildingDesignation(NewRows& building, const OldRow& old, const std::map<QString, db::Value>& elections);
+
 }  // namespace upgrade

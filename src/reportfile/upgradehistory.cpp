@@ -31,9 +31,7 @@ struct Unit {
     }
 };
 
-bool isRecertification(const QString& type) {
-    return type == QLatin1String("R") || type == QLatin1String("SELF");
-}
+bool isRecertification(const QString& type) { return type == QLatin1String("R") || type == QLatin1String("SELF"); }
 
 bool isQualifying(const QString& type) {
     return type == QLatin1String("MI") || type == QLatin1String("TI") || type == QLatin1String("IC");
@@ -69,7 +67,8 @@ void deriveFromEarlier(db::Database& db, const Unit& unit, const db::Recordset& 
         QStringLiteral("SELECT [EventType], [EventDate], [AnnualIncome], [NumOccupants] FROM [UnitEvents] WHERE ") +
             kSameUnit + QStringLiteral(" AND [EventDate] < ? AND ") + kQualifyingTypes + QStringLiteral(" AND ") +
             kSameHead + QStringLiteral(" ORDER BY [EventDate] DESC"),
-        unit.with({certification[QStringLiteral("EventDate")], certification[QStringLiteral("HeadHoushold")].toString()}));
+        unit.with(
+            {certification[QStringLiteral("EventDate")], certification[QStringLiteral("HeadHoushold")].toString()}));
     for (; !earlier.eof(); earlier.moveNext()) {
         if (isQualifying(earlier[QStringLiteral("EventType")].toString()) &&
             !earlier[QStringLiteral("AnnualIncome")].isNull()) {
@@ -114,12 +113,13 @@ void deriveUnit(db::Database& db, const Unit& unit) {
 
 void mDeriveHistory(db::Database& workDb, MaintenanceView& view) {
     FS_TRAP("frmAnnounce", "Sub mDeriveHistory");
-    db::Recordset units = workDb.openRecordset(QStringLiteral("SELECT [PropNumber], [BldgNumber], [UnitID] FROM [Units]"));
+    db::Recordset units =
+        workDb.openRecordset(QStringLiteral("SELECT [PropNumber], [BldgNumber], [UnitID] FROM [Units]"));
     const qint64 total = units.recordCount();
     qint64 done = 0;
     for (; !units.eof(); units.moveNext()) {
         history::deriveUnit(workDb, {units[QStringLiteral("PropNumber")], units[QStringLiteral("BldgNumber")],
-                            units[QStringLiteral("UnitID")]});
+                                     units[QStringLiteral("UnitID")]});
         view.advanceHistory(++done, total);
     }
 }

@@ -137,10 +137,6 @@ void SetupReportTest::makeVersion350(const std::filesystem::path& file) {
     makeOldReportTables(db, QStringLiteral("[PropNumber] INTEGER, [RD] TEXT"));
 }
 
-void SetupReportTest::makeVersion411(const std::filesystem::path& file) {
-    buildReportFile(file, legacyLayout(Generation::V4_1_1));
-}
-
 void SetupReportTest::makeTextFile(const std::filesystem::path& file) {
     QFile out(QString::fromStdString(file.string()));
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));

@@ -37,7 +37,6 @@ protected:
 
     // Files of older or foreign kinds.
     static void makeVersion350(const std::filesystem::path& file);
-    static void makeVersion411(const std::filesystem::path& file);
     static void makeTextFile(const std::filesystem::path& file);
 
     // [Parameters] DBPath, FileName and State of the settings file (and the backup of the first two).

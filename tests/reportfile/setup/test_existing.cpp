@@ -184,28 +184,34 @@ TEST_F(ExistingFileTest, ADatabaseWithoutTheReportTablesIsRefusedAndCannotBeTake
     expectAshStillTaken();
 }
 
+// A 4.x or 3.5 file is upgraded in place, then taken up under the installation's extension.
 TEST_F(ExistingFileTest, AFileToUpgradeGoesToTheMaintenanceDialogBeforeAnyRename) {
     registerReportFileForms();
     const std::filesystem::path chosen = reports() / "Ivy.mdb";
-    makeVersion411(chosen);
-    const auto maintenanceDialog = ScriptedUi::shown([&](QDialog& maintenance) {
-        EXPECT_EQ(gAnnounceMode, "Update_DB");
-        EXPECT_EQ(gDBVersion, "4.1.1");
-        EXPECT_TRUE(std::filesystem::exists(chosen));  // examined under the name it was chosen with
-        QElapsedTimer guard;
-        guard.start();
-        while (maintenance.isVisible() && guard.elapsed() < 10000) {
-            QCoreApplication::processEvents();
-        }
-    });
-    browse(chosen, [&] {
-        ui->expectModal(maintenanceDialog);
-        ui->expectMsgBox(ui::vbOK, "The 'Ivy' report file needs to be updated", "Routine File Maintenance");
-    });
-    // Upgraded in place, then taken up under the installation's extension.
-    EXPECT_EQ(dialog->txtCurrentDatabase->text(), "Ivy");
-    db::Database db = db::Database::open(reports() / "Ivy.raz", true);
-    EXPECT_EQ(gProbeDBVersion(db), "5.0.0");
-    EXPECT_FALSE(std::filesystem::exists(chosen));
+    for (const Generation generation : {Generation::V4_1_1, Generation::V3_5_2}) {
+        SCOPED_TRACE(generationName(generation).toStdString());
+        std::filesystem::remove(reports() / "Ivy.raz");
+        buildReportFile(chosen, legacyLayout(generation));
+        const auto maintenanceDialog = ScriptedUi::shown([&](QDialog& maintenance) {
+            EXPECT_EQ(gAnnounceMode, "Update_DB");
+            EXPECT_EQ(gDBVersion, generationName(generation));
+            EXPECT_TRUE(std::filesystem::exists(chosen));  // examined under the name it was chosen with
+            QElapsedTimer guard;
+            guard.start();
+            while (maintenance.isVisible() && guard.elapsed() < 10000) {
+                QCoreApplication::processEvents();
+            }
+        });
+        browse(chosen, [&] {
+            ui->expectModal(maintenanceDialog);
+            ui->expectMsgBox(ui::vbOK, "The 'Ivy' report file needs to be updated", "Routine File Maintenance");
+        });
+        ui->verifyAllUsed();
+        EXPECT_EQ(dialog->txtCurrentDatabase->text(), "Ivy");
+        EXPECT_EQ(listedNames(*dialog), QStringList({"Harbor View", "Kona Court"}));
+        db::Database db = db::Database::open(reports() / "Ivy.raz", true);
+        EXPECT_EQ(gProbeDBVersion(db), "5.0.0");
+        EXPECT_FALSE(std::filesystem::exists(chosen));
+    }
 }
 }  // namespace

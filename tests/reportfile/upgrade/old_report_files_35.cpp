@@ -53,7 +53,8 @@ LegacyLayout layout35(Generation generation) {
     LegacyLayout layout = legacyLayout(generation);
     layout.withoutKeys = true;
     layout.sampleData = false;
-    layout.missingTables << "Member" << "Race" << "OtherProgram";
+    layout.missingTables << "Race"
+                         << "OtherProgram";  // Member they had, unused
     layout.extraFields["UnitEvents"].clear();
     layout.missingFields["UnitEvents"] << kCurrentCertificationFields;
     std::vector<db::FieldDef>& old = layout.typedExtraFields["UnitEvents"];
@@ -83,10 +84,10 @@ LegacyLayout layout35(Generation generation) {
 }
 
 std::vector<db::FieldDef> stagingKey() {
-    return {field("ProjectID", FieldType::Text),    field("PropNumber", FieldType::Long),
-            field("BIN", FieldType::Text),          field("BldgState", FieldType::Text),
-            field("UnitNumber", FieldType::Text),   field("EventDate", FieldType::DateTime),
-            field("EventType", FieldType::Text),    field("EventNumber", FieldType::Long)};
+    return {field("ProjectID", FieldType::Text),  field("PropNumber", FieldType::Long),
+            field("BIN", FieldType::Text),        field("BldgState", FieldType::Text),
+            field("UnitNumber", FieldType::Text), field("EventDate", FieldType::DateTime),
+            field("EventType", FieldType::Text),  field("EventNumber", FieldType::Long)};
 }
 
 db::TableDef stagingTable(const char* name, std::vector<db::FieldDef> more) {
@@ -98,13 +99,13 @@ db::TableDef stagingTable(const char* name, std::vector<db::FieldDef> more) {
 // 3.5.1 staging kept the disability in SpecialStatus and no race; later ones Disabled and Race.
 void addStagingTables(db::Database& db, Generation generation) {
     std::vector<db::FieldDef> member = {
-        field("MemberID", FieldType::Text),      field("Relationship", FieldType::Text),
+        field("MemberID", FieldType::Text),        field("Relationship", FieldType::Text),
         field("HeadOfHousehold", FieldType::Long), field("HeadHoushold", FieldType::Text),
-        field("FirstName", FieldType::Text),     field("MiddleInitial", FieldType::Text),
-        field("LastName", FieldType::Text),      field("AlienRegNbr", FieldType::Text),
-        field("Gender", FieldType::Text),        field("Age", FieldType::Long),
-        field("MaritalStatus", FieldType::Text), field("Ethnicity", FieldType::Text),
-        field("RecordDate", FieldType::DateTime), field("RecordSource", FieldType::Text)};
+        field("FirstName", FieldType::Text),       field("MiddleInitial", FieldType::Text),
+        field("LastName", FieldType::Text),        field("AlienRegNbr", FieldType::Text),
+        field("Gender", FieldType::Text),          field("Age", FieldType::Long),
+        field("MaritalStatus", FieldType::Text),   field("Ethnicity", FieldType::Text),
+        field("RecordDate", FieldType::DateTime),  field("RecordSource", FieldType::Text)};
     if (generation == Generation::V3_5_1) {
         member.push_back(field("SpecialStatus", FieldType::Text));
     } else {
@@ -117,9 +118,9 @@ void addStagingTables(db::Database& db, Generation generation) {
                                 {field("MemberID", FieldType::Text), field("Race", FieldType::Text),
                                  field("XMLVersion", FieldType::Text), field("Note", FieldType::Text),
                                  field("RecordDate", FieldType::DateTime), field("RecordSource", FieldType::Text)}));
-    db.createTable(stagingTable("XMLOtherProgram", {field("NameOfTheProgram", FieldType::Text),
-                                                    field("IncomeStatus", FieldType::Text),
-                                                    field("RecordSource", FieldType::Text)}));
+    db.createTable(stagingTable("XMLOtherProgram",
+                                {field("NameOfTheProgram", FieldType::Text), field("IncomeStatus", FieldType::Text),
+                                 field("RecordSource", FieldType::Text)}));
 }
 
 // Properties: 1 Kona Court "20/50", 2 Harbor View "40/60", 3 Mill Street (no election), 4 Pine
@@ -138,21 +139,24 @@ void addPlaces35(db::Database& db) {
                      {"PropGpNumber", 1},
                      {"FiledSavedDate", day(2012, 6, 1)}});
     insertLegacyRow(db, "Property",
-                    {{"PropNumber", 2}, {"ProjectID", "CA-2009-001"}, {"PropName", "Harbor View"},
+                    {{"PropNumber", 2},
+                     {"ProjectID", "CA-2009-001"},
+                     {"PropName", "Harbor View"},
                      {"MinSetAsideElection", "40/60"}});
     insertLegacyRow(db, "Property", {{"PropNumber", 3}, {"ProjectID", "CA-2009-002"}, {"PropName", "Mill Street"}});
-    insertLegacyRow(db, "Property",
-                    {{"PropNumber", 4}, {"ProjectID", "CA-2009-003"}, {"PropName", "Pine Row"},
-                     {"MinSetAsideElection", ""}});
-    for (const auto& [prop, bin] : {std::pair{1, "HI-12-00001"}, std::pair{1, "hi-12-00001"},
-                                    std::pair{2, "CA-11-00102"}, std::pair{3, "CA-11-00300"},
-                                    std::pair{4, "CA-11-00400"}, std::pair{9, "CA-99-00001"}}) {
-        insertLegacyRow(db, "Buildings",
-                        {{"PropNumber", prop}, {"BldgNumber", bin}, {"BldgState", QString::fromLatin1(bin).left(2).toUpper()}});
+    insertLegacyRow(
+        db, "Property",
+        {{"PropNumber", 4}, {"ProjectID", "CA-2009-003"}, {"PropName", "Pine Row"}, {"MinSetAsideElection", ""}});
+    for (const auto& [prop, bin] :
+         {std::pair{1, "HI-12-00001"}, std::pair{1, "hi-12-00001"}, std::pair{2, "CA-11-00102"},
+          std::pair{3, "CA-11-00300"}, std::pair{4, "CA-11-00400"}, std::pair{9, "CA-99-00001"}}) {
+        insertLegacyRow(
+            db, "Buildings",
+            {{"PropNumber", prop}, {"BldgNumber", bin}, {"BldgState", QString::fromLatin1(bin).left(2).toUpper()}});
     }
-    for (const auto& [prop, bin, unit] : {std::tuple{1, "HI-12-00001", "101"}, std::tuple{1, "HI-12-00001", "102"},
-                                          std::tuple{2, "CA-11-00102", "201"}, std::tuple{3, "CA-11-00300", "301"},
-                                          std::tuple{3, "CA-11-00399", "399"}}) {
+    for (const auto& [prop, bin, unit] :
+         {std::tuple{1, "HI-12-00001", "101"}, std::tuple{1, "HI-12-00001", "102"}, std::tuple{2, "CA-11-00102", "201"},
+          std::tuple{3, "CA-11-00300", "301"}, std::tuple{3, "CA-11-00399", "399"}}) {
         insertLegacyRow(db, "Units",
                         {{"PropNumber", prop},
                          {"BldgNumber", bin},
@@ -164,8 +168,8 @@ void addPlaces35(db::Database& db) {
 }
 
 LegacyRow certification(int prop, const char* bin, const char* unit, QDate date, const char* type) {
-    return {{"PropNumber", prop},  {"BldgNumber", bin},  {"BldgState", QString::fromLatin1(bin).left(2)},
-            {"UnitID", unit},      {"EventDate", date},  {"EventType", type},
+    return {{"PropNumber", prop}, {"BldgNumber", bin}, {"BldgState", QString::fromLatin1(bin).left(2)},
+            {"UnitID", unit},     {"EventDate", date}, {"EventType", type},
             {"EventNumber", 1}};
 }
 
@@ -224,17 +228,16 @@ void addCertifications35(db::Database& db) {
     insertLegacyRow(db, "UnitEvents", certification(1, "HI-12-00001", "101", a, "MI") + full);
     insertLegacyRow(db, "UnitEvents", certification(1, "HI-12-00001", "101", a, "MI") + full);
     insertLegacyRow(db, "UnitEvents",
-                    certification(1, "HI-12-00001", "101", b, "R") +
-                        LegacyRow{{"ProjectID", "HI-0001"},
-                                  {"NumOccupants", 2},
-                                  {"AnnualIncome", 26000},
-                                  {"HeadHoushold", "Akana, Lani"},
-                                  {"UnitType", "li"},
-                                  {"HomeStatus", ""},
-                                  {"UnitMeetsRestricionAt", 60},
-                                  {"SubsidyType", "s8v"},
-                                  {"RentAssist", 0},
-                                  {"Race", "B"}});
+                    certification(1, "HI-12-00001", "101", b, "R") + LegacyRow{{"ProjectID", "HI-0001"},
+                                                                               {"NumOccupants", 2},
+                                                                               {"AnnualIncome", 26000},
+                                                                               {"HeadHoushold", "Akana, Lani"},
+                                                                               {"UnitType", "li"},
+                                                                               {"HomeStatus", ""},
+                                                                               {"UnitMeetsRestricionAt", 60},
+                                                                               {"SubsidyType", "s8v"},
+                                                                               {"RentAssist", 0},
+                                                                               {"Race", "B"}});
     insertLegacyRow(db, "UnitEvents",
                     certification(1, "HI-12-00001", "102", day(2012, 2, 1), "MI") +
                         LegacyRow{{"NumOccupants", 1},
@@ -305,9 +308,9 @@ void addStaging35(db::Database& db) {
                                      {"HeadOfHousehold", 1},
                                      {"HeadHoushold", "Akana, Lani"},
                                      {"Ethnicity", ""}});
-    insertLegacyRow(db, "XMLMember",
-                    keyB + LegacyRow{{"MemberID", "0000"}, {"Relationship", "H"}, {"HeadOfHousehold", 0},
-                                     {"FirstName", "Twin"}});
+    insertLegacyRow(
+        db, "XMLMember",
+        keyB + LegacyRow{{"MemberID", "0000"}, {"Relationship", "H"}, {"HeadOfHousehold", 0}, {"FirstName", "Twin"}});
     insertLegacyRow(db, "XMLMember",
                     keyB + LegacyRow{{"MemberID", "4321"},
                                      {"Relationship", "H"},
@@ -316,12 +319,13 @@ void addStaging35(db::Database& db) {
                                      {"LastName", "Akana"},
                                      {"Race", "O"}});
     for (const char* program : {"RHTF", "HOME"}) {
-        insertLegacyRow(db, "XMLOtherProgram",
-                        keyA + LegacyRow{{"NameOfTheProgram", program}, {"IncomeStatus", "60"}, {"RecordSource", "XML"}});
+        insertLegacyRow(
+            db, "XMLOtherProgram",
+            keyA + LegacyRow{{"NameOfTheProgram", program}, {"IncomeStatus", "60"}, {"RecordSource", "XML"}});
     }
-    insertLegacyRow(db, "XMLOtherProgram",
-                    staged(1, "HI-12-00001", "101", day(2011, 6, 1), "Status Change") +
-                        LegacyRow{{"NameOfTheProgram", "HOME"}});
+    insertLegacyRow(
+        db, "XMLOtherProgram",
+        staged(1, "HI-12-00001", "101", day(2011, 6, 1), "Status Change") + LegacyRow{{"NameOfTheProgram", "HOME"}});
 }
 
 void addAffiliatesAndLog35(db::Database& db) {
@@ -342,7 +346,10 @@ void addData350(db::Database& db) {
     for (const auto& [prop, bin] :
          {std::pair{1, "HI-12-00001"}, std::pair{2, "HI-12-00001"}, std::pair{2, "CA-11-00103"}}) {
         insertLegacyRow(db, "Buildings",
-                        {{"PropNumber", prop}, {"ProjectID", "stale"}, {"BldgNumber", bin}, {"BldgState", "HI"},
+                        {{"PropNumber", prop},
+                         {"ProjectID", "stale"},
+                         {"BldgNumber", bin},
+                         {"BldgState", "HI"},
                          {"RecordSource", "Original"}});
     }
     for (const auto& [prop, unit, bedrooms] :
@@ -355,29 +362,29 @@ void addData350(db::Database& db) {
                          {"UnitID", unit},
                          {"NumOfBedrooms", bedrooms}});
     }
-    insertLegacyRow(db, "UnitEvents",
-                    certification(1, "HI-12-00001", "101", day(2011, 3, 1), "MI") +
-                        LegacyRow{{"ProjectID", "HI-0001"},
-                                  {"NumOccupants", 3},
-                                  {"AnnualIncome", 25000},
-                                  {"HeadHoushold", "Akana, Lani"},
-                                  {"UnitType", "???"},
-                                  {"SubsidyType", "S8V"},
-                                  {"HomeStatus", "HL"},
-                                  {"MoveInDate", day(2011, 3, 1)},
-                                  {"IncomeAtMoveIn", 24000},
-                                  {"Race", "NA"},
-                                  {"Disabled", ""},
-                                  {"MaritalStatus", "M"},
-                                  {"RecordSource", "Original"}});
-    insertLegacyRow(db, "UnitEvents",
-                    certification(1, "HI-12-00001", "101", day(2012, 4, 1), "R") +
-                        LegacyRow{{"NumOccupants", 2},
-                                  {"AnnualIncome", 26000},
-                                  {"HeadHoushold", "Akana, Lani"},
-                                  {"UnitType", "LI"},
-                                  {"Ethnicity", "N"},
-                                  {"Disabled", "D"}});
+    insertLegacyRow(
+        db, "UnitEvents",
+        certification(1, "HI-12-00001", "101", day(2011, 3, 1), "MI") + LegacyRow{{"ProjectID", "HI-0001"},
+                                                                                  {"NumOccupants", 3},
+                                                                                  {"AnnualIncome", 25000},
+                                                                                  {"HeadHoushold", "Akana, Lani"},
+                                                                                  {"UnitType", "???"},
+                                                                                  {"SubsidyType", "S8V"},
+                                                                                  {"HomeStatus", "HL"},
+                                                                                  {"MoveInDate", day(2011, 3, 1)},
+                                                                                  {"IncomeAtMoveIn", 24000},
+                                                                                  {"Race", "NA"},
+                                                                                  {"Disabled", ""},
+                                                                                  {"MaritalStatus", "M"},
+                                                                                  {"RecordSource", "Original"}});
+    insertLegacyRow(
+        db, "UnitEvents",
+        certification(1, "HI-12-00001", "101", day(2012, 4, 1), "R") + LegacyRow{{"NumOccupants", 2},
+                                                                                 {"AnnualIncome", 26000},
+                                                                                 {"HeadHoushold", "Akana, Lani"},
+                                                                                 {"UnitType", "LI"},
+                                                                                 {"Ethnicity", "N"},
+                                                                                 {"Disabled", "D"}});
     insertLegacyRow(db, "UnitEvents", certification(1, "HI-12-00001", "101", day(2011, 6, 1), "Status Change"));
     insertLegacyRow(db, "UnitEvents",
                     certification(2, "HI-12-00001", "101", day(2012, 5, 1), "MI") + LegacyRow{{"NumOccupants", 1}});

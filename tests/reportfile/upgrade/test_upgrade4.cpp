@@ -144,15 +144,8 @@ TEST_F(Upgrade400, AffiliatesAndImportLog) {
 // The rows left out are counted per kind, listed in the log beside the backup and told once.
 TEST_F(Upgrade400, RowsLeftOutAreCountedLoggedAndToldOnce) {
     upgradeOak();
+    expectSixKindsToldLeftOut();
     const QString told = ui->messageTexts().last();
-    for (const char* kind : {"1 Buildings row: a row with the same key was already copied",
-                             "1 Buildings row: the row it belongs to is not in the file",
-                             "1 Units row: the row it belongs to is not in the file",
-                             "1 UnitEvents row: a row with the same key was already copied",
-                             "1 UnitEvents row: the row it belongs to is not in the file",
-                             "1 Member row: a row with the same key was already copied"}) {
-        EXPECT_TRUE(told.contains(QLatin1String(kind))) << kind << "\n" << told.toStdString();
-    }
     const std::filesystem::path log = folder.file("DB_BACK/" + archiveEntries().first().chopped(4) + ".log");
     const QString logged = QString::fromUtf8(bytes(log));
     EXPECT_TRUE(told.contains(QString::fromStdString(log.string())));

@@ -9,6 +9,7 @@
 #include "common/dbversion.h"
 #include "common/globals.h"
 #include "old_report_files.h"
+#include "old_report_files_35.h"
 #include "platform/paths.h"
 #include "reportfile/frmAnnounce.h"
 #include "reportfile/frmAnnounce_register.h"
@@ -59,11 +60,17 @@ protected:
 TEST_F(UpgradeDialog, OldFilesAreUpgradedAndTakenUp) {
     struct Case {
         const char* version;
-        void (*build)(const std::filesystem::path&);
+        std::function<void(const std::filesystem::path&)> build;
         QString count;
     };
+    const auto version35 = [](Generation generation) {
+        return [generation](const std::filesystem::path& f) { buildVersion35(f, generation); };
+    };
     for (const Case& c : {Case{"4.0.0", buildVersion400, "3 of 5 Events Processed..."},
-                          Case{"4.1.1", buildVersion411, "36 of 36 Events Processed..."}}) {
+                          Case{"4.1.1", buildVersion411, "36 of 36 Events Processed..."},
+                          Case{"3.5.1", version35(Generation::V3_5_1), "4 of 4 Historical Events Processed..."},
+                          Case{"3.5.2", version35(Generation::V3_5_2), "4 of 4 Historical Events Processed..."},
+                          Case{"3.5.3", version35(Generation::V3_5_3), "4 of 4 Historical Events Processed..."}}) {
         SCOPED_TRACE(c.version);
         std::filesystem::remove(oak);
         c.build(oak);

@@ -68,13 +68,7 @@ TEST_F(UpgradeFiles, TheBackupIsTheUntouchedOldFileUnderItsDatedName) {
 TEST_F(UpgradeFiles, TheUpgradedFileOpensWithoutAnotherUpgrade) {
     buildVersion411(oak);
     upgradeWhole("Oak.raz", "Oak");
-    bool dialogShown = false;
-    setAnnounceHandler([&] { dialogShown = true; });
-    gUpgradeDBPath = paths::fromPath(reports());
-    gUpgradeFileName = "Oak.raz";
-    gDB_GetVersion();
-    EXPECT_FALSE(dialogShown);
-    EXPECT_FALSE(gDBRefused);
+    expectTakenUpWithoutUpgrade("Oak.raz");
 }
 
 TEST_F(UpgradeFiles, TwoUpgradesWithinOneSecondKeepBothBackups) {

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "common/announce_hook.h"
+#include "common/dbversion.h"
 #include "common/globals.h"
 #include "common/reportschema.h"
 #include "errortrap/modZizeVedi_state.h"
@@ -74,6 +75,28 @@ void UpgradeTest::expectNotice(const char* baseName) {
                      QStringLiteral("The '%1' report file needs to be updated to accomodate changes to the database.")
                          .arg(QLatin1String(baseName)),
                      "Routine File Maintenance");
+}
+
+void UpgradeTest::expectSixKindsToldLeftOut() {
+    const QString told = ui->messageTexts().last();
+    for (const char* kind : {"1 Buildings row: a row with the same key was already copied",
+                             "1 Buildings row: the row it belongs to is not in the file",
+                             "1 Units row: the row it belongs to is not in the file",
+                             "1 UnitEvents row: a row with the same key was already copied",
+                             "1 UnitEvents row: the row it belongs to is not in the file",
+                             "1 Member row: a row with the same key was already copied"}) {
+        EXPECT_TRUE(told.contains(QLatin1String(kind))) << kind << "\n" << told.toStdString();
+    }
+}
+
+void UpgradeTest::expectTakenUpWithoutUpgrade(const char* name) {
+    bool dialogShown = false;
+    setAnnounceHandler([&] { dialogShown = true; });
+    gUpgradeDBPath = paths::fromPath(reports());
+    gUpgradeFileName = QString::fromLatin1(name);
+    gDB_GetVersion();
+    EXPECT_FALSE(dialogShown);
+    EXPECT_FALSE(gDBRefused);
 }
 
 QByteArray UpgradeTest::bytes(const std::filesystem::path& path) {

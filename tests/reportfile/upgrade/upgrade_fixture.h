@@ -54,6 +54,13 @@ protected:
     // The prompts every upgrade shows first.
     void expectNotice(const char* baseName);
 
+    // The last message names each kind of row left out that the 3.5 and 4.0.0 fixtures hold: a
+    // duplicate and an orphan building, an orphan unit, a duplicate and an orphan certification,
+    // and a duplicate member.
+    void expectSixKindsToldLeftOut();
+    // The version check takes the upgraded report file `name` up without another upgrade.
+    void expectTakenUpWithoutUpgrade(const char* name);
+
     static QByteArray bytes(const std::filesystem::path& path);
     // One value of the first row a query returns.
     static db::Value value(const std::filesystem::path& report, const QString& sql, const db::Params& params = {});
