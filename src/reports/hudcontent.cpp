@@ -191,7 +191,7 @@ private:
              c.field(QStringLiteral("EventNumber"))});
         std::vector<QStringList> rows;
         for (; !m.eof(); m.moveNext()) {
-            if (m.field(QStringLiteral("EventDate")).toDate().toString(QStringLiteral("MM/dd/yy")) ==
+            if (reporttext::shortDate(reporttext::dateValue(m.field(QStringLiteral("EventDate")))) ==
                 textOf(c, "EventDate")) {
                 rows.push_back({textOf(m, "HUD_MemberNumber"), textOf(m, "TenantName"), textOf(m, "MemberID"),
                                 textOf(m, "DateOfBirth"), textOf(m, "Relationship"), textOf(m, "FullTimeStudent"),

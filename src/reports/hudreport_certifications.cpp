@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "reports/fieldreader.h"
 #include "reports/hudcodes.h"
 #include "reports/hudreport_passes.h"
 #include "reports/reporttexts.h"
@@ -16,15 +17,15 @@ using Row = reportdb::RowWriter::Row;
 
 // Reads the current certification's fields by name.
 struct Cert {
-    const db::Recordset& rs;
-    db::Value operator[](const char* name) const { return rs.field(QLatin1String(name)); }
-    QString type() const { return rs.field(QStringLiteral("EventType")).toString(); }
+    reportdb::FieldReader fields;
+    db::Value operator[](const char* name) const { return fields[name]; }
+    QString type() const { return fields["EventType"].toString(); }
 };
 
 bool isOne(const db::Value& value) { return !value.isNull() && value.toDouble() == 1.0; }
 
 db::Value asMoney(const db::Value& v) { return reporttext::money(v.toDouble()); }
-db::Value asDate(const db::Value& v) { return reporttext::shortDate(v.toDate()); }
+db::Value asDate(const db::Value& v) { return reporttext::shortDate(reporttext::dateValue(v)); }
 db::Value asIs(const db::Value& v) { return v; }
 
 // A missing value shows "X" in an occupied unit and nothing in a vacant one; a present value is
@@ -66,37 +67,37 @@ db::Value rentAssistanceSource(const Cert& c, bool vacant) {
 
 void identityColumns(Row& row, const Cert& c) {
     for (const char* name : {"ProjectID", "PropNumber", "BldgNumber", "BldgState", "UnitID"}) {
-        row.set(QLatin1String(name), c[name]);
+        row.set(name, c[name]);
     }
-    row.set(QStringLiteral("EventDate"), asDate(c["EventDate"]));
+    row.set("EventDate", asDate(c["EventDate"]));
     for (const char* name : {"EventType", "EventNumber", "NumOccupants", "HUDMissingData"}) {
-        row.set(QLatin1String(name), c[name]);
+        row.set(name, c[name]);
     }
     const QString eventName = hudcodes::eventName(c.type());
     if (!eventName.isEmpty()) {
-        row.set(QStringLiteral("EventName"), eventName);
+        row.set("EventName", eventName);
     }
 }
 
 void rentColumns(Row& row, const Cert& c, bool vacant) {
-    row.set(QStringLiteral("LihtcQualificationDate"), orMissing(c["LihtcQualificationDate"], vacant, asDate));
-    row.set(QStringLiteral("FederalIncomeDesignation"), orMissing(c["FederalIncomeDesignation"], vacant, asIs));
+    row.set("LihtcQualificationDate", orMissing(c["LihtcQualificationDate"], vacant, asDate));
+    row.set("FederalIncomeDesignation", orMissing(c["FederalIncomeDesignation"], vacant, asIs));
     for (const char* name :
          {"FederalMaxEligibleLIHTCRent", "TenantRent", "UtilityAllowance", "NonOptionalCharges", "GrossRent",
           "FederalRentAssistanceAmount", "OtherNonFederalRentAssistance", "TotalMonthlyRentAssistance"}) {
-        row.set(QLatin1String(name), orMissing(c[name], vacant, asMoney));
+        row.set(name, orMissing(c[name], vacant, asMoney));
     }
-    row.set(QStringLiteral("SourcesOfFederalRentAssistance"), rentAssistanceSource(c, vacant));
+    row.set("SourcesOfFederalRentAssistance", rentAssistanceSource(c, vacant));
 }
 
 // A self-certification names its household's most recent income certification; "X" when it does
 // not, also in a vacant unit.
 void selfCertificationColumns(Row& row, const Cert& c) {
     const db::Value date = c["EffectiveDateofMostRecentIncomeCertification"];
-    row.set(QStringLiteral("EffectiveDateofMostRecentIncomeCertification"),
+    row.set("EffectiveDateofMostRecentIncomeCertification",
             date.isNull() ? db::Value(QStringLiteral("X")) : asDate(date));
     const db::Value size = c["HouseholdSizeAtMostRecentIncomeCertification"];
-    row.set(QStringLiteral("HouseholdSizeAtMostRecentIncomeCertification"),
+    row.set("HouseholdSizeAtMostRecentIncomeCertification",
             size.toString().isEmpty() ? db::Value(QStringLiteral("X")) : size);
 }
 
@@ -108,13 +109,12 @@ void incomeColumns(Row& row, const Cert& c, bool vacant) {
     if (!qualifies && type != QLatin1String("R")) {
         return;
     }
-    row.set(QStringLiteral("AnnualIncome"), orMissing(c["AnnualIncome"], vacant, asMoney));
-    row.set(QStringLiteral("FederalMaxEligibleIncome"),
-            orMissing(c["FederalMaxEligibleIncome"], vacant, asMoney, true));
+    row.set("AnnualIncome", orMissing(c["AnnualIncome"], vacant, asMoney));
+    row.set("FederalMaxEligibleIncome", orMissing(c["FederalMaxEligibleIncome"], vacant, asMoney, true));
     row.set(
-        QStringLiteral("HouseholdIncomeAtMostRecentQualificationDate"),
+        "HouseholdIncomeAtMostRecentQualificationDate",
         orMissing(qualifies ? c["AnnualIncome"] : c["HouseholdIncomeAtMostRecentQualificationDate"], vacant, asMoney));
-    row.set(QStringLiteral("HouseholdSizeAtMostRecentQualificationDate"),
+    row.set("HouseholdSizeAtMostRecentQualificationDate",
             orMissing(qualifies ? c["NumOccupants"] : c["HouseholdSizeAtMostRecentQualificationDate"], vacant, asIs));
 }
 
@@ -125,17 +125,16 @@ void studentColumns(Row& row, const Cert& c, bool vacant) {
     }
     switch (answer.toInt()) {
         case 1: {
-            row.set(QStringLiteral("AllStudentHousehold"), QStringLiteral("Yes"));
+            row.set("AllStudentHousehold", QStringLiteral("Yes"));
             const db::Value code = c["StudentUseCode"];
-            row.set(QStringLiteral("StudentUseCode"),
-                    code.toString().isEmpty() ? db::Value(QStringLiteral("X")) : code);
+            row.set("StudentUseCode", code.toString().isEmpty() ? db::Value(QStringLiteral("X")) : code);
             break;
         }
         case 2:
-            row.set(QStringLiteral("AllStudentHousehold"), QStringLiteral("No"));
+            row.set("AllStudentHousehold", QStringLiteral("No"));
             break;
         case 3:
-            row.set(QStringLiteral("AllStudentHousehold"), missingMark(vacant));
+            row.set("AllStudentHousehold", missingMark(vacant));
             break;
         default:
             break;
@@ -143,7 +142,7 @@ void studentColumns(Row& row, const Cert& c, bool vacant) {
 }
 
 void programColumns(Row& row, const Cert& c, bool vacant) {
-    row.set(QStringLiteral("HUDTaxCredit"), yesNo(c["HUDTaxCredit"]));
+    row.set("HUDTaxCredit", yesNo(c["HUDTaxCredit"]));
     const struct {
         const char* flag;
         const char* status;
@@ -152,16 +151,16 @@ void programColumns(Row& row, const Cert& c, bool vacant) {
                     {"HUDTaxExempt", "HUDTaxExemptIncomeStatus", "TaxExempt"},
                     {"HUDAHDP", "HUDAHDPIncomeStatus", "AHDP"}};
     for (const auto& p : programs) {
-        row.set(QLatin1String(p.flag), yesNo(c[p.flag]));
+        row.set(p.flag, yesNo(c[p.flag]));
         if (!isOne(c[p.flag])) {
             continue;
         }
         const db::Value status = c[p.status];
         if (status.isNull() || status.toDouble() == 0.0) {
-            row.set(QLatin1String(p.status), missingMark(vacant));
+            row.set(p.status, missingMark(vacant));
         } else if (const QString text = hudcodes::incomeStatus(QLatin1String(p.program), status.toInt());
                    !text.isEmpty()) {
-            row.set(QLatin1String(p.status), text);
+            row.set(p.status, text);
         }
     }
 }
@@ -176,7 +175,7 @@ using OtherPrograms = QHash<std::int64_t, std::vector<OtherProgram>>;
 // none is), "None" without programs, and the missing mark when a program has no name.
 void otherProgramColumns(Row& row, const Cert& c, const std::vector<OtherProgram>* programs, bool vacant) {
     if (!isOne(c["HUDOtherPrograms"]) || programs == nullptr || programs->empty()) {
-        row.set(QStringLiteral("HUDOtherPrograms"), QStringLiteral("None"));
+        row.set("HUDOtherPrograms", QStringLiteral("None"));
         return;
     }
     QString shown = QStringLiteral("Yes");
@@ -188,14 +187,14 @@ void otherProgramColumns(Row& row, const Cert& c, const std::vector<OtherProgram
             missing << program.name;
         }
     }
-    row.set(QStringLiteral("HUDOtherPrograms"), shown);
-    row.set(QStringLiteral("HUDOtherProgramsMissing"),
+    row.set("HUDOtherPrograms", shown);
+    row.set("HUDOtherProgramsMissing",
             missing.isEmpty() ? QStringLiteral("No Missing Data") : missing.join(QStringLiteral(", ")));
 }
 
 void fundingColumns(Row& row, const Cert& c) {
     for (const char* name : {"HUDCDBG", "HUDOtherHUD", "HUDNationalHTF", "HUDUSDA", "HUDOtherStateLocal"}) {
-        row.set(QLatin1String(name), yesNo(c[name]));
+        row.set(name, yesNo(c[name]));
     }
 }
 
@@ -209,10 +208,10 @@ OtherPrograms readOtherPrograms(const Pass& pass, const Selection& selection) {
             QStringLiteral(" AND e.[HUDOtherPrograms] = 1 ORDER BY o.[NameOfTheProgram]"),
         selection.params);
     OtherPrograms programs;
+    const reportdb::FieldReader row(rows);
     for (; !rows.eof(); rows.moveNext()) {
-        programs[rows.field(QStringLiteral("CertRow")).toLongLong()].push_back(
-            {rows.field(QStringLiteral("NameOfTheProgram")).toString(),
-             rows.field(QStringLiteral("IncomeStatus")).toString()});
+        programs[row["CertRow"].toLongLong()].push_back(
+            {row["NameOfTheProgram"].toString(), row["IncomeStatus"].toString()});
     }
     return programs;
 }
@@ -258,14 +257,14 @@ void copyCertifications(const Pass& pass) {
     MemberRows members(pass);
     reportdb::RowWriter writer(pass.target,
                                reportdb::table(database(pass.request.build), QStringLiteral("UnitEvents")));
+    const Cert c{reportdb::FieldReader(certs)};
     for (; !certs.eof(); certs.moveNext()) {
-        const Cert c{certs};
-        if (!certs.field(QStringLiteral("UnitFound")).toBool()) {
+        if (!c["UnitFound"].toBool()) {
             throw AppError(err::NoCurrentRecord, QStringLiteral("Unit %1 of building %2 is not in the report file")
                                                      .arg(c["UnitID"].toString(), c["BldgNumber"].toString()));
         }
-        const bool vacant = certs.field(QStringLiteral("UnitIsVacant")).toBool();
-        const std::int64_t certRow = certs.field(QStringLiteral("CertRow")).toLongLong();
+        const bool vacant = c["UnitIsVacant"].toBool();
+        const std::int64_t certRow = c["CertRow"].toLongLong();
         Row row = writer.row();
         identityColumns(row, c);
         rentColumns(row, c, vacant);

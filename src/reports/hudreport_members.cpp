@@ -2,6 +2,7 @@
 // certification, its codes turned into words, with its race and ethnicity.
 #include <QHash>
 
+#include "reports/fieldreader.h"
 #include "reports/hudcodes.h"
 #include "reports/hudreport_passes.h"
 #include "reports/reporttexts.h"
@@ -32,8 +33,9 @@ Codes readCodes(const Pass& pass, const Selection& selection, const QString& tab
             QStringLiteral(" WHERE ") + selection.where + QStringLiteral(" ORDER BY r.[%1]").arg(column),
         selection.params);
     Codes codes;
+    const reportdb::FieldReader row(rows);
     for (; !rows.eof(); rows.moveNext()) {
-        codes[rows.field(QStringLiteral("MemberRow")).toLongLong()] << rows.field(QStringLiteral("Code")).toString();
+        codes[row["MemberRow"].toLongLong()] << row["Code"].toString();
     }
     return codes;
 }
@@ -88,6 +90,7 @@ db::Value disabilityText(const db::Value& code, bool vacant) {
 
 struct MemberRows::Data {
     db::Recordset members;
+    reportdb::FieldReader member{members};
     QHash<std::int64_t, std::vector<db::Recordset::Bookmark>> byCertification;
     Codes races;
     Codes ethnicities;
@@ -103,7 +106,7 @@ MemberRows::MemberRows(const Pass& pass) : data_(std::make_unique<Data>()) {
             QStringLiteral(" ORDER BY m.[HUD_MemberNumber]"),
         selection.params);
     for (db::Recordset& m = data_->members; !m.eof(); m.moveNext()) {
-        data_->byCertification[m.field(QStringLiteral("CertRow")).toLongLong()].push_back(m.bookmark());
+        data_->byCertification[data_->member["CertRow"].toLongLong()].push_back(m.bookmark());
     }
     data_->races = readCodes(pass, selection, QStringLiteral("Race"), QStringLiteral("Race"));
     data_->ethnicities = readCodes(pass, selection, QStringLiteral("Ethnicities"), QStringLiteral("Ethnicity"));
@@ -118,45 +121,42 @@ void MemberRows::write(std::int64_t certRow, bool vacant) {
     if (marks == data_->byCertification.constEnd()) {
         return;
     }
-    db::Recordset& m = data_->members;
+    db::Recordset& members = data_->members;
+    const reportdb::FieldReader& m = data_->member;
     for (const db::Recordset::Bookmark mark : *marks) {
-        m.setBookmark(mark);
+        members.setBookmark(mark);
         Row row = data_->writer->row();
-        row.set(QStringLiteral("ProjectID"), m.field(QStringLiteral("ProjectId")));
+        row.set("ProjectID", m["ProjectId"]);
         for (const char* name :
              {"PropNumber", "BIN", "BldgState", "UnitNumber", "EventDate", "EventType", "EventNumber"}) {
-            row.set(QLatin1String(name), m.field(QLatin1String(name)));
+            row.set(name, m[name]);
         }
-        const db::Value memberID = m.field(QStringLiteral("MemberID"));
-        row.set(QStringLiteral("MemberID"),
-                memberID.toString().isEmpty() ? db::Value(QStringLiteral("NONE")) : memberID);
-        row.set(QStringLiteral("HUD_MemberNumber"), m.field(QStringLiteral("HUD_MemberNumber")));
-        row.set(QStringLiteral("HUDMissingData"), m.field(QStringLiteral("HUDMissingData")));
-        const db::Value birth = m.field(QStringLiteral("DateOfBirth"));
+        const db::Value memberID = m["MemberID"];
+        row.set("MemberID", memberID.toString().isEmpty() ? db::Value(QStringLiteral("NONE")) : memberID);
+        row.set("HUD_MemberNumber", m["HUD_MemberNumber"]);
+        row.set("HUDMissingData", m["HUDMissingData"]);
+        const db::Value birth = m["DateOfBirth"];
         if (!birth.isNull()) {
-            row.set(QStringLiteral("DateOfBirth"), reporttext::shortDate(birth.toDate()));
+            row.set("DateOfBirth", reporttext::shortDate(reporttext::dateValue(birth)));
         } else if (!vacant) {
-            row.set(QStringLiteral("DateOfBirth"), kX);
+            row.set("DateOfBirth", kX);
         }
-        row.set(QStringLiteral("FullTimeStudent"), studentText(m.field(QStringLiteral("FullTimeStudent")), vacant));
-        row.set(QStringLiteral("TenantName"),
-                tenantName(m.field(QStringLiteral("FirstName")), m.field(QStringLiteral("LastName")), vacant));
-        const db::Value relationship = m.field(QStringLiteral("Relationship"));
-        row.set(QStringLiteral("Relationship"),
+        row.set("FullTimeStudent", studentText(m["FullTimeStudent"], vacant));
+        row.set("TenantName", tenantName(m["FirstName"], m["LastName"], vacant));
+        const db::Value relationship = m["Relationship"];
+        row.set("Relationship",
                 missing(relationship) ? missingMark(vacant) : hudcodes::relationship(relationship.toString()));
-        row.set(QStringLiteral("Disabled"), disabilityText(m.field(QStringLiteral("Disabled")), vacant));
-        const std::int64_t memberRow = m.field(QStringLiteral("MemberRow")).toLongLong();
+        row.set("Disabled", disabilityText(m["Disabled"], vacant));
+        const std::int64_t memberRow = m["MemberRow"].toLongLong();
         const auto races = data_->races.constFind(memberRow);
-        row.set(QStringLiteral("Race"), codesText(races == data_->races.constEnd() ? nullptr : &*races, vacant,
-                                                  hudcodes::race, QStringLiteral("Multi-Racial")));
+        row.set("Race", codesText(races == data_->races.constEnd() ? nullptr : &*races, vacant, hudcodes::race,
+                                  QStringLiteral("Multi-Racial")));
         const auto ethnicities = data_->ethnicities.constFind(memberRow);
-        row.set(QStringLiteral("Ethnicity"),
-                codesText(ethnicities == data_->ethnicities.constEnd() ? nullptr : &*ethnicities, vacant,
-                          hudcodes::ethnicity, QStringLiteral("Multi-Ethnic")));
+        row.set("Ethnicity", codesText(ethnicities == data_->ethnicities.constEnd() ? nullptr : &*ethnicities, vacant,
+                                       hudcodes::ethnicity, QStringLiteral("Multi-Ethnic")));
         if (!data_->writer->add(row)) {
-            throw AppError(err::DuplicateKey,
-                           QStringLiteral("The member %1 of unit %2 could not be added")
-                               .arg(memberID.toString(), m.field(QStringLiteral("UnitNumber")).toString()));
+            throw AppError(err::DuplicateKey, QStringLiteral("The member %1 of unit %2 could not be added")
+                                                  .arg(memberID.toString(), m["UnitNumber"].toString()));
         }
     }
 }

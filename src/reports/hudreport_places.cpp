@@ -1,4 +1,5 @@
 // The property, building and unit passes of a HUD report build.
+#include "reports/fieldreader.h"
 #include "reports/hudcodes.h"
 #include "reports/hudreport_passes.h"
 
@@ -36,16 +37,18 @@ db::Recordset select(const Pass& pass, const QString& table, bool marked, const 
 template <class Fill>
 void copyRows(const Pass& pass, db::Recordset rows, const QString& table, Fill fill) {
     reportdb::RowWriter writer(pass.target, reportdb::table(database(pass.request.build), table));
+    const reportdb::FieldReader source(rows);
     for (; !rows.eof(); rows.moveNext()) {
         reportdb::RowWriter::Row row = writer.row();
-        fill(row, rows);
+        fill(row, source);
         writer.add(row);
     }
 }
 
-void copyFields(reportdb::RowWriter::Row& row, const db::Recordset& source, std::initializer_list<const char*> names) {
+void copyFields(reportdb::RowWriter::Row& row, const reportdb::FieldReader& source,
+                std::initializer_list<const char*> names) {
     for (const char* name : names) {
-        row.set(QLatin1String(name), source.field(QLatin1String(name)));
+        row.set(name, source[name]);
     }
 }
 
@@ -66,13 +69,13 @@ db::Value taxCreditName(const db::Value& code) {
 void copyProperties(const Pass& pass) {
     const QString year = QString::number(pass.first.year());
     copyRows(pass, select(pass, QStringLiteral("Property"), false, {}), QStringLiteral("Property"),
-             [&](reportdb::RowWriter::Row& row, const db::Recordset& p) {
+             [&](reportdb::RowWriter::Row& row, const reportdb::FieldReader& p) {
                  copyFields(row, p, {"ProjectID", "PropNumber", "PropSiteState", "PropName"});
-                 const db::Value address = p.field(QStringLiteral("PropSiteAdd1"));
-                 row.set(QStringLiteral("PropSiteAdd1"), address.isNull() ? address : address.toString().left(99));
+                 const db::Value address = p["PropSiteAdd1"];
+                 row.set("PropSiteAdd1", address.isNull() ? address : address.toString().left(99));
                  copyFields(row, p, {"PropSiteCity", "PropSiteZip", "MinSetAsideElection"});
-                 row.set(QStringLiteral("ReportPeriodFrom"), QStringLiteral("01/01/") + year);
-                 row.set(QStringLiteral("ReportPeriodTo"), QStringLiteral("12/31/") + year);
+                 row.set("ReportPeriodFrom", QStringLiteral("01/01/") + year);
+                 row.set("ReportPeriodTo", QStringLiteral("12/31/") + year);
              });
 }
 
@@ -80,26 +83,25 @@ void copyBuildings(const Pass& pass) {
     const bool ordered = missingBuild(pass) || !pass.request.allProperties;
     copyRows(pass,
              select(pass, QStringLiteral("Buildings"), true, ordered ? QStringLiteral("[BldgNumber]") : QString()),
-             QStringLiteral("Buildings"), [](reportdb::RowWriter::Row& row, const db::Recordset& b) {
+             QStringLiteral("Buildings"), [](reportdb::RowWriter::Row& row, const reportdb::FieldReader& b) {
                  copyFields(row, b, {"ProjectID", "PropNumber", "BldgNumber", "BldgState", "HUDMissingData"});
-                 if (b.field(QStringLiteral("BINFormatStatus")).toString() == QLatin1String("X")) {
-                     row.set(QStringLiteral("BINFormatStatus"), QStringLiteral("X"));
+                 if (b["BINFormatStatus"].toString() == QLatin1String("X")) {
+                     row.set("BINFormatStatus", QStringLiteral("X"));
                  }
                  for (const char* part : {"BldgStreetAddress", "BldgCity", "BldgZip"}) {
-                     row.set(QLatin1String(part), markedWhenEmpty(b.field(QLatin1String(part))));
+                     row.set(part, markedWhenEmpty(b[part]));
                  }
-                 row.set(QStringLiteral("TaxCreditValue"), taxCreditName(b.field(QStringLiteral("TaxCreditValue"))));
+                 row.set("TaxCreditValue", taxCreditName(b["TaxCreditValue"]));
              });
 }
 
 void copyUnits(const Pass& pass) {
     copyRows(pass, select(pass, QStringLiteral("Units"), true, QStringLiteral("[UnitID]")), QStringLiteral("Units"),
-             [](reportdb::RowWriter::Row& row, const db::Recordset& u) {
+             [](reportdb::RowWriter::Row& row, const reportdb::FieldReader& u) {
                  copyFields(row, u, {"ProjectID", "PropNumber", "BldgNumber", "BldgState", "UnitID", "HUDMissingData"});
-                 row.set(QStringLiteral("NumOfBedrooms"), markedWhenNull(u.field(QStringLiteral("NumOfBedrooms"))));
-                 row.set(QStringLiteral("SqFootage"), markedWhenNull(u.field(QStringLiteral("SquareFootage"))));
-                 row.set(QStringLiteral("isVacant"),
-                         u.field(QStringLiteral("isVacant")).toBool() ? QStringLiteral("X") : QString());
+                 row.set("NumOfBedrooms", markedWhenNull(u["NumOfBedrooms"]));
+                 row.set("SqFootage", markedWhenNull(u["SquareFootage"]));
+                 row.set("isVacant", u["isVacant"].toBool() ? QStringLiteral("X") : QString());
              });
 }
 

@@ -11,7 +11,7 @@ db::Value fieldOf(const db::Recordset& rs, const char* name) {
 
 void copy(Row& row, const db::Recordset& from, std::initializer_list<std::pair<const char*, const char*>> columns) {
     for (const auto& [column, field] : columns) {
-        row.set(QLatin1String(column), fieldOf(from, field));
+        row.set(column, fieldOf(from, field));
     }
 }
 
@@ -27,7 +27,7 @@ void unitColumns(Row& row, const UnitSource& s) {
           {"PropSiteZip", "PropSiteZip"},
           {"PropCountyName", "PropCountyName"}});
     copy(row, s.latest, {{"BldgNumber", "BldgNumber"}, {"UnitID", "UnitID"}});
-    row.set(QStringLiteral("ReportYear"), QString::number(s.yearEnd.year()));
+    row.set("ReportYear", QString::number(s.yearEnd.year()));
     copy(row, s.latest, {{"HeadHousehold", "HeadHoushold"}});
     copy(row, s.unit, {{"BRSize", "NumOfBedrooms"}});
 }
@@ -85,19 +85,17 @@ void headOfHousehold(Row& row, const UnitSource& s) {
     }
     const QString ethnicity = head.field(QStringLiteral("Ethnicity")).toString();
     if (ethnicity == QLatin1String("N") || ethnicity == QLatin1String("H")) {
-        row.set(QStringLiteral("Ethnicity"),
-                ethnicity == QLatin1String("N") ? QStringLiteral("Non") : QStringLiteral("Hisp"));
+        row.set("Ethnicity", ethnicity == QLatin1String("N") ? QStringLiteral("Non") : QStringLiteral("Hisp"));
     }
-    row.set(QStringLiteral("Gender"), head.field(QStringLiteral("Gender")));
+    row.set("Gender", head.field(QStringLiteral("Gender")));
     const db::Value age = head.field(QStringLiteral("Age"));
-    row.set(QStringLiteral("Elderly"),
-            !age.isNull() && age.toDouble() >= 62 ? QStringLiteral("Yes") : QStringLiteral("No"));
+    row.set("Elderly", !age.isNull() && age.toDouble() >= 62 ? QStringLiteral("Yes") : QStringLiteral("No"));
     if (head.field(QStringLiteral("Disabled")).toString() == QLatin1String("D")) {
-        row.set(QStringLiteral("Disabled"), QStringLiteral("Yes"));
+        row.set("Disabled", QStringLiteral("Yes"));
     }
     const db::Value race = raceOf(s.source, head);
     if (!race.isNull()) {
-        row.set(QStringLiteral("Race"), race);
+        row.set("Race", race);
     }
 }
 

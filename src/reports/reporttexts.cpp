@@ -1,5 +1,6 @@
 #include "reports/reporttexts.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace reporttext {
@@ -17,10 +18,28 @@ QString money(double amount) {
 
 QString shortDate(const QDate& date) { return date.toString(QStringLiteral("MM/dd/yy")); }
 
+QDate dateValue(const db::Value& value) {
+    if (value.type() == db::Value::Type::Text) {
+        const QString& text = std::get<QString>(value.storage());
+        const auto digit = [&text](int at) { return text.at(at).unicode() - u'0'; };
+        const bool stored =
+            text.size() >= 10 && text.at(4) == u'-' && text.at(7) == u'-' &&
+            std::all_of(text.begin(), text.begin() + 10, [](QChar c) { return c.isDigit() || c == u'-'; });
+        if (stored) {
+            const QDate date(digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3), digit(5) * 10 + digit(6),
+                             digit(8) * 10 + digit(9));
+            if (date.isValid()) {
+                return date;
+            }
+        }
+    }
+    return value.toDate();
+}
+
 QString moneyOf(const db::Value& value) { return value.isNull() ? QString() : money(value.toDouble()); }
 
 QString dateOf(const db::Value& value) {
-    return value.isNull() ? QString() : value.toDate().toString(QStringLiteral("MM/dd/yyyy"));
+    return value.isNull() ? QString() : dateValue(value).toString(QStringLiteral("MM/dd/yyyy"));
 }
 
 QString textOf(const db::Recordset& rs, const QString& name) { return rs.field(name).toString(); }

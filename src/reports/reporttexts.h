@@ -13,6 +13,9 @@ namespace reporttext {
 QString money(double amount);
 // "mm/dd/yy": 5 March 2024 gives "03/05/24".
 QString shortDate(const QDate& date);
+// A date field's value; the stored form "YYYY-MM-DD" (with or without a time) is read directly, as
+// the builds read tens of thousands of them.
+QDate dateValue(const db::Value& value);
 
 // A field's value as the report-file reports show it: amounts in the money form, dates
 // "mm/dd/yyyy"; "" for Null.

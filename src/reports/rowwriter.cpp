@@ -21,12 +21,20 @@ RowWriter::RowWriter(db::Database& database, const db::TableDef& table) : table_
             .arg(db::quoteName(table.name), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
 }
 
-RowWriter::Row& RowWriter::Row::set(const QString& column, const db::Value& value) {
-    const auto at = writer_->columns_.constFind(column);
-    if (at == writer_->columns_.constEnd()) {
-        throw AppError(err::ItemNotInCollection, writer_->table_ + QLatin1Char('.') + column);
+int RowWriter::column(const char* name) const {
+    auto known = literals_.find(name);
+    if (known == literals_.end()) {
+        const auto at = columns_.constFind(QLatin1String(name));
+        if (at == columns_.constEnd()) {
+            throw AppError(err::ItemNotInCollection, table_ + QLatin1Char('.') + QLatin1String(name));
+        }
+        known = literals_.emplace(name, *at).first;
     }
-    values_[static_cast<std::size_t>(*at)] = value;
+    return known->second;
+}
+
+RowWriter::Row& RowWriter::Row::set(const char* column, const db::Value& value) {
+    values_[static_cast<std::size_t>(writer_->column(column))] = value;
     return *this;
 }
 

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/db/database.h"
@@ -18,8 +19,9 @@ public:
 
     class Row {
     public:
-        // A column by its exact name; an unknown one is a programming error (AppError 3265).
-        Row& set(const QString& column, const db::Value& value);
+        // A column by its exact name, a string literal whose column is remembered by its address;
+        // an unknown one is a programming error (AppError 3265).
+        Row& set(const char* column, const db::Value& value);
 
     private:
         friend class RowWriter;
@@ -35,7 +37,10 @@ public:
 
 private:
     QString table_;
+    int column(const char* name) const;
+
     QHash<QString, int> columns_;
+    mutable std::unordered_map<const char*, int> literals_;
     std::unique_ptr<db::Statement> insert_;
 };
 
