@@ -109,8 +109,9 @@ void frmTransferLog::Form_Load() {
 }
 
 void frmTransferLog::cmdPrint_Click() {
-    if (gTransferLogMode == QLatin1String("Transfer")) {
-        gShowTransferLogReport(this);
+    // A report generator that fails closes the log window too.
+    if (gTransferLogMode == QLatin1String("Transfer") && !gShowTransferLogReport(this)) {
+        reject();
     }
 }
 

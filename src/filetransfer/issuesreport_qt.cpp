@@ -1,3 +1,30 @@
 #include "filetransfer/issuesreport_qt.h"
 
-bool gShowPropertyIssuesReport() { return true; }
+#include "filetransfer/issuesreport.h"
+#include "filetransfer/reconcile.h"
+#include "platform/apperror.h"
+#include "platform/paths.h"
+#include "platform/reportengine/reportengine_qt.h"
+#include "platform/ui.h"
+
+bool gShowPropertyIssuesReport() {
+    const std::filesystem::path pdf = paths::join(paths::programFolder(), issuesreport::kPdfFile);
+    try {
+        reportengine::Content content;
+        {
+            db::Database findings = db::Database::open(reconcile::reconcileFile(), true);
+            content = issuesreport::propertyIssuesContent(findings);
+        }
+        // A viewer still showing the last report keeps its copy; the file is replaced all the same.
+        reportengine::exportPdf(content, pdf);
+        ui::doEvents();
+        ui::shellOpen(paths::fromPath(pdf));
+        ui::doEvents();
+        return true;
+    } catch (const AppError& e) {
+        ui::msgBox(QStringLiteral("The issues report '") + paths::fromPath(pdf) +
+                       QStringLiteral("' could not be made (") + e.description + QStringLiteral(")."),
+                   ui::vbOKOnly | ui::vbExclamation, issuesreport::kTitle);
+        return false;
+    }
+}

@@ -1,7 +1,7 @@
 #pragma once
-// The printed transfer log: every row of [TransferLog], newest first, in a preview window titled
-// "HUD Report: File Submission Log".
+// The printed transfer log in a preview window titled "HUD Report: File Submission Log". False when
+// the report could not be made (the user has been told).
 
 class QWidget;
 
-void gShowTransferLogReport(QWidget* parent);
+bool gShowTransferLogReport(QWidget* parent);

@@ -341,6 +341,7 @@ private:
     void registerTransferHooks();
     void showIssueControls(bool hasIssues);
     void sortPropertiesByIssues();
+    void returnToCurrentProperty();
 
     // checks
     void runHudVerification(bool sayDone);

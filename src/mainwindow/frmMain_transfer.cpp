@@ -25,11 +25,7 @@ void frmMain::registerTransferHooks() {
         lblDeadline[1]->setVisible(!validating);
     };
     hooks.showIssueControls = [this](bool hasIssues) { showIssueControls(hasIssues); };
-    hooks.returnToCurrentProperty = [this] {
-        if (datProperty.findFirst(QStringLiteral("PropNumber"), gPropNumber) >= 0) {
-            grdProperty->scrollRowTo(datProperty.currentRow(), vPropGridRow);
-        }
-    };
+    hooks.returnToCurrentProperty = [this] { returnToCurrentProperty(); };
     hooks.sortByIssues = [this] { sortPropertiesByIssues(); };
     hooks.propertyEdited = [this] {
         grdProperty->refresh();
@@ -54,12 +50,22 @@ void frmMain::showIssueControls(bool hasIssues) {
     }
 }
 
+// The grid's current row is the home page's current property again, where the user left it.
+void frmMain::returnToCurrentProperty() {
+    if (datProperty.findFirst(QStringLiteral("PropNumber"), gPropNumber) >= 0) {
+        grdProperty->scrollRowTo(datProperty.currentRow(), vPropGridRow);
+        selectCurrentRow(grdProperty);
+    }
+}
+
 // The properties with issues first (Yes is -1), each group by name; none of the visible sort
-// options stands for that order.
+// options stands for that order. The current property stays current (its buildings and units are
+// what the lower grids show).
 void frmMain::sortPropertiesByIssues() {
     optSortProperty[homesort::PropIssues]->setChecked(true);
     datProperty.setRecordSource(QStringLiteral("SELECT * FROM [Property] ORDER BY [HasIssues] ASC, [PropName] ASC"));
     datProperty.refresh();
+    returnToCurrentProperty();
 }
 
 void frmMain::cmdValidateProjectID_Click() { mShowIssues(); }

@@ -8,6 +8,7 @@
 
 #include "common/globals.h"
 #include "homepage_fixture.h"
+#include "platform/datagrid_qt.h"
 #include "platform/db/database.h"
 
 namespace {
@@ -67,6 +68,9 @@ TEST_F(TransferHome, ShowIssuesReconcilesAgainAndListsThePropertiesWithIssuesFir
         EXPECT_FALSE(window().optSortProperty[i]->isChecked()) << i;
     }
     EXPECT_EQ(window().datProperty.value(0, QStringLiteral("PropName")).toString(), "Zinnia Gardens");
+    // The current property stays current, with its buildings below.
+    EXPECT_EQ(window().datProperty.field(QStringLiteral("PropName")).toString(), "Alder Court");
+    EXPECT_EQ(window().grdProperty->selectedRows(), std::vector<int>{1});
     EXPECT_TRUE(messageTitles().isEmpty());
 }
 
