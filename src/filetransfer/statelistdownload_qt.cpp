@@ -1,6 +1,7 @@
 // The main window's downloads from the maker's server: the state property list of the edition at
 // every start, and the historical database that technical support may leave for this workstation.
 #include <QDir>
+#include <functional>
 
 #include "common/ftpaccount.h"
 #include "common/settings.h"
@@ -18,10 +19,18 @@ const QString kDownloadError = QStringLiteral("Download Error");
 const QString kHistoricalRemote = QStringLiteral("!_TechSupport/!_SendHistorical/HistoricaDB.dat");
 const QString kKeptListNote = QStringLiteral("The list already on this computer is used until the next start.");
 
-// The window's client, set up for one exchange with the account of the state lists.
-void setUpListClient(ftp::FtpClient& ftp, int redoTimes, int timeoutSeconds) {
+// One exchange with the account of the state lists: the client set up and connected, `work` done
+// under the hourglass, and the connection closed. No connection is not told.
+void listExchange(int redoTimes, int timeoutSeconds, const std::function<void(ftp::FtpClient&)>& work) {
+    ftp::FtpClient ftpControl;
     readFTPSettings();
-    ftp.settings = gFTPConnection(FtpAccount::Lists, redoTimes, timeoutSeconds);
+    ftpControl.settings = gFTPConnection(FtpAccount::Lists, redoTimes, timeoutSeconds);
+    if (ftpControl.Connect()) {
+        ui::BusyCursor busy;
+        ui::doEvents();
+        work(ftpControl);
+    }
+    ftpControl.Disconnect();
 }
 
 void tellListRefused(const QString& list, const QString& problem) {
@@ -43,22 +52,32 @@ void tellCAFetch(const statelist::Fetch& fetch) {
     }
 }
 
+// The historical database support left on the server, into !!_HistoricalDB; removed from the
+// server once it is here.
+void fetchHistoricalDatabase(ftp::FtpClient& ftp) {
+    const std::filesystem::path folder = paths::join(paths::programFolder(), QStringLiteral("!!_HistoricalDB"));
+    QDir().mkpath(paths::fromPath(folder));
+    ftp.RemotePath = kHistoricalRemote;
+    ftp.LocalPath = paths::join(folder, QStringLiteral("HistoricaDB.dat"));
+    if (!ftp.Download()) {
+        ui::msgBox(QStringLiteral("The historical database could not be downloaded from the Veltrane server. It stays "
+                                  "on the server."),
+                   ui::vbOKOnly | ui::vbExclamation, kDownloadError);
+        return;
+    }
+    ui::msgBox(QStringLiteral("Historical database download complete."), ui::vbOKOnly);
+    ui::msgBox(ftp.DeleteFile(kHistoricalRemote) ? QStringLiteral("TRUE") : QStringLiteral("FALSE"), ui::vbOKOnly);
+}
+
 }  // namespace
 
 void mDownloadCAProps() {
     FS_TRAP("frmMain", "Sub mDownloadCAProps");
     try {
-        ftp::FtpClient ftpControl;
-        setUpListClient(ftpControl, 20, 5);
         frmCaPropsPrompt prompt;
         prompt.show();
         ui::doEvents();
-        if (ftpControl.Connect()) {
-            ui::BusyCursor busy;
-            ui::doEvents();
-            tellCAFetch(statelist::fetchCAArchive(ftpControl));
-        }
-        ftpControl.Disconnect();
+        listExchange(20, 5, [](ftp::FtpClient& ftp) { tellCAFetch(statelist::fetchCAArchive(ftp)); });
         // Also after a failed connection or download: the archive kept from the last good download
         // restores the list (rows added on this workstation since go with it).
         statelist::unpackCAList();
@@ -72,12 +91,8 @@ void mDownloadCAProps() {
 void mDownloadRAZProps() {
     FS_TRAP("frmMain", "Sub mDownloadRAZProps");
     try {
-        ftp::FtpClient ftpControl;
-        setUpListClient(ftpControl, 1, 20);
-        if (ftpControl.Connect()) {
-            ui::BusyCursor busy;
-            ui::doEvents();
-            const statelist::Fetch fetch = statelist::fetchRAZList(ftpControl);
+        listExchange(1, 20, [](ftp::FtpClient& ftp) {
+            const statelist::Fetch fetch = statelist::fetchRAZList(ftp);
             if (fetch.result == statelist::Fetch::TransferFailed) {
                 ui::msgBox(QStringLiteral("The HUD property list could not be downloaded from the Veltrane server.") +
                                QStringLiteral("\r\n\r\n") + kKeptListNote,
@@ -85,8 +100,7 @@ void mDownloadRAZProps() {
             } else if (fetch.result == statelist::Fetch::Refused) {
                 tellListRefused(QStringLiteral("HUD property list"), fetch.problem);
             }
-        }
-        ftpControl.Disconnect();
+        });
     } catch (...) {
         fsTrap.error();
     }
@@ -95,26 +109,7 @@ void mDownloadRAZProps() {
 void mDownloadRequestedCAProps() {
     FS_TRAP("frmMain", "Sub mDownloadRequestedCAProps");
     try {
-        ftp::FtpClient ftpControl;
-        setUpListClient(ftpControl, 1, 20);
-        if (ftpControl.Connect()) {
-            ui::BusyCursor busy;
-            ui::doEvents();
-            const std::filesystem::path folder = paths::join(paths::programFolder(), QStringLiteral("!!_HistoricalDB"));
-            QDir().mkpath(paths::fromPath(folder));
-            ftpControl.RemotePath = kHistoricalRemote;
-            ftpControl.LocalPath = paths::join(folder, QStringLiteral("HistoricaDB.dat"));
-            if (ftpControl.Download()) {
-                ui::msgBox(QStringLiteral("Historical database download complete."), ui::vbOKOnly);
-                const bool deleted = ftpControl.DeleteFile(kHistoricalRemote);
-                ui::msgBox(deleted ? QStringLiteral("TRUE") : QStringLiteral("FALSE"), ui::vbOKOnly);
-            } else {
-                ui::msgBox(QStringLiteral("The historical database could not be downloaded from the Veltrane "
-                                          "server. It stays on the server."),
-                           ui::vbOKOnly | ui::vbExclamation, kDownloadError);
-            }
-        }
-        ftpControl.Disconnect();
+        listExchange(1, 20, [](ftp::FtpClient& ftp) { fetchHistoricalDatabase(ftp); });
     } catch (...) {
         fsTrap.error();
     }
