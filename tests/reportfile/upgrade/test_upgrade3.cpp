@@ -343,4 +343,19 @@ TEST_F(Upgrade35, WithoutStagingEveryCertificationGetsItsOwnHead) {
     EXPECT_EQ(count(oak, "Owners"), 0);
 }
 
+// A certification whose key is incomplete cannot be carried over: it is counted with the rest.
+TEST_F(Upgrade35, ACertificationWithAnEmptyKeyFieldIsLeftOutAndCounted) {
+    buildVersion35(oak, Generation::V3_5_2);
+    db::Database(db::Database::open(oak))
+        .execute(
+            "INSERT INTO [UnitEvents] ([PropNumber], [BldgNumber], [UnitID], [EventType], [EventNumber]) "
+            "VALUES (1, 'HI-12-00001', '101', 'MI', 2)");
+    expectNotice("Oak");
+    ui->expectMsgBox(ui::vbOK, "7 of its rows could not be carried over", "Routine File Maintenance");
+    upgrade35("Oak.raz", "3.5.2");
+    ui->verifyAllUsed();
+    EXPECT_TRUE(ui->messageTexts().last().contains("1 UnitEvents row: a key field is empty"));
+    EXPECT_EQ(count(oak, "UnitEvents"), 10);
+}
+
 }  // namespace
