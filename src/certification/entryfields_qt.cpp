@@ -93,6 +93,7 @@ QColor backColour(const QWidget* control) { return control->palette().color(QPal
 void setForeColour(QWidget* control, const QColor& colour) {
     QPalette palette = control->palette();
     palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);  // what a text box shows
     control->setPalette(palette);
 }
 

@@ -108,12 +108,24 @@ void addDesignations(Fields& fields, const CertificationEntries& e, short electi
     fields.push_back({QStringLiteral("FederalRentDesignation"), rentDesignation});
 }
 
-void addPrograms(Fields& fields, const CertificationEntries& e, bool hawaii) {
-    const bool taxCredit = e.unitType == 0;
+// In the California edition a status left over from "Tax Credit" goes with the box; Market Rate and
+// Employee, which only imports set there, stay.
+int unitTypeOption(const CertificationEntries& e, bool caMode) {
+    if (!caMode) {
+        return e.unitType;
+    }
+    if (e.otherProgram[0]) {
+        return 0;
+    }
+    return e.unitType == 0 ? kNone : e.unitType;
+}
+
+void addPrograms(Fields& fields, const CertificationEntries& e, bool hawaii, bool caMode) {
+    const bool taxCredit = countsForTaxCredit(e, caMode);
     const QStringList newPrograms{QStringLiteral("HUDCDBG"), QStringLiteral("HUDOtherHUD"),
                                   QStringLiteral("HUDNationalHTF"), QStringLiteral("HUDUSDA"),
                                   QStringLiteral("HUDOtherStateLocal")};
-    fields.push_back({QStringLiteral("UnitType"), unitTypeCode(e.unitType)});
+    fields.push_back({QStringLiteral("UnitType"), unitTypeCode(unitTypeOption(e, caMode))});
     fields.push_back({QStringLiteral("HUDTaxCredit"), marked(taxCredit)});
     fields.push_back({QStringLiteral("HUDHOME"), marked(e.otherProgram[1])});
     fields.push_back({QStringLiteral("HUDTaxExempt"), marked(e.otherProgram[2])});
@@ -158,6 +170,10 @@ void stampProperty(db::Database& db, int propNumber) {
 
 }  // namespace
 
+bool countsForTaxCredit(const CertificationEntries& entries, bool caMode) {
+    return caMode ? entries.otherProgram[0] : entries.unitType == 0;
+}
+
 bool isSelfCertificationType(const QString& typeText) {
     return typeText == QLatin1String("SELF") || typeText == QLatin1String("THIF");
 }
@@ -165,7 +181,7 @@ bool isSelfCertificationType(const QString& typeText) {
 QString hudMissingMark(const CertificationEntries& e, const SaveContext& context) {
     const std::optional<QDate> effective = parseTypedDate(e.eventDate);
     const bool reportingYear = effective && effective->year() == context.reportingYear;
-    const bool taxCredit = e.unitType == 0;
+    const bool taxCredit = countsForTaxCredit(e, context.caMode);
     const bool hawaiiExempt = context.hawaii && (e.hiBond || e.hiRHTF);
     if (!reportingYear || !taxCredit || hawaiiExempt || isLeavingType(e.typeText)) {
         return {};
@@ -187,7 +203,7 @@ SaveResult mEventSave(db::Database& db, const CertificationEntries& entries, con
         setField(fields, QStringLiteral("HouseholdIncomeAtMostRecentQualificationDate"), number(e.totalIncome));
         setField(fields, QStringLiteral("HouseholdSizeAtMostRecentQualificationDate"), number(entries.numOccupants));
     }
-    addPrograms(fields, e, context.hawaii);
+    addPrograms(fields, e, context.hawaii, context.caMode);
     fields.push_back({QStringLiteral("AllStudentHousehold"), answer(e.student)});
     fields.push_back({QStringLiteral("StudentUseCode"), textOrNull(e.studentUseCode)});
     if (isType(e, "Recertification")) {

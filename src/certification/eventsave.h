@@ -22,6 +22,7 @@ struct SaveContext {
     bool hudDataMissing = false;         // the entry checks found HUD-requested data missing
     bool memberLacksHudData = false;     // gBldgHighlighted: a household member lacks HUD-requested data
     bool deleteOtherPrograms = false;    // the user dropped "e. Other Programs"
+    bool caMode = false;                 // the California edition: "a. Tax Credit" decides the unit type
 };
 
 struct SaveResult {
@@ -36,6 +37,10 @@ SaveResult mEventSave(db::Database& db, const CertificationEntries& entries, con
 // The row's missing-HUD-data mark: "X" for a tax-credit certification of the reporting year that
 // lacks HUD-requested data (itself or a member), unless it is leaving or a Hawaii bond or RHTF one.
 QString hudMissingMark(const CertificationEntries& entries, const SaveContext& context);
+
+// Whether the certification counts for the tax credit: its LIHTC status "Tax Credit", or in the
+// California edition (which does not show the status) its box "a. Tax Credit".
+bool countsForTaxCredit(const CertificationEntries& entries, bool caMode);
 
 // Whether the type keeps the LIHTC certification date and household size ("SELF", "THIF").
 bool isSelfCertificationType(const QString& typeText);

@@ -58,6 +58,7 @@
 #include "certification/carryforward.h"
 #include "certification/certificationentries.h"
 #include "certification/entrykeys.h"
+#include "certification/memberchecks.h"
 #include "certification/ticstate.h"
 #include "platform/datacontrol.h"
 #include "platform/db/database.h"
@@ -65,6 +66,7 @@
 class DataGrid;
 class MarkerShape;
 class QCheckBox;
+class QColor;
 class QCloseEvent;
 class QComboBox;
 class QGroupBox;
@@ -77,6 +79,7 @@ class QShowEvent;
 class QTabWidget;
 class QTimer;
 class QWidget;
+class RowLoadedContext;
 struct AppError;
 class FsTrap;
 
@@ -140,6 +143,47 @@ public:
     void cmdMember_Click(int index);
     void grdMembers_DblClick();
     void optSourceFedAssist_Click(int index);
+
+    // ---- handlers of the sections and the household (frmUnitsCAEvent_*.cpp of each section) -----
+    void txtEventDate_Change();
+    void txtEventDate_LostFocus();
+    void txtMoveInDate_Change();
+    void txtMoveInDate_LostFocus();
+    void txtLihtcCertDate_Change();
+    void txtLihtcCertDate_LostFocus();
+    void txtTotalIncome_Change();
+    void txtTotalIncome_LostFocus();
+    void txtIncomeLimit_Change();
+    void txtIncomeLimit_LostFocus();
+    void txtIncomeAtMoveIn_Change();
+    void txtIncomeAtMoveIn_LostFocus();
+    void txtHHSizeAtMoveIn_Change();
+    void txtHHoldSizeAtCert_Change();
+    void txtRentAmount_Change(QLineEdit* box);   // txtRent, txtUtility, txtNonOptional, txtGrossRent, txtRentLimit
+    void txtRentPart_LostFocus(QLineEdit* box);  // txtRent, txtUtility, txtNonOptional
+    void txtRentLimit_LostFocus();
+    void txtFedRentRestriction_Change();
+    void txtFedRentAssist_Change();
+    void txtFedRentAssist_LostFocus();
+    void txtOtherNonFedRentAssist_Change();
+    void txtOtherNonFedRentAssist_LostFocus();
+    void txtRentTotalAssistance_Change();
+    void txtSourceOfFedRentAssist_Change();
+    void optSourceFedAssist_DblClick(int index);
+    void cmdClearSubsidyType_Click();
+    void optStudent_Click(int index);
+    void optStudentExplanation_Click(int index);
+    void optUnitType_Click(int index);
+    void optHOME_Click(int index);
+    void optTaxExempt_Click(int index);
+    void optAHDP_Click(int index);
+    void chkOtherProgram_Click(int index);
+    void cmdClearOptionCntrls_Click(int index);
+    void cboFederalIncomeDesignation_Change();
+    void cboFederalIncomeDesignation_LostFocus();
+    void cboBOND_RHTF_Click();
+    void cmdAddOtherPrgm_Click(int index);
+    void grdMembers_RowColChange();
 
     // ---- state the commands and the tests read --------------------------------------------------
     const tic::TicState& state() const { return state_; }
@@ -258,6 +302,17 @@ public:
     QLabel* lblRentDesignation = nullptr;
     QGroupBox* fraTC_HomeNotice = nullptr;
     QPushButton* cmdShowTab2 = nullptr;
+    QPushButton* cmdClearSubsidyType = nullptr;  // "Clear Assist"
+    QGroupBox* fraIncAvg = nullptr;              // holds cboFederalIncomeDesignation
+    QGroupBox* fraSetSetAsideType = nullptr;     // holds lblFedIncDesignationType
+    QGroupBox* fra5060 = nullptr;
+    std::array<QCheckBox*, 2> chkIncomeRestriction{};  // "60%", "50%"
+    QGroupBox* fraHideDeeperSkew = nullptr;
+    QLabel* lblDeeperRestriction = nullptr;
+    QLabel* lblFedIncomeSkewPercent = nullptr;  // the "%" beside cboFedIncomeSkew
+    std::array<QLabel*, 2> lblFedRentSkew{};    // "Deeper non-Fed Restriction:", "%"
+    QGroupBox* fraRecertOnlyYesNo = nullptr;    // opt140: only the program answers
+    std::array<QLabel*, 2> lblNotRequired{};    // the notices of fraHideIncomeEligable, fraHideProgramType
 
     // ---- tab 2: student status and programs (frmUnitsCAEvent_sections.cpp) ------------------------
     QGroupBox* fraStudentStatus = nullptr;
@@ -279,6 +334,7 @@ public:
     DataGrid* grdOtherPrograms = nullptr;
     std::array<QPushButton*, 3> cmdAddOtherPrgm{};
     QGroupBox* fraHideOthrPrgmGrid = nullptr;
+    QGroupBox* fraRAZUnitType = nullptr;  // "a. LIHTC Status": optUnitType
     std::array<QPushButton*, 7> cmdClearOptionCntrls{};  // 1-6 the "X" of the option groups; [0] unused
 
     // ---- Hawaii (frmUnitsCAEvent_sections.cpp) ----------------------------------------------------
@@ -303,6 +359,12 @@ public:
     db::Value vTaxExemptIncomeStatus;
     db::Value vAHDPIncomeStatus;
     db::Value vNumOccupants;
+    double dRent = 0;  // the parts of the gross rent and the rent assistance as last summed
+    double dUtility = 0;
+    double dNonOptional = 0;
+    double dFedRentAssist = 0;
+    double dNonFedRentAssist = 0;
+    QString m_OtherProgramMode;  // "Add" or "Edit" while an other program is entered
 
     // Esc does not close the window; only Close does.
     void reject() override;
@@ -343,6 +405,42 @@ private:
     void buildIncomeRentPage(QWidget* page);
     void buildStudentProgramsPage(QWidget* page);
     void buildHawaiiFrames(QWidget* window);
+
+    // ---- sections and household (frmUnitsCAEvent_sections*.cpp, _inputs, _income, _rent,
+    //      _programs, _otherprograms, _members*.cpp) --------------------------------------------------
+    QGroupBox* buildEligibilityFrame(QWidget* parent);
+    QGroupBox* buildRentFrame(QWidget* parent);
+    QGroupBox* buildStudentFrame(QWidget* parent);
+    QGroupBox* buildProgramFrame(QWidget* parent);
+    void connectSectionHandlers();
+    void connectSectionInputs();
+    void connectHouseholdHandlers();
+    void applySetAsideLayout();
+    void clearEmptyUnitFields();
+    void loadStoredSections();
+    void loadOtherPrograms();
+    bool editGate() const;     // a certification open for entry with "a. Tax Credit" marked
+    bool hudYearTest() const;  // effective date in the HUD reporting year, no Hawaii bond or RHTF property
+    bool leavingType() const;  // the type box reads "Move Out" or "Transfer Out"
+    void recolourHudBars();
+    void colourEmptyAmount(QLineEdit* box, bool blueInCA);
+    void answer140(bool fromIncomeLimit);
+    void clearSourceOfAssistance();
+    void sumRentAssistance();
+    void colourProgramOptions(int program, const QColor& colour);  // 1 HOME, 2 Tax Exempt, 3 AHDP, 0 all
+    void colourStudentGroup(const QColor& colour);
+    void colourExplanations(const QColor& colour);
+    void endOtherProgramEntry();
+    void saveOtherProgram();
+    void deleteOtherProgram();
+    void showRhrfFlag(bool rhrfListed);
+    void formatMemberRow(RowLoadedContext& row);
+    void listHouseholdChecks();
+    void showMemberDetail(bool caMode);
+    void memberAdd();
+    void memberEdit();
+    bool memberDelete();  // false: the command ends without a recount
+    void showMemberCommands();
 
     // ---- list (frmUnitsCAEvent_list.cpp) ----------------------------------------------------------
     void bindList();
@@ -409,4 +507,6 @@ private:
     bool loadFailed_ = false;
     bool unloading_ = false;
     bool activationPending_ = false;
+    tic::MemberLookups memberLookups_;  // the household list's code texts, read when it is shown
+    bool memberChecksApply_ = false;    // the household list marks missing HUD data
 };

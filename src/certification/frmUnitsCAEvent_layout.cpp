@@ -119,6 +119,7 @@ void frmUnitsCAEvent::buildControls() {
     Timer1 = named(new QTimer(this), QStringLiteral("Timer1"));
     Timer1->setInterval(1500);
     connectControls();
+    connectSectionHandlers();
 }
 
 QWidget* frmUnitsCAEvent::buildHeader() {

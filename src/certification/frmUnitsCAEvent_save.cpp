@@ -9,6 +9,7 @@
 #include "certification/eventsave.h"
 #include "certification/frmUnitsCAEvent.h"
 #include "certification/hudevent.h"
+#include "certification/memberchecks.h"
 #include "certification/ticmessages.h"
 #include "common/announce_hook.h"
 #include "common/globals.h"
@@ -25,7 +26,6 @@ tic::CheckContext checkContext(bool caMode) {
     // The bond and trust-fund designations are Hawaii's programs.
     context.hawaiiBondRHTF = gHawaiiBondRHTF && gState == QLatin1String("HI");
     context.hudWarningOn = gHUDWarningYes;
-    context.memberLacksHudData = gBldgHighlighted;
     return context;
 }
 
@@ -43,7 +43,10 @@ bool frmUnitsCAEvent::mVerifyEntries_CA(const QString&) {
 
 bool frmUnitsCAEvent::verifyEntries(bool caMode) {
     m_HUDDataMissing = false;
-    tic::CheckOutcome outcome = tic::checkEntries(dbReport, certificationEntries(), checkContext(caMode));
+    tic::CheckContext context = checkContext(caMode);
+    // The household of this certification, not a mark left by another one shown before.
+    context.memberLacksHudData = tic::householdLacksHudData(dbReport, currentKey());
+    tic::CheckOutcome outcome = tic::checkEntries(dbReport, certificationEntries(), context);
     showCheckedEntries(outcome.entries);
     m_HUDDataMissing = outcome.hudDataMissing;
     gBldgHighlighted = outcome.memberLacksHudData;
@@ -115,8 +118,9 @@ bool frmUnitsCAEvent::mEventSave() {
         context.hawaii = gState == QLatin1String("HI");
         context.upgraded = gEventUpgraded;
         context.hudDataMissing = m_HUDDataMissing;
-        context.memberLacksHudData = gBldgHighlighted;
+        context.memberLacksHudData = gBldgHighlighted;  // as the entry checks just found it
         context.deleteOtherPrograms = bDeleteOtherPrograms;
+        context.caMode = gCAMode;
         gDataChanged = false;
         const tic::SaveResult result = tic::mEventSave(dbReport, certificationEntries(), context);
         gDataChanged = true;

@@ -1,8 +1,6 @@
 #include "certification/ticlist.h"
 
-#include <QLocale>
-
-#include "common/global_dates.h"
+#include "common/entrytext.h"
 
 namespace tic {
 
@@ -95,31 +93,10 @@ RecordSource eventTypeChoices() {
             {}};
 }
 
-QString shownDate(const QDate& date) {
-    return date.isValid() ? date.toString(QStringLiteral("MM-dd-yyyy")) : QString();
-}
+QString shownDate(const QDate& date) { return entrytext::dateText(date); }
 
-std::optional<double> amountValue(const QString& text) {
-    QString plain = text.trimmed();
-    plain.remove(QLatin1Char(','));
-    plain.remove(QLatin1Char('$'));
-    if (plain.isEmpty()) {
-        return std::nullopt;
-    }
-    bool ok = false;
-    const double value = plain.toDouble(&ok);
-    if (!ok) {
-        return std::nullopt;
-    }
-    return value;
-}
+std::optional<double> amountValue(const QString& text) { return entrytext::number(text); }
 
-QString shownAmount(const QString& text) {
-    const std::optional<double> value = amountValue(text);
-    if (!value) {
-        return text;
-    }
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(*value, 'f', 2);
-}
+QString shownAmount(const QString& text) { return entrytext::reformatAmount(text); }
 
 }  // namespace tic

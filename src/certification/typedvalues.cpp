@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/entrytext.h"
 #include "common/global_dates.h"
 
 namespace unitentry {
@@ -17,15 +18,9 @@ TypedDate checkTypedDate(const QString& text) {
     return {*date < QDate(1880, 1, 1) ? DateCheck::TooEarly : DateCheck::Valid, *date};
 }
 
-QString shownDate(const QDate& date) { return date.toString(QStringLiteral("MM-dd-yyyy")); }
+QString shownDate(const QDate& date) { return entrytext::dateText(date); }
 
-QString reshownDate(const QString& text) {
-    if (text.isEmpty()) {
-        return text;
-    }
-    const std::optional<QDate> date = parseTypedDate(text);
-    return date ? shownDate(*date) : text;
-}
+QString reshownDate(const QString& text) { return entrytext::reformatDate(text); }
 
 bool allDigits(const QString& text) {
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });

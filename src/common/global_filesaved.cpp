@@ -11,7 +11,10 @@ void gUpdateFileSavedDate() {
         // The shared connection of the open report file: a connection of its own would only meet
         // the file's lock.
         db::Database reportFile = db::Database::open(paths::toPath(gDBFullPath));
-        reportFile.execute("UPDATE [Property] SET [FileSavedDate] = ? WHERE [PropNumber] = ?",
-                           {appclock::now(), gPropNumber});
+        stampFileSaved(reportFile, gPropNumber);
     });
+}
+
+void stampFileSaved(db::Database& db, int propNumber) {
+    db.execute("UPDATE [Property] SET [FileSavedDate] = ? WHERE [PropNumber] = ?", {appclock::now(), propNumber});
 }
