@@ -19,8 +19,17 @@
 //   frmUnitsCAEvent_type.cpp       certification type selection
 //   frmUnitsCAEvent_help.cpp       help, notices, unit editing, the source-of-assistance frame
 //   frmUnitsCAEvent_markers.cpp    the blinking markers
-//   frmUnitsCAEvent_sections.cpp   the sections of tabs 1 and 2 and the Hawaii frames (see below)
-//   frmUnitsCAEvent_members.cpp    the household page of tab 0 (see below)
+//   frmUnitsCAEvent_sections.cpp   the sections' procedures: base set-up, edit and view states,
+//                                  sections by type, self-certification, stored answers, RHRF flag
+//   frmUnitsCAEvent_sectionpages.cpp  the controls of tabs 1 and 2 and the Hawaii frames
+//   frmUnitsCAEvent_inputs.cpp     what the entry boxes take, and the sections' wiring
+//   frmUnitsCAEvent_income.cpp     Part V (income, the 140 percent rule) and the three dates
+//   frmUnitsCAEvent_rent.cpp       Part VI (rent, rent assistance and its source)
+//   frmUnitsCAEvent_programs.cpp   Parts VII and VIII (student status, program types, clear buttons)
+//   frmUnitsCAEvent_otherprograms.cpp  the other programs of Part VIII
+//   frmUnitsCAEvent_members.cpp    the household page of tab 0 and the members grid's rows
+//   frmUnitsCAEvent_memberdetail.cpp  the selected member's race and ethnicity
+//   frmUnitsCAEvent_membercmds.cpp the member commands and the members grid's events
 //   frmUnitsCAEvent_highlight.cpp  the missing-HUD-data colouring
 //
 // ---- How the sections and the household members plug in --------------------------------------

@@ -136,8 +136,8 @@ void frmUnitsCAEvent::txtIncomeAtMoveIn_LostFocus() {
 
 void frmUnitsCAEvent::txtEventDate_Change() {
     if (gEditingEvent) {
-        entryfields::setBackColour(txtEventDate, txtEventDate->text().isEmpty() ? entryfields::requiredColour()
-                                                                                 : entryfields::windowColour());
+        entryfields::setBackColour(
+            txtEventDate, txtEventDate->text().isEmpty() ? entryfields::requiredColour() : entryfields::windowColour());
     }
 }
 
@@ -166,7 +166,8 @@ void frmUnitsCAEvent::txtLihtcCertDate_Change() {
             entryfields::setBackColour(txtLihtcCertDate, entryfields::hudRequestedColour());
         }
     } else {
-        entryfields::setBackColour(txtLihtcCertDate, thif ? entryfields::windowColour() : entryfields::buttonFaceColour());
+        entryfields::setBackColour(txtLihtcCertDate,
+                                   thif ? entryfields::windowColour() : entryfields::buttonFaceColour());
     }
     recolourHudBars();
 }

@@ -96,10 +96,10 @@ void frmUnitsCAEvent::connectSectionInputs() {
           txtOtherProgramName, txtOtherProgramStatus}) {
         selectOnEntry(box);
     }
-    for (QLineEdit* box : {txtEventDate, txtMoveInDate, txtLihtcCertDate, txtHHoldSizeAtCert, txtHHSizeAtMoveIn,
-                           txtTotalIncome, txtIncomeLimit, txtIncomeAtMoveIn, txtRent, txtUtility, txtNonOptional,
-                           txtRentLimit, txtGrossRent, txtFedRentAssist, txtOtherNonFedRentAssist,
-                           txtRentTotalAssistance, txtSourceOfFedRentAssistDescription}) {
+    for (QLineEdit* box :
+         {txtEventDate, txtMoveInDate, txtLihtcCertDate, txtHHoldSizeAtCert, txtHHSizeAtMoveIn, txtTotalIncome,
+          txtIncomeLimit, txtIncomeAtMoveIn, txtRent, txtUtility, txtNonOptional, txtRentLimit, txtGrossRent,
+          txtFedRentAssist, txtOtherNonFedRentAssist, txtRentTotalAssistance, txtSourceOfFedRentAssistDescription}) {
         entryfields::setBackColour(box, entryfields::buttonFaceColour());
     }
 }
@@ -138,7 +138,8 @@ void frmUnitsCAEvent::connectSectionHandlers() {
     entryfields::onFocus(txtRentLimit, {}, [this] { txtRentLimit_LostFocus(); });
     entryfields::onFocus(txtFedRentAssist, {}, [this] { txtFedRentAssist_LostFocus(); });
     entryfields::onFocus(txtOtherNonFedRentAssist, {}, [this] { txtOtherNonFedRentAssist_LostFocus(); });
-    entryfields::onFocus(cboFederalIncomeDesignation->lineEdit(), {}, [this] { cboFederalIncomeDesignation_LostFocus(); });
+    entryfields::onFocus(cboFederalIncomeDesignation->lineEdit(), {},
+                         [this] { cboFederalIncomeDesignation_LostFocus(); });
 
     connect(cmdClearSubsidyType, &QPushButton::clicked, this, [this] { cmdClearSubsidyType_Click(); });
     for (int i = 1; i <= 8; ++i) {

@@ -23,14 +23,17 @@ namespace {
 const QString kTwoBreaks = QStringLiteral("\r\n\r\n");
 
 const QString kOccupancyCountText =
-    QStringLiteral("By adding a new household member here and now you are updating a TIC that was created prior to "
-                   "the 2014 data collection cycle.") +
+    QStringLiteral(
+        "By adding a new household member here and now you are updating a TIC that was created prior to "
+        "the 2014 data collection cycle.") +
     kTwoBreaks +
-    QStringLiteral("Consequently, the occupancy count will now be calculated based on the number of household members "
-                   "that are included in the current TIC.") +
+    QStringLiteral(
+        "Consequently, the occupancy count will now be calculated based on the number of household members "
+        "that are included in the current TIC.") +
     kTwoBreaks +
-    QStringLiteral("Please make sure that you add all household members, incuding unborn children and Live-in "
-                   "Caretakers, so the occupancy count is correct.");
+    QStringLiteral(
+        "Please make sure that you add all household members, incuding unborn children and Live-in "
+        "Caretakers, so the occupancy count is correct.");
 
 const QString kHeadOfHouseholdText =
     QStringLiteral("The 'Head of Household' record cannot be deleted.") + kTwoBreaks +
@@ -83,8 +86,7 @@ void frmUnitsCAEvent::memberAdd() {
     const bool first = datMembers.isEmpty();
     gNewCertification = first;
     gHeadOfHousehold = first ? 1 : 0;
-    gHUDMemberNumber =
-        first ? 1 : static_cast<short>(datMembers.field(QStringLiteral("HUD_MemberNumber")).toInt());
+    gHUDMemberNumber = first ? 1 : static_cast<short>(datMembers.field(QStringLiteral("HUD_MemberNumber")).toInt());
     showMemberForm(*this);
     afterChildWindow();
     mRowColChange_Event();
@@ -131,7 +133,7 @@ void frmUnitsCAEvent::memberEdit() {
             lblMissingHudMemberData->setVisible(true);
         }
         shpHUDBar[0]->setFillColor(thisYear && gBldgHighlighted ? entryfields::hudRequestedColour()
-                                                                 : entryfields::buttonFaceColour());
+                                                                : entryfields::buttonFaceColour());
     } else if (thisYear) {
         shpHUDBar[0]->setFillColor(entryfields::hudRequestedColour());
     }

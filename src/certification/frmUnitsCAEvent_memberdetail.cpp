@@ -18,7 +18,8 @@
 namespace {
 
 template <std::size_t N>
-void showBoxGroup(const tic::BoxGroup<N>& group, std::array<QCheckBox*, N>& boxes, std::initializer_list<QWidget*> frame) {
+void showBoxGroup(const tic::BoxGroup<N>& group, std::array<QCheckBox*, N>& boxes,
+                  std::initializer_list<QWidget*> frame) {
     for (std::size_t i = 1; i < N; ++i) {
         boxes[i]->setChecked(group.marked[i]);
         boxes[i]->setEnabled(group.enabled[i]);
@@ -61,10 +62,13 @@ void frmUnitsCAEvent::showMemberDetail(bool caMode) {
             return;
         }
         gHeadOfHousehold = static_cast<short>(datMembers.field(QStringLiteral("HeadOfHousehold")).toInt());
-        const unitentry::MemberKey member{currentKey(), datMembers.field(QStringLiteral("MemberID")).toString(),
-                                          static_cast<short>(datMembers.field(QStringLiteral("HUD_MemberNumber")).toInt())};
-        const QString eventType = datUnitEvents.isEmpty() ? QString() : datUnitEvents.field(QStringLiteral("EventType")).toString();
-        const db::Value taxCredit = datUnitEvents.isEmpty() ? db::Value() : datUnitEvents.field(QStringLiteral("HUDTaxCredit"));
+        const unitentry::MemberKey member{
+            currentKey(), datMembers.field(QStringLiteral("MemberID")).toString(),
+            static_cast<short>(datMembers.field(QStringLiteral("HUD_MemberNumber")).toInt())};
+        const QString eventType =
+            datUnitEvents.isEmpty() ? QString() : datUnitEvents.field(QStringLiteral("EventType")).toString();
+        const db::Value taxCredit =
+            datUnitEvents.isEmpty() ? db::Value() : datUnitEvents.field(QStringLiteral("HUDTaxCredit"));
         tic::MemberDetailContext context;
         context.leaving = leavingType();
         context.hudYear = hudYearTest();

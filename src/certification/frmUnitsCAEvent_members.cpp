@@ -106,7 +106,8 @@ void frmUnitsCAEvent::buildHouseholdPage(QWidget* page) {
 
     const QStringList captions{QStringLiteral("Add a New Member"), QStringLiteral("Edit Member"),
                                QStringLiteral("Delete Member")};
-    const QStringList tips{QStringLiteral("Click to ADD a NEW Member"), QStringLiteral("Click to EDIT the selected Member"),
+    const QStringList tips{QStringLiteral("Click to ADD a NEW Member"),
+                           QStringLiteral("Click to EDIT the selected Member"),
                            QStringLiteral("Click to DELETE the selected Member")};
     auto* commands = new QVBoxLayout;
     for (int i = 0; i < 3; ++i) {
@@ -126,13 +127,22 @@ void frmUnitsCAEvent::buildHouseholdPage(QWidget* page) {
     txtRace->setFocusPolicy(Qt::NoFocus);
     txtRace->setFrame(false);
     race->addWidget(txtRace, 0, 0, 1, 4);
-    const QStringList races{
-        QStringLiteral("White"),         QStringLiteral("Black/African Amer"), QStringLiteral("Amer Ind/Alaskan"),
-        QStringLiteral("Asian Indian"),  QStringLiteral("Chinese"),            QStringLiteral("Filipino"),
-        QStringLiteral("Japanese"),      QStringLiteral("Korean"),             QStringLiteral("Vietnamese"),
-        QStringLiteral("Asian Other"),   QStringLiteral("Native Hawaiian"),    QStringLiteral("Guamanian or Chamarro"),
-        QStringLiteral("Samoan"),        QStringLiteral("Pacific  Islander Other"), QStringLiteral("Other"),
-        QStringLiteral("Did Not Respond")};
+    const QStringList races{QStringLiteral("White"),
+                            QStringLiteral("Black/African Amer"),
+                            QStringLiteral("Amer Ind/Alaskan"),
+                            QStringLiteral("Asian Indian"),
+                            QStringLiteral("Chinese"),
+                            QStringLiteral("Filipino"),
+                            QStringLiteral("Japanese"),
+                            QStringLiteral("Korean"),
+                            QStringLiteral("Vietnamese"),
+                            QStringLiteral("Asian Other"),
+                            QStringLiteral("Native Hawaiian"),
+                            QStringLiteral("Guamanian or Chamarro"),
+                            QStringLiteral("Samoan"),
+                            QStringLiteral("Pacific  Islander Other"),
+                            QStringLiteral("Other"),
+                            QStringLiteral("Did Not Respond")};
     for (int i = 1; i <= 16; ++i) {
         chkRace[i] = shownBox(fraRace, races[i - 1], indexed("chkRace", i));
         race->addWidget(chkRace[i], 1 + (i - 1) / 4, (i - 1) % 4);
@@ -149,8 +159,8 @@ void frmUnitsCAEvent::buildHouseholdPage(QWidget* page) {
     txtEthnicity->setFocusPolicy(Qt::NoFocus);
     txtEthnicity->setFrame(false);
     ethnicity->addWidget(txtEthnicity, 0, 0, 1, 2);
-    const QStringList ethnicities{QStringLiteral("Hisp/Latino"),  QStringLiteral("Not Hisp/Latino"),
-                                  QStringLiteral("Puerto Rican"), QStringLiteral("Cuban"),
+    const QStringList ethnicities{QStringLiteral("Hisp/Latino"),         QStringLiteral("Not Hisp/Latino"),
+                                  QStringLiteral("Puerto Rican"),        QStringLiteral("Cuban"),
                                   QStringLiteral("Mex, Mex Amer, Chic"), QStringLiteral("Other Hisp/ Lat/Spanish Orig"),
                                   QStringLiteral("Did Not Respond")};
     for (int i = 1; i <= 7; ++i) {
@@ -165,14 +175,16 @@ void frmUnitsCAEvent::buildHouseholdPage(QWidget* page) {
     txtNumOccs->setReadOnly(true);
     txtNumOccs->setAlignment(Qt::AlignCenter);
     txtNumOccs->setMaximumWidth(txtNumOccs->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
-    cmdOccupancyHelp = named(new QPushButton(QStringLiteral("?"), fraHouseholdComp), QStringLiteral("cmdOccupancyHelp"));
+    cmdOccupancyHelp =
+        named(new QPushButton(QStringLiteral("?"), fraHouseholdComp), QStringLiteral("cmdOccupancyHelp"));
     cmdOccupancyHelp->setAutoDefault(false);
     connect(cmdOccupancyHelp, &QPushButton::clicked, this, [this] { cmdOccupancyHelp_Click(); });
     occupants->addWidget(new QLabel(QStringLiteral("Num Occupants:"), fraHouseholdComp));
     occupants->addWidget(txtNumOccs);
     occupants->addWidget(cmdOccupancyHelp);
-    lblMissingHudMemberData = named(new QLabel(QStringLiteral("MISSING  HUD  HOUSEHOLD  MEMBER  INFORMATION"), fraHouseholdComp),
-                                    QStringLiteral("lblMissingHudMemberData"));
+    lblMissingHudMemberData =
+        named(new QLabel(QStringLiteral("MISSING  HUD  HOUSEHOLD  MEMBER  INFORMATION"), fraHouseholdComp),
+              QStringLiteral("lblMissingHudMemberData"));
     lblMissingHudMemberData->setAutoFillBackground(true);
     entryfields::setBackColour(lblMissingHudMemberData, entryfields::hudRequestedColour());
     lblMissingHudMemberData->setVisible(false);
@@ -183,10 +195,11 @@ void frmUnitsCAEvent::buildHouseholdPage(QWidget* page) {
     picMemberNotice = named(new QWidget(fraHouseholdComp), QStringLiteral("picMemberNotice"));
     auto* notes = new QVBoxLayout(picMemberNotice);
     notes->setContentsMargins(0, 0, 0, 0);
-    lblOccupantNotice[0] = named(new QLabel(QStringLiteral(" For 2014 TICs and beyond you must include all household "
-                                                           "members for the Tax Credit Occupancy count to be correct. "),
-                                            picMemberNotice),
-                                 QStringLiteral("lblOccupantNotice[0]"));
+    lblOccupantNotice[0] =
+        named(new QLabel(QStringLiteral(" For 2014 TICs and beyond you must include all household "
+                                        "members for the Tax Credit Occupancy count to be correct. "),
+                         picMemberNotice),
+              QStringLiteral("lblOccupantNotice[0]"));
     lblOccupantNotice[1] = named(
         new QLabel(QStringLiteral("HUD requires that Live-in Caretakers be added to the household though they are "
                                   "not included in the Occupancy count."),
@@ -243,9 +256,8 @@ void frmUnitsCAEvent::listHouseholdChecks() {
     memberLookups_ = tic::readMemberLookups(dbReport);
     const bool storedTaxCredit =
         !datUnitEvents.isEmpty() && datUnitEvents.field(QStringLiteral("HUDTaxCredit")).toInt() == 1;
-    memberChecksApply_ = tic::memberChecksApply(tic::HouseholdCheck{storedTaxCredit || chkOtherProgram[0]->isChecked(),
-                                                                    dboEventType->currentText(), gIsHUDEvent,
-                                                                    gHawaiiBondRHTF});
+    memberChecksApply_ = tic::memberChecksApply(tic::HouseholdCheck{
+        storedTaxCredit || chkOtherProgram[0]->isChecked(), dboEventType->currentText(), gIsHUDEvent, gHawaiiBondRHTF});
     bool missing = false;
     for (int row = 0; memberChecksApply_ && !missing && row < datMembers.rowCount(); ++row) {
         const tic::MemberRow member =

@@ -21,9 +21,7 @@ namespace {
 const QString kLimitText =
     QStringLiteral("You have reached the maximum number(6) of OTHER PROGRAMS that can be added.");
 
-void tellLimitReached() {
-    ui::msgBox(kLimitText, ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Limit Reached"));
-}
+void tellLimitReached() { ui::msgBox(kLimitText, ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Limit Reached")); }
 
 void tellMissing(const QString& text, QLineEdit* box) {
     ui::msgBox(text, ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Missing Information"));

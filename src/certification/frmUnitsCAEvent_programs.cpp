@@ -29,7 +29,8 @@ void deselectOption(QRadioButton* option) {
 }
 
 const QString kProgramsQuestion = QStringLiteral(
-    "Unchecking 'e. Other Programs' will delete all of the 'Other Programs' that have been entered for this TIC.\r\n\r\n"
+    "Unchecking 'e. Other Programs' will delete all of the 'Other Programs' that have been entered for this "
+    "TIC.\r\n\r\n"
     "If you select 'YES' all of the Other Progams associated with this TIC will be deleted when you save the "
     "Certification.\r\n\r\n"
     "If you select 'NO' then all the Other Programs will not be deleted.\r\n\r\n"
@@ -70,8 +71,8 @@ void frmUnitsCAEvent::optStudent_Click(int) {
         txtAllStudentHousehold->setText(yes ? QStringLiteral("1") : QStringLiteral("2"));
         colourStudentGroup(face);
         // An explanation chosen without its code is taken as given; otherwise HUD asks for one.
-        const bool choiceWithoutCode = optiongroup::chosen(optStudentExplanation) != optiongroup::kNone &&
-                                       lblStudentUseCode->text().isEmpty();
+        const bool choiceWithoutCode =
+            optiongroup::chosen(optStudentExplanation) != optiongroup::kNone && lblStudentUseCode->text().isEmpty();
         const bool ask = yes && !choiceWithoutCode && fraStudentStatus->isEnabled() && !gHawaiiBondRHTF;
         colourExplanations(ask ? entryfields::hudRequestedColour() : face);
         fraStudentExplanation->setEnabled(ask);
@@ -163,9 +164,10 @@ void frmUnitsCAEvent::chkOtherProgram_Click(int index) {
             for (QRadioButton* option : options) {
                 option->setEnabled(checked);
             }
-            const bool chosen = std::any_of(options.begin(), options.end(), [](QRadioButton* o) { return o->isChecked(); });
-            colourProgramOptions(index, checked && !chosen ? entryfields::hudRequestedColour()
-                                                           : entryfields::buttonFaceColour());
+            const bool chosen =
+                std::any_of(options.begin(), options.end(), [](QRadioButton* o) { return o->isChecked(); });
+            colourProgramOptions(
+                index, checked && !chosen ? entryfields::hudRequestedColour() : entryfields::buttonFaceColour());
             if (index == 2 && gState == QLatin1String("HI")) {
                 chkHI_BondRHTF[0]->setChecked(checked);  // Hawaii's bond program is the tax-exempt one
             }

@@ -36,6 +36,7 @@ QComboBox* percentCombo(QWidget* parent, const char* name) {
     auto* combo = named(new QComboBox(parent), QLatin1String(name));
     combo->setEditable(true);
     combo->setMinimumContentsLength(3);
+    combo->setMinimumWidth(combo->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 36);
     return combo;
 }
 
@@ -77,7 +78,8 @@ QWidget* optionRow(std::array<QRadioButton*, N>& group, QWidget* parent, const c
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     for (std::size_t i = 0; i < N; ++i) {
-        group[i] = named(new QRadioButton(captions.value(static_cast<int>(i)), row), indexed(name, static_cast<int>(i)));
+        group[i] =
+            named(new QRadioButton(captions.value(static_cast<int>(i)), row), indexed(name, static_cast<int>(i)));
         layout->addWidget(group[i]);
     }
     layout->addStretch();
@@ -92,12 +94,13 @@ void frmUnitsCAEvent::buildIncomeRentPage(QWidget* page) {
     auto* columns = new QGridLayout(fraPartV);
     columns->setContentsMargins(0, 0, 0, 0);
     fraEligibility = buildEligibilityFrame(fraPartV);
-    fraHideIncomeEligable = named(new QGroupBox(QStringLiteral("Part V. Determination of Income Eligibility"), fraPartV),
-                                  QStringLiteral("fraHideIncomeEligable"));
+    fraHideIncomeEligable =
+        named(new QGroupBox(QStringLiteral("Part V. Determination of Income Eligibility"), fraPartV),
+              QStringLiteral("fraHideIncomeEligable"));
     auto* notice = new QVBoxLayout(fraHideIncomeEligable);
-    lblNotRequired[0] =
-        named(new QLabel(QStringLiteral("Income Eligibility not required for THIF Ceritification"), fraHideIncomeEligable),
-              QStringLiteral("lblNotRequired[0]"));
+    lblNotRequired[0] = named(
+        new QLabel(QStringLiteral("Income Eligibility not required for THIF Ceritification"), fraHideIncomeEligable),
+        QStringLiteral("lblNotRequired[0]"));
     lblNotRequired[0]->setAlignment(Qt::AlignCenter);
     notice->addWidget(lblNotRequired[0]);
     fraHideIncomeEligable->setVisible(false);
@@ -105,8 +108,8 @@ void frmUnitsCAEvent::buildIncomeRentPage(QWidget* page) {
 
     fraTC_HomeNotice = named(new QGroupBox(fraPartV), QStringLiteral("fraTC_HomeNotice"));
     auto* tcNotice = new QHBoxLayout(fraTC_HomeNotice);
-    tcNotice->addWidget(new QLabel(QStringLiteral("Tax Credit and Home Status are now set in Part VIII. Programs"),
-                                   fraTC_HomeNotice));
+    tcNotice->addWidget(
+        new QLabel(QStringLiteral("Tax Credit and Home Status are now set in Part VIII. Programs"), fraTC_HomeNotice));
     cmdShowTab2 = named(new QPushButton(QStringLiteral("Show"), fraTC_HomeNotice), QStringLiteral("cmdShowTab2"));
     cmdShowTab2->setAutoDefault(false);
     tcNotice->addWidget(cmdShowTab2);
@@ -129,8 +132,8 @@ QGroupBox* frmUnitsCAEvent::buildEligibilityFrame(QWidget* parent) {
     txtIncomeLimit = sectionBox(frame, "txtIncomeLimit", 11);
     grid->addWidget(caption(frame, QStringLiteral("Total Annual Household &Income\nFrom All Sources:")), 0, 0);
     grid->addWidget(txtTotalIncome, 0, 1);
-    grid->addWidget(caption(frame, QStringLiteral("Current LIHTC Income Limit\nper Family Size (Fed 50 - 60%)  $:")),
-                    1, 0);
+    grid->addWidget(caption(frame, QStringLiteral("Current LIHTC Income Limit\nper Family Size (Fed 50 - 60%)  $:")), 1,
+                    0);
     grid->addWidget(txtIncomeLimit, 1, 1);
 
     fraIncAvg = named(new QGroupBox(frame), QStringLiteral("fraIncAvg"));
@@ -188,8 +191,8 @@ QGroupBox* frmUnitsCAEvent::buildEligibilityFrame(QWidget* parent) {
     lbl140->setFrameShadow(QFrame::Sunken);
     lbl140->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lbl140->setMinimumWidth(txtIncomeLimit->minimumWidth());
-    fraRecertOnlyYesNo = named(new QGroupBox(QStringLiteral("Recertification Only"), frame),
-                               QStringLiteral("fraRecertOnlyYesNo"));
+    fraRecertOnlyYesNo =
+        named(new QGroupBox(QStringLiteral("Recertification Only"), frame), QStringLiteral("fraRecertOnlyYesNo"));
     auto* answer = new QHBoxLayout(fraRecertOnlyYesNo);
     answer->addWidget(optionRow(opt140, fraRecertOnlyYesNo, "opt140", {QStringLiteral("Yes"), QStringLiteral("No")}));
     fraRecertOnlyYesNo->setEnabled(false);  // only the program answers
@@ -199,7 +202,8 @@ QGroupBox* frmUnitsCAEvent::buildEligibilityFrame(QWidget* parent) {
     grid->addWidget(lbl140, 5, 1);
     grid->addWidget(caption(frame, QStringLiteral("Household Income exceeds\n140% at recertification:")), 6, 0);
     grid->addWidget(fraRecertOnlyYesNo, 6, 1, 1, 3);
-    fraHide140Rule[0] = coverFrame(frame, indexed("fraHide140Rule", 0), QStringLiteral("140% Calculation Not Required"));
+    fraHide140Rule[0] =
+        coverFrame(frame, indexed("fraHide140Rule", 0), QStringLiteral("140% Calculation Not Required"));
     grid->addWidget(fraHide140Rule[0], 5, 0, 2, 4);
 
     txtIncomeAtMoveIn = sectionBox(frame, "txtIncomeAtMoveIn", 11);
@@ -246,13 +250,13 @@ QGroupBox* frmUnitsCAEvent::buildRentFrame(QWidget* parent) {
     lblRentDesignation->setMinimumWidth(lblRentDesignation->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 8);
     designation->addWidget(lblRentDesignation);
     designation->addWidget(caption(frame, QStringLiteral("%")));
-    lblFedRentSkew[0] = named(new QLabel(QStringLiteral("Deeper non-Fed Restriction:"), frame),
-                              QStringLiteral("lblFedRentSkew[0]"));
+    lblFedRentSkew[0] =
+        named(new QLabel(QStringLiteral("Deeper non-Fed Restriction:"), frame), QStringLiteral("lblFedRentSkew[0]"));
     cboFedRentSkew = percentCombo(frame, "cboFedRentSkew");
     lblFedRentSkew[1] = named(new QLabel(QStringLiteral("%"), frame), QStringLiteral("lblFedRentSkew[1]"));
     cmdSetAsideHelp[1] = smallButton(frame, QStringLiteral("cmdSetAsideHelp[1]"), QStringLiteral("?"));
-    for (QWidget* control : std::initializer_list<QWidget*>{lblFedRentSkew[0], cboFedRentSkew, lblFedRentSkew[1],
-                                                            cmdSetAsideHelp[1]}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{lblFedRentSkew[0], cboFedRentSkew, lblFedRentSkew[1], cmdSetAsideHelp[1]}) {
         designation->addWidget(control);
     }
     designation->addStretch();
@@ -266,14 +270,16 @@ QGroupBox* frmUnitsCAEvent::buildRentFrame(QWidget* parent) {
     txtSourceOfFedRentAssist = named(new QLineEdit(frame), QStringLiteral("txtSourceOfFedRentAssist"));
     txtSourceOfFedRentAssist->setReadOnly(true);
     txtSourceOfFedRentAssist->setVisible(false);
-    txtSourceOfFedRentAssistDescription = named(new QLineEdit(frame), QStringLiteral("txtSourceOfFedRentAssistDescription"));
+    txtSourceOfFedRentAssistDescription =
+        named(new QLineEdit(frame), QStringLiteral("txtSourceOfFedRentAssistDescription"));
     txtSourceOfFedRentAssistDescription->setAlignment(Qt::AlignCenter);
     grid->addWidget(txtSourceOfFedRentAssistDescription, row++, 0, 1, 3);
     auto* sourceButtons = new QHBoxLayout;
     cmdSourceOfFedRentAssist[0] = named(new QPushButton(QStringLiteral("Set Source of Fed Assist"), frame),
                                         QStringLiteral("cmdSourceOfFedRentAssist[0]"));
     cmdSourceOfFedRentAssist[0]->setAutoDefault(false);
-    cmdClearSubsidyType = named(new QPushButton(QStringLiteral("Clear Assist"), frame), QStringLiteral("cmdClearSubsidyType"));
+    cmdClearSubsidyType =
+        named(new QPushButton(QStringLiteral("Clear Assist"), frame), QStringLiteral("cmdClearSubsidyType"));
     cmdClearSubsidyType->setAutoDefault(false);
     cmdClearSubsidyType->setToolTip(QStringLiteral("Clear SOURCE OF FED ASSISTANCE"));
     sourceButtons->addWidget(cmdSourceOfFedRentAssist[0]);
@@ -316,7 +322,8 @@ void frmUnitsCAEvent::buildStudentProgramsPage(QWidget* page) {
 }
 
 QGroupBox* frmUnitsCAEvent::buildStudentFrame(QWidget* parent) {
-    auto* frame = named(new QGroupBox(QStringLiteral(" Part VII. Student Status"), parent), QStringLiteral("fraStudentStatus"));
+    auto* frame =
+        named(new QGroupBox(QStringLiteral(" Part VII. Student Status"), parent), QStringLiteral("fraStudentStatus"));
     auto* column = new QVBoxLayout(frame);
     auto* answer = new QHBoxLayout;
     answer->addWidget(caption(frame, QStringLiteral("Are All Occupants F/Time Students?")));
@@ -331,18 +338,19 @@ QGroupBox* frmUnitsCAEvent::buildStudentFrame(QWidget* parent) {
     column->addLayout(answer);
     column->addWidget(caption(frame, QStringLiteral("If yes, Select explanation *")));
 
-    fraStudentExplanation = named(new QGroupBox(QStringLiteral("* Student Explanation"), frame),
-                                  QStringLiteral("fraStudentExplanation"));
+    fraStudentExplanation =
+        named(new QGroupBox(QStringLiteral("* Student Explanation"), frame), QStringLiteral("fraStudentExplanation"));
     auto* explanations = new QGridLayout(fraStudentExplanation);
     const QStringList captions{QStringLiteral("1 = AFCD / TANF Assistance"), QStringLiteral("2 = Job Training Program"),
-                               QStringLiteral("3 = Single Parent/Dep Child"), QStringLiteral("4 =  Married/Joint Return"),
-                               QStringLiteral("5 = Former Foster Care")};
+                               QStringLiteral("3 = Single Parent/Dep Child"),
+                               QStringLiteral("4 =  Married/Joint Return"), QStringLiteral("5 = Former Foster Care")};
     for (int i = 0; i < 5; ++i) {
         optStudentExplanation[i] =
             named(new QRadioButton(captions[i], fraStudentExplanation), indexed("optStudentExplanation", i));
         explanations->addWidget(optStudentExplanation[i], i, 0);
     }
-    cmdClearOptionCntrls[2] = smallButton(fraStudentExplanation, indexed("cmdClearOptionCntrls", 2), QStringLiteral("X"));
+    cmdClearOptionCntrls[2] =
+        smallButton(fraStudentExplanation, indexed("cmdClearOptionCntrls", 2), QStringLiteral("X"));
     explanations->addWidget(cmdClearOptionCntrls[2], 0, 1, Qt::AlignRight | Qt::AlignTop);
     column->addWidget(fraStudentExplanation);
 
@@ -364,20 +372,23 @@ QGroupBox* frmUnitsCAEvent::buildStudentFrame(QWidget* parent) {
 }
 
 QGroupBox* frmUnitsCAEvent::buildProgramFrame(QWidget* parent) {
-    auto* frame = named(new QGroupBox(QStringLiteral(" Part VIII. Program Type"), parent), QStringLiteral("fraProgramType"));
+    auto* frame =
+        named(new QGroupBox(QStringLiteral(" Part VIII. Program Type"), parent), QStringLiteral("fraProgramType"));
     auto* grid = new QGridLayout(frame);
     buildHawaiiFrames(frame);
     auto* instruction = new QLabel(
-        QStringLiteral("Mark the program(s) listed below (a. through e.) for which this household's unit will be counted "
-                       "toward the property's occupancy requirements.  For programs marked, indicate the household's "
-                       "income status as established by this certification/recertification. Check CDBG, USDA, Other "
-                       "HUD, National HTF and Other State/Local as appropriate."),
+        QStringLiteral(
+            "Mark the program(s) listed below (a. through e.) for which this household's unit will be counted "
+            "toward the property's occupancy requirements.  For programs marked, indicate the household's "
+            "income status as established by this certification/recertification. Check CDBG, USDA, Other "
+            "HUD, National HTF and Other State/Local as appropriate."),
         frame);
     instruction->setWordWrap(true);
     grid->addWidget(instruction, 0, 0, 1, 3);
 
-    const QStringList programs{QStringLiteral("a. Tax Credit"), QStringLiteral("b. HOME"), QStringLiteral("c. Tax Exempt"),
-                               QStringLiteral("d. AHDP"), QStringLiteral("e. Other Programs")};
+    const QStringList programs{QStringLiteral("a. Tax Credit"), QStringLiteral("b. HOME"),
+                               QStringLiteral("c. Tax Exempt"), QStringLiteral("d. AHDP"),
+                               QStringLiteral("e. Other Programs")};
     for (int i = 0; i < 5; ++i) {
         chkOtherProgram[i] = named(new QCheckBox(programs[i], frame), indexed("chkOtherProgram", i));
         grid->addWidget(chkOtherProgram[i], i + 1, 0, Qt::AlignTop);
@@ -389,7 +400,8 @@ QGroupBox* frmUnitsCAEvent::buildProgramFrame(QWidget* parent) {
     lblLowIncome_Status =
         named(new QLabel(QStringLiteral("a. LIHTC Status"), fraRAZUnitType), QStringLiteral("lblLowIncome_Status"));
     unitType->addWidget(lblLowIncome_Status);
-    const QStringList unitTypes{QStringLiteral("Tax Credit"), QStringLiteral("Market Rate"), QStringLiteral("Employee")};
+    const QStringList unitTypes{QStringLiteral("Tax Credit"), QStringLiteral("Market Rate"),
+                                QStringLiteral("Employee")};
     for (int i = 0; i < 3; ++i) {
         optUnitType[i] = named(new QRadioButton(unitTypes[i], fraRAZUnitType), indexed("optUnitType", i));
         unitType->addWidget(optUnitType[i]);
@@ -398,12 +410,12 @@ QGroupBox* frmUnitsCAEvent::buildProgramFrame(QWidget* parent) {
     unitType->addStretch();
     grid->addWidget(fraRAZUnitType, 1, 1);
     grid->addWidget(optionRow(optHOME, frame, "optHOME",
-                              {QStringLiteral(" &< 50% AMGI"), QStringLiteral(" &< 60% AMGI"), QStringLiteral(" &< 80% AMGI"),
-                               QStringLiteral("OI**")}),
+                              {QStringLiteral(" &< 50% AMGI"), QStringLiteral(" &< 60% AMGI"),
+                               QStringLiteral(" &< 80% AMGI"), QStringLiteral("OI**")}),
                     2, 1);
     grid->addWidget(optionRow(optTaxExempt, frame, "optTaxExempt",
-                              {QStringLiteral("&< 50% AMGI"), QStringLiteral("&< 60% AMGI"), QStringLiteral("&< 80% AMGI"),
-                               QStringLiteral("OI**")}),
+                              {QStringLiteral("&< 50% AMGI"), QStringLiteral("&< 60% AMGI"),
+                               QStringLiteral("&< 80% AMGI"), QStringLiteral("OI**")}),
                     3, 1);
     grid->addWidget(optionRow(optAHDP, frame, "optAHDP",
                               {QStringLiteral(" &< 50% AMGI"), QStringLiteral("&< 80% AMGI"), QStringLiteral("OI**")}),
@@ -416,8 +428,9 @@ QGroupBox* frmUnitsCAEvent::buildProgramFrame(QWidget* parent) {
     auto* others = new QGridLayout;
     grdOtherPrograms = named(new DataGrid(frame), QStringLiteral("grdOtherPrograms"));
     grdOtherPrograms->setDesignRows(3);
-    grdOtherPrograms->bind(datOtherPrograms, {GridColumn{QStringLiteral("NameOfTheProgram"), QStringLiteral("Program"), 170},
-                                              GridColumn{QStringLiteral("IncomeStatus"), QStringLiteral("%"), 40}});
+    grdOtherPrograms->bind(datOtherPrograms,
+                           {GridColumn{QStringLiteral("NameOfTheProgram"), QStringLiteral("Program"), 170},
+                            GridColumn{QStringLiteral("IncomeStatus"), QStringLiteral("%"), 40}});
     others->addWidget(grdOtherPrograms, 0, 0, 3, 1);
     fraHideOthrPrgmGrid = coverFrame(frame, QStringLiteral("fraHideOthrPrgmGrid"), {});
     others->addWidget(fraHideOthrPrgmGrid, 0, 0, 3, 1);
@@ -432,8 +445,9 @@ QGroupBox* frmUnitsCAEvent::buildProgramFrame(QWidget* parent) {
     grid->addLayout(others, 5, 1, 1, 2);
 
     auto* further = new QHBoxLayout;
-    const QStringList furtherCaptions{QStringLiteral("CDBG"), QStringLiteral("Other HUD"), QStringLiteral("National HTF"),
-                                      QStringLiteral("USDA"), QStringLiteral("Other State and/or Local")};
+    const QStringList furtherCaptions{QStringLiteral("CDBG"), QStringLiteral("Other HUD"),
+                                      QStringLiteral("National HTF"), QStringLiteral("USDA"),
+                                      QStringLiteral("Other State and/or Local")};
     for (int i = 0; i < 5; ++i) {
         chkOtherPrograms[i] = named(new QCheckBox(furtherCaptions[i], frame), indexed("chkOtherPrograms", i));
         further->addWidget(chkOtherPrograms[i]);
@@ -441,9 +455,10 @@ QGroupBox* frmUnitsCAEvent::buildProgramFrame(QWidget* parent) {
     further->addStretch();
     grid->addLayout(further, 6, 0, 1, 3);
     grid->addWidget(fraHI_Only[0], 7, 0, 1, 3);
-    auto* note = new QLabel(QStringLiteral("**  Upon recert, H/Hold was determined over-income (OI) according to eligibility "
-                                           "requirements of the program(s)."),
-                            frame);
+    auto* note =
+        new QLabel(QStringLiteral("**  Upon recert, H/Hold was determined over-income (OI) according to eligibility "
+                                  "requirements of the program(s)."),
+                   frame);
     note->setWordWrap(true);
     grid->addWidget(note, 8, 0, 1, 3);
     grid->setColumnStretch(1, 1);
@@ -461,8 +476,10 @@ void frmUnitsCAEvent::buildHawaiiFrames(QWidget* window) {
     fraHI_Only[0]->setFlat(true);
     auto* flags = new QHBoxLayout(fraHI_Only[0]);
     flags->setContentsMargins(0, 0, 0, 0);
-    chkHI_BondRHTF[0] = named(new QCheckBox(QStringLiteral("HI Bond"), fraHI_Only[0]), QStringLiteral("chkHI_BondRHTF[0]"));
-    chkHI_BondRHTF[1] = named(new QCheckBox(QStringLiteral("HI RHTF"), fraHI_Only[0]), QStringLiteral("chkHI_BondRHTF[1]"));
+    chkHI_BondRHTF[0] =
+        named(new QCheckBox(QStringLiteral("HI Bond"), fraHI_Only[0]), QStringLiteral("chkHI_BondRHTF[0]"));
+    chkHI_BondRHTF[1] =
+        named(new QCheckBox(QStringLiteral("HI RHTF"), fraHI_Only[0]), QStringLiteral("chkHI_BondRHTF[1]"));
     flags->addWidget(chkHI_BondRHTF[0]);
     flags->addWidget(chkHI_BondRHTF[1]);
     flags->addStretch();
@@ -471,7 +488,8 @@ void frmUnitsCAEvent::buildHawaiiFrames(QWidget* window) {
     fraHI_Only[1] = named(new QGroupBox(QStringLiteral("Hawaii Bond\\RHRF  (Part VIII. Program Type)"), window),
                           QStringLiteral("fraHI_Only[1]"));
     auto* notes = new QVBoxLayout(fraHI_Only[1]);
-    notes->addWidget(new QLabel(QStringLiteral("RHRF - Check 'e. Other Programs' and set Income Status %"), fraHI_Only[1]));
+    notes->addWidget(
+        new QLabel(QStringLiteral("RHRF - Check 'e. Other Programs' and set Income Status %"), fraHI_Only[1]));
     notes->addWidget(new QLabel(QStringLiteral("BOND - Check 'c. Tax Exempt' and set Income Status %"), fraHI_Only[1]));
     cmdHelpBondRhtf = named(new QPushButton(QStringLiteral("?"), fraHI_Only[1]), QStringLiteral("cmdHelpBondRhtf"));
     cmdHelpBondRhtf->setAutoDefault(false);
@@ -485,7 +503,8 @@ void frmUnitsCAEvent::buildHawaiiFrames(QWidget* window) {
     txtOtherProgramName = named(new QLineEdit(fraOtherPrograms), QStringLiteral("txtOtherProgramName"));
     txtOtherProgramStatus = named(new QLineEdit(fraOtherPrograms), QStringLiteral("txtOtherProgramStatus"));
     txtOtherProgramStatus->setAlignment(Qt::AlignCenter);
-    txtOtherProgramStatus->setMaximumWidth(txtOtherProgramStatus->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
+    txtOtherProgramStatus->setMaximumWidth(
+        txtOtherProgramStatus->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
     entry->addWidget(new QLabel(QStringLiteral("Program Name"), fraOtherPrograms), 0, 0);
     entry->addWidget(txtOtherProgramName, 1, 0);
     entry->addWidget(cboBOND_RHTF, 2, 0);

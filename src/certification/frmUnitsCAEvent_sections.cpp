@@ -3,6 +3,7 @@
 // layout, the stored answers shown in the unbound controls, and Hawaii's RHRF flag.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,9 +76,8 @@ void frmUnitsCAEvent::mSetControls_Base() {
         lblPIN->setText(gProjectID);
         lblBuilding->setText(gBldgNumber);
         lblBldgAddress->setText(gBldgStreetAddress.isNull() ? QString() : gBldgStreetAddress.toString());
-        for (QWidget* cover : std::initializer_list<QWidget*>{fraHide140Rule[0], fraHide140Rule[1],
-                                                             fraHideOthrPrgmGrid, fraHideDeeperSkew,
-                                                             fraHideMemberGrid}) {
+        for (QWidget* cover : std::initializer_list<QWidget*>{fraHide140Rule[0], fraHide140Rule[1], fraHideOthrPrgmGrid,
+                                                              fraHideDeeperSkew, fraHideMemberGrid}) {
             cover->setVisible(false);
         }
         tabDetails->setCurrentIndex(0);
@@ -85,16 +85,17 @@ void frmUnitsCAEvent::mSetControls_Base() {
         fraRAZUnitType->setVisible(!gCAMode);
         fraHI_Only[0]->setVisible(!gCAMode && gState == QLatin1String("HI"));
         loadEventTypeList();
-        for (auto [list, type] : {std::pair{&datRelationship, "RELATE"}, std::pair{&datEthnicity, "ETHCA"},
-                                  std::pair{&datRace, "RACE"}}) {
+        for (auto [list, type] :
+             {std::pair{&datRelationship, "RELATE"}, std::pair{&datEthnicity, "ETHCA"}, std::pair{&datRace, "RACE"}}) {
             list->setDatabase(dbReport);
             list->setRecordSource(QStringLiteral("SELECT * FROM [Lookups] WHERE [Type] = ? ORDER BY [Display]"),
                                   db::Params{QString::fromLatin1(type)});
             list->refresh();
         }
         datDisabled.setDatabase(dbReport);
-        datDisabled.setRecordSource(QStringLiteral("SELECT * FROM [Lookups] WHERE [Type] = 'SPECIAL' AND [Code] IN "
-                                                   "('D', 'MT') ORDER BY [Display]"));
+        datDisabled.setRecordSource(
+            QStringLiteral("SELECT * FROM [Lookups] WHERE [Type] = 'SPECIAL' AND [Code] IN "
+                           "('D', 'MT') ORDER BY [Display]"));
         datDisabled.refresh();
         applySetAsideLayout();
         fillDesignationList(cboFederalIncomeDesignation, 10);
@@ -125,10 +126,16 @@ void frmUnitsCAEvent::applySetAsideLayout() {
     if (fraHideDeeperSkew->isVisibleTo(this)) {
         fraHideDeeperSkew->raise();
     }
+    if (layout.incomeAveragingShown) {
+        // The help beside the choice it explains: the designation, or the deeper restriction.
+        auto* grid = static_cast<QGridLayout*>(fraEligibility->layout());
+        grid->removeWidget(cmdSetAsideHelp[0]);
+        grid->addWidget(cmdSetAsideHelp[0], *layout.incomeAveragingShown ? 2 : 4, 3);
+    }
     if (layout.deeperControlsShown) {
-        for (QWidget* deeper :
-             std::initializer_list<QWidget*>{lblDeeperRestriction, cboFedIncomeSkew, lblFedIncomeSkewPercent,
-                                             cboFedRentSkew, lblFedRentSkew[0], lblFedRentSkew[1], cmdSetAsideHelp[1]}) {
+        for (QWidget* deeper : std::initializer_list<QWidget*>{
+                 lblDeeperRestriction, cboFedIncomeSkew, lblFedIncomeSkewPercent, cboFedRentSkew, lblFedRentSkew[0],
+                 lblFedRentSkew[1], cmdSetAsideHelp[1]}) {
             deeper->setVisible(*layout.deeperControlsShown);
         }
     }
@@ -159,10 +166,10 @@ void frmUnitsCAEvent::clearEmptyUnitFields() {
         entryfields::setBackColour(field, face);
     }
     dboEventType->setCurrentIndex(-1);
-    for (QLineEdit* box : {txtEventDate, txtMoveInDate, txtLihtcCertDate, txtHHoldSizeAtCert, txtTotalIncome,
-                           txtIncomeLimit, txtRentLimit, txtIncomeAtMoveIn, txtHHSizeAtMoveIn, txtRent, txtUtility,
-                           txtGrossRent, txtNonOptional, txtFedRentAssist, txtOtherNonFedRentAssist,
-                           txtRentTotalAssistance}) {
+    for (QLineEdit* box :
+         {txtEventDate, txtMoveInDate, txtLihtcCertDate, txtHHoldSizeAtCert, txtTotalIncome, txtIncomeLimit,
+          txtRentLimit, txtIncomeAtMoveIn, txtHHSizeAtMoveIn, txtRent, txtUtility, txtGrossRent, txtNonOptional,
+          txtFedRentAssist, txtOtherNonFedRentAssist, txtRentTotalAssistance}) {
         box->clear();
     }
     optiongroup::choose(opt140, optiongroup::kNone);
@@ -193,7 +200,8 @@ void frmUnitsCAEvent::mSetControls_Event(const QString& sMode) {
         cmdMember[0]->setEnabled(edit);
         cmdMember[1]->setEnabled(edit && members);
         cmdMember[2]->setEnabled(edit && members);
-        fraHouseholdComp->setToolTip(edit ? QString() : QStringLiteral("Select 'Edit Cert' to work with household members"));
+        fraHouseholdComp->setToolTip(edit ? QString()
+                                          : QStringLiteral("Select 'Edit Cert' to work with household members"));
         fraStudentExplanation->setEnabled(edit && optStudent[0]->isChecked());
         cmdAddOtherPrgm[0]->setEnabled(edit && chkOtherProgram[4]->isChecked());
         cmdAddOtherPrgm[1]->setEnabled(edit && programs && grdOtherPrograms->bookmark() >= 0);
@@ -310,8 +318,9 @@ void frmUnitsCAEvent::loadStoredSections() {
     answer140(true);
 
     optiongroup::choose(optStudent, s.student);
-    txtAllStudentHousehold->setText(s.student == 0 ? QStringLiteral("1") : s.student == 1 ? QStringLiteral("2")
-                                                                                          : QStringLiteral("3"));
+    txtAllStudentHousehold->setText(s.student == 0   ? QStringLiteral("1")
+                                    : s.student == 1 ? QStringLiteral("2")
+                                                     : QStringLiteral("3"));
     optiongroup::choose(optStudentExplanation, s.explanation);
     // A code outside 1 to 5 shows none, so that the save never keeps another certification's code.
     lblStudentUseCode->setText(s.studentUseCode);

@@ -20,7 +20,7 @@ public:
     static void install(QLineEdit* box, tic::InputRule rule, int maxTyped = 0);
 
 private:
-    QLineEdit* box_;
     tic::InputRule rule_;
     int maxTyped_;
+    QString shown_;  // the box's text before the edit asked about
 };

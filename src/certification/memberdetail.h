@@ -26,8 +26,8 @@ struct BoxGroup {
 };
 
 struct MemberDetail {
-    BoxGroup<17> race;      // chkRace(1..16)
-    BoxGroup<8> ethnicity;  // chkEthnicity(1..7)
+    BoxGroup<17> race;                       // chkRace(1..16)
+    BoxGroup<8> ethnicity;                   // chkEthnicity(1..7)
     NoticeShown notice = NoticeShown::Keep;  // lblMissingHudMemberData
 };
 

@@ -129,7 +129,8 @@ int markRHRFCertifications(db::Database& db, const unitentry::UnitKey& unit) {
     return db.execute(
         QStringLiteral("UPDATE [UnitEvents] SET [HI_RHTF] = -1 WHERE ") + where +
             QStringLiteral(
-                " AND [IncAvgNotActive] = 0 AND COALESCE([HI_RHTF], 0) = 0 AND EXISTS (SELECT 1 FROM [OtherProgram] AS [p] "
+                " AND [IncAvgNotActive] = 0 AND COALESCE([HI_RHTF], 0) = 0 AND EXISTS (SELECT 1 FROM [OtherProgram] AS "
+                "[p] "
                 "WHERE [p].[PropNumber] = [UnitEvents].[PropNumber] AND [p].[BIN] = [UnitEvents].[BldgNumber] "
                 "AND [p].[UnitNumber] = [UnitEvents].[UnitID] AND [p].[EventDate] = [UnitEvents].[EventDate] "
                 "AND [p].[EventType] = [UnitEvents].[EventType] AND [p].[EventNumber] = [UnitEvents].[EventNumber] "

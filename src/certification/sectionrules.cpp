@@ -68,7 +68,8 @@ SetAsideLayout setAsideLayout(short election) {
             break;
         case 50:
         case 60:
-            layout.designationCaption = election == 50 ? QStringLiteral("20/50 Election") : QStringLiteral("40/60 Election");
+            layout.designationCaption =
+                election == 50 ? QStringLiteral("20/50 Election") : QStringLiteral("40/60 Election");
             layout.incomeAveragingShown = false;
             layout.restrictionBoxesShown = true;
             layout.deeperControlsShown = true;

@@ -51,8 +51,9 @@ QString storedNumberText(const db::Value& value) {
         return {};
     }
     const double number = value.toDouble();
-    return number == static_cast<double>(static_cast<long long>(number)) ? QString::number(static_cast<long long>(number))
-                                                                         : QString::number(number);
+    return number == static_cast<double>(static_cast<long long>(number))
+               ? QString::number(static_cast<long long>(number))
+               : QString::number(number);
 }
 
 StoredSections storedSections(const RowField& field, short election) {
@@ -64,7 +65,8 @@ StoredSections storedSections(const RowField& field, short election) {
     s.fedRentRestriction = storedNumberText(designation);
     s.rentDesignation = storedNumberText(field(QStringLiteral("FederalRentDesignation")));
     s.incomeRestriction = restrictionBox(designation.isNull() ? election : whole(designation));
-    s.sourceDescription = sourceDescription(field(QStringLiteral("SourcesOfFederalRentAssistance")).toString().trimmed());
+    s.sourceDescription =
+        sourceDescription(field(QStringLiteral("SourcesOfFederalRentAssistance")).toString().trimmed());
 
     const int student = whole(field(QStringLiteral("AllStudentHousehold")));
     s.student = student == 1 ? 0 : student == 2 ? 1 : kNone;

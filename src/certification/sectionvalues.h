@@ -23,16 +23,16 @@ struct StoredProgram {
 };
 
 struct StoredSections {
-    bool unitTypeKnown = false;   // "LI", "MKT" or "EMP": optUnitType follows; otherwise it is left alone
-    int unitType = kNone;         // optUnitType: 0 Tax Credit, 1 Market Rate, 2 Employee
-    QString fedRentRestriction;   // txtFedRentRestriction: the FederalIncomeDesignation as text
-    QString rentDesignation;      // lblRentDesignation: the FederalRentDesignation as text
+    bool unitTypeKnown = false;     // "LI", "MKT" or "EMP": optUnitType follows; otherwise it is left alone
+    int unitType = kNone;           // optUnitType: 0 Tax Credit, 1 Market Rate, 2 Employee
+    QString fedRentRestriction;     // txtFedRentRestriction: the FederalIncomeDesignation as text
+    QString rentDesignation;        // lblRentDesignation: the FederalRentDesignation as text
     int incomeRestriction = kNone;  // chkIncomeRestriction: 0 the 60 % box, 1 the 50 % box; kNone leaves both
-    QString sourceDescription;    // txtSourceOfFedRentAssistDescription and its tool tip
-    int student = kNone;          // optStudent: 0 Yes, 1 No
-    int explanation = kNone;      // optStudentExplanation 0-4
-    QString studentUseCode;       // lblStudentUseCode: "1"-"5", "" for any other code
-    bool taxCredit = false;       // chkOtherProgram(0)
+    QString sourceDescription;      // txtSourceOfFedRentAssistDescription and its tool tip
+    int student = kNone;            // optStudent: 0 Yes, 1 No
+    int explanation = kNone;        // optStudentExplanation 0-4
+    QString studentUseCode;         // lblStudentUseCode: "1"-"5", "" for any other code
+    bool taxCredit = false;         // chkOtherProgram(0)
     StoredProgram home;
     StoredProgram taxExempt;
     StoredProgram ahdp;

@@ -103,9 +103,7 @@ QString reformatAmount(const QString& text) {
     return value ? amountText(*value) : text;
 }
 
-QString dateText(const QDate& date) {
-    return date.isValid() ? date.toString(QStringLiteral("MM-dd-yyyy")) : QString();
-}
+QString dateText(const QDate& date) { return date.isValid() ? date.toString(QStringLiteral("MM-dd-yyyy")) : QString(); }
 
 QString shortDateText(const QDate& date) {
     return date.isValid() ? date.toString(QStringLiteral("MM-dd-yy")) : QString();

@@ -68,8 +68,14 @@ TEST(EntryText, ComputedAmountsShowRoundedToCents) {
         double value;
         const char* shown;
     } cases[] = {
-        {0.0, "0.00"},       {0.1 + 0.2, "0.30"},       {1259.5, "1,259.50"},      {-25.0, "-25.00"},
-        {14000.0, "14,000.00"}, {10000 * 1.4, "14,000.00"}, {999999.995, "1,000,000.00"}, {1e20, "100000000000000000000.00"},
+        {0.0, "0.00"},
+        {0.1 + 0.2, "0.30"},
+        {1259.5, "1,259.50"},
+        {-25.0, "-25.00"},
+        {14000.0, "14,000.00"},
+        {10000 * 1.4, "14,000.00"},
+        {999999.995, "1,000,000.00"},
+        {1e20, "100000000000000000000.00"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(entrytext::amountText(c.value), QString::fromLatin1(c.shown)) << c.value;
@@ -93,8 +99,11 @@ TEST(EntryText, DatesShownAndReshown) {
     const struct {
         const char* typed;
         const char* shown;
-    } cases[] = {{"", ""}, {"1/2/2024", "01-02-2024"}, {"12-31-2024", "12-31-2024"},
-                 {"02-30-2024", "02-30-2024"}, {"1/-/", "1/-/"}};
+    } cases[] = {{"", ""},
+                 {"1/2/2024", "01-02-2024"},
+                 {"12-31-2024", "12-31-2024"},
+                 {"02-30-2024", "02-30-2024"},
+                 {"1/-/", "1/-/"}};
     for (const auto& c : cases) {
         EXPECT_EQ(entrytext::reformatDate(QString::fromLatin1(c.typed)), QString::fromLatin1(c.shown)) << c.typed;
     }
