@@ -59,13 +59,17 @@ auto binTrapped(const char* procedure, std::invoke_result_t<Body&> fallback, Bod
 
 }  // namespace
 
-StrippedBIN gStripBIN(const QString& text) {
+QString gRemoveBINCharacters(const QString& text) {
     QString left = text;
     for (char16_t removed : std::u16string_view(kRemovedCharacters)) {
         left.remove(QChar(removed));
     }
+    return left;
+}
+
+StrippedBIN gStripBIN(const QString& text) {
     StrippedBIN stripped;
-    stripped.text = gUpperCaseEach(left.left(22));
+    stripped.text = gUpperCaseEach(gRemoveBINCharacters(text).left(22));
     stripped.lettersFound = holdsLetterAtoZ(stripped.text.mid(2));
     return stripped;
 }

@@ -13,6 +13,10 @@ struct StrippedBIN {
 };
 StrippedBIN gStripBIN(const QString& text);
 
+// The BIN without the separator and punctuation characters, otherwise as typed (letter case and
+// length kept).
+QString gRemoveBINCharacters(const QString& text);
+
 // True for the accepted state prefixes ("CA", "CT", "HI", "MA", "MD", "WV", "VI"), upper-case.
 bool gIsBINStateCode(const QString& prefix);
 

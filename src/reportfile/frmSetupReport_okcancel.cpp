@@ -189,6 +189,9 @@ void frmSetupReport::okXML() {
         return;
     }
     m6_CompleteImport(xml);
+    if (xml.ImportDeclined) {
+        return;  // the user chose not to import the data: nothing was written, the dialog stays
+    }
     if (!xml.ImportCompleted) {
         ui::msgBox(setupmsg::processErrorText(), kOkExclamation, QStringLiteral("Process Error"));
         return;

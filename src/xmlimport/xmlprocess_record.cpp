@@ -58,7 +58,7 @@ long XMLProcessor::stagedCount(const QString& table) {
 
 // A derivation or conversion that reported a damaged or locked database fails the run.
 bool XMLProcessor::deriveAndConvert() {
-    if (!m3_HUDDeriveData(interim_) || !m4_ProcessXMLto_RAZ(interim_)) {
+    if (!m3_HUDDeriveData(interim_, progress_.tick) || !m4_ProcessXMLto_RAZ(interim_)) {
         session_.ImportFailed = true;
         return false;
     }

@@ -116,6 +116,9 @@ bool XMLProcessor::resetInterim() {
     if (seriesGoesOn) {
         return true;
     }
+    // The interim property row of a new series carries the report file's number of the property
+    // only when the data go into a property the report file holds.
+    session_.ImportPropertyInFile = session_.setupMode == QLatin1String("XMLCurr") && gPropNumber != 0;
     try {
         xmlinterim::resetInterimFile(request_.interimTemplate, request_.interim);
     } catch (const AppError& e) {

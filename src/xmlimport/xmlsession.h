@@ -27,9 +27,14 @@ struct XMLImportSession {
     // afresh: true in a new dialog and from the moment the mode is switched on, until a run did so.
     bool MultiBINSwitchedOn = true;
 
+    // The interim property row of the series carries the number of a property of the report file
+    // (the data go into a property the file holds); otherwise its number is the interim database's.
+    bool ImportPropertyInFile = false;
+
     bool XMLProcessed = false;     // the processing finished
     bool ImportFailed = false;     // the last processing run reported a damaged or locked database
-    bool ImportCompleted = false;  // the completion wrote into the report file without a database error
+    bool ImportCompleted = false;  // the completion wrote the import into the report file
+    bool ImportDeclined = false;   // the user answered No to the completion's question: nothing was written
 
     // Progress text for the dialog's status line.
     std::function<void(const QString&)> progress;

@@ -58,6 +58,10 @@ void resetAnswers() {
     gXMLReimport = false;
     gDBRefused = false;
     gAnnounceMode.clear();
+    gXMLSourceFile.clear();
+    gXMLImportDone = false;
+    gXMLIncomeAveraging = false;
+    gMinSetAsideElection = 0;
 }
 
 }  // namespace

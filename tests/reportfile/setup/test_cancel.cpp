@@ -6,6 +6,7 @@
 #include "common/globals.h"
 #include "reportfile/frmSetupReport.h"
 #include "setup_fixture.h"
+#include "xmlimport/interimschema.h"
 
 namespace {
 
@@ -24,6 +25,16 @@ protected:
         ui->expectMsgBox(ui::vbCancel, {}, "Verify Property to Import XML Data Into");
         dialog.cmdProccessXML->click();
     }
+
+    // The dialog as a processing run of a file without data into `reportFile` leaves it: OK
+    // completes an import that writes nothing, and the property has no election to take over.
+    void processedWithoutData(frmSetupReport& dialog, const std::filesystem::path& reportFile) {
+        std::filesystem::remove(folder.file("XMLTempImport.dat"));
+        xmlinterim::createInterimFile(folder.file("XMLTempImport.dat"));
+        dialog.xml.XMLProcessed = true;
+        dialog.xml.ReportFilePath = text(reportFile);
+    }
+    void expectNoElection() { ui->expectMsgBox(ui::vbOK, {}, "Missing Income Designation"); }
 
     qint64 stagedRows() {
         qint64 rows = 0;
@@ -256,7 +267,8 @@ TEST_F(CancelTest, OkAfterAnImportIntoAnExistingFileNamesTheFileWrittenInto) {
         ui->expectOpenFile(text(c.chosen));
         ui->expectMsgBox(ui::vbOK, {}, c.message);
         dialog->cmdBrowse->click();
-        dialog->xml.XMLProcessed = true;
+        processedWithoutData(*dialog, reports() / (QString(c.fileName) + ".raz").toStdString());
+        expectNoElection();
         dialog->cmdOkCancel[0]->click();
         EXPECT_TRUE(gSetupCancelled);
         EXPECT_EQ(setting("FileName"), c.fileName);
@@ -288,7 +300,9 @@ TEST_F(CancelTest, OkAfterAnImportIntoANewFileNamesItsFolder) {
     dialog->txtPropState->setText("tx");
     ui->expectSaveFile(text(elsewhere / " Pine .raz"));
     dialog->cmdSaveNewFile->click();
-    dialog->xml.XMLProcessed = true;
+    makeReportFile(elsewhere / "Pine.raz");
+    processedWithoutData(*dialog, elsewhere / "Pine.raz");
+    expectNoElection();
     dialog->cmdOkCancel[0]->click();
     EXPECT_TRUE(gSetupCancelled);
     EXPECT_EQ(setting("DBPath"), text(elsewhere));
@@ -315,13 +329,16 @@ TEST_F(CancelTest, AStagingDatabaseThatCannotBeEmptiedDoesNotHoldTheSetUp) {
         SCOPED_TRACE(std::string(c.mode) + (c.button == 0 ? " OK" : " Cancel"));
         std::filesystem::remove(folder.file("XMLImport.dat"));
         makeTextFile(folder.file("XMLImport.dat"));
-        const QString staging = listing(folder.path());
         auto dialog = openDialog(c.mode);
         dialog->txtPropState->setText("NV");
-        dialog->xml.XMLProcessed = true;
-        if (c.button == 1) {
+        if (c.button == 0) {
+            processedWithoutData(*dialog, current);
+            expectNoElection();
+        } else {
+            dialog->xml.XMLProcessed = true;
             ui->expectMsgBox(ui::vbYes, {}, "Verify Cancel");
         }
+        const QString staging = listing(folder.path());
         ui->expectMsgBox(ui::vbOK, "XMLImport.dat' could not be emptied", "Access Error");
         dialog->cmdOkCancel[c.button]->click();
         EXPECT_TRUE(dialog->unloaded());

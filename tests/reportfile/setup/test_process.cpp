@@ -151,8 +151,13 @@ TEST_F(ProcessCommandTest, IntoTheFilesOwnPropertyAddedNow) {
     ui->expectMsgBox(ui::vbYes, "Is not in the current Veltrane report file.",
                      "Verify Property to Import XML Data Into");
     ui->expectMsgBox(ui::vbOK, "'oak.xml' was successfuly imported and processed.", "Import Completed");
+    ui->expectMsgBox(ui::vbOK, {}, "Missing Income Designation");  // neither the file nor the property has one
     dialog->cmdProccessXML->click();
-    EXPECT_EQ(count(report, "Property", "[PropName] = ? AND [NewImportProp] <> 0", {"Oak Court"}), 1);
+    // The import is completed into it: no longer marked as the import's own.
+    EXPECT_EQ(count(report, "Property", "[PropName] = ? AND [NewImportProp] = 0", {"Oak Court"}), 1);
+    EXPECT_EQ(count(report, "UnitEvents", "[BldgNumber] = ? AND [EventType] = ?", {"CA-01", "MI"}), 1);
+    EXPECT_TRUE(gXMLImportDone);
+    gXMLImportDone = false;
     EXPECT_EQ(ui->prompts()[2].style, ui::vbYesNoCancel | ui::vbQuestion | ui::vbDefaultButton2);
     EXPECT_EQ(ui->prompts()[4].style, ui::vbOKOnly | ui::vbInformation);
     EXPECT_TRUE(dialog->xml.ImportIntoNewProp);
