@@ -109,6 +109,10 @@ int exceeds140Percent(const db::Value& annualIncome, const db::Value& maxEligibl
     return roundHalfEven(annualIncome.toDouble()) > limit ? 1 : 2;
 }
 
+db::Value withoutMissingDatePlaceholder(const db::Value& date) {
+    return !date.isNull() && date.toDate() == QDate(1900, 1, 1) ? db::Value() : date;
+}
+
 bool onlyThe140PercentRule(const QString& xmlVersion) { return xmlVersion.left(3) == QLatin1String("2.0"); }
 
 void apply140PercentRule(std::vector<Certification>& certifications, const Period& period) {

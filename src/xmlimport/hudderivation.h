@@ -57,6 +57,10 @@ struct Certification {
     Derived derived;
 };
 
+// The qualification date or most recent certification date as the rules read it: the XML load
+// stores 1 January 1900 for one the vendor's file leaves out, and that is no date.
+db::Value withoutMissingDatePlaceholder(const db::Value& date);
+
 // XML files of version 2.0 get the 140 percent answer only.
 bool onlyThe140PercentRule(const QString& xmlVersion);
 

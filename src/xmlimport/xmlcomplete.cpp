@@ -4,6 +4,8 @@
 // multiple-BIN series made afresh).
 #include "xmlimport/xmlcomplete.h"
 
+#include <algorithm>
+
 #include "common/globals.h"
 #include "errortrap/modZizeVedi.h"
 #include "platform/paths.h"
@@ -263,9 +265,9 @@ void ImportCompletion::tellLeftOut() {
     }
     long long total = 0;
     QStringList lines;
-    for (const auto& [why, rows] : leftOut_) {
-        total += rows;
-        lines << completemsg::leftOutLine(why.first, why.second, rows);
+    for (const LeftOutRows& left : leftOut_) {
+        total += left.rows;
+        lines << completemsg::leftOutLine(left.table, left.errorNumber, left.rows);
     }
     ui::msgBox(completemsg::rowsLeftOutText(session_.ReportFilePath, total, lines), kCompleteMessage,
                QStringLiteral("Rows Not Imported"));
@@ -290,7 +292,14 @@ bool ImportCompletion::insertRow(const QString& table, const OutgoingRow& row) {
         if (!isLeftOut(e.number)) {
             throw;
         }
-        ++leftOut_[{table, e.number}];
+        const auto same = std::find_if(leftOut_.begin(), leftOut_.end(), [&](const LeftOutRows& left) {
+            return left.table == table && left.errorNumber == e.number;
+        });
+        if (same == leftOut_.end()) {
+            leftOut_.push_back({table, e.number, 1});
+        } else {
+            ++same->rows;
+        }
         return false;
     }
 }

@@ -84,8 +84,12 @@ private:
         QString buildingElection;
         bool asks = false;  // "Verify XML Import" is asked for it
     };
-    // Rows left out, by table and error number.
-    using LeftOut = std::map<std::pair<QString, int>, long long>;
+    // Rows left out, by table and error number, in the order they came.
+    struct LeftOutRows {
+        QString table;
+        int errorNumber = 0;
+        long long rows = 0;
+    };
 
     // xmlcomplete.cpp
     bool complete();
@@ -155,6 +159,6 @@ private:
     QSet<QString> freshCertifications_;      // written now: no household or program of the file's is left
     QSet<QString> freshMembers_;             // written now: no race or ethnicity of the file's is left
     QSet<QString> replaced_;                 // households and programs whose rows were removed
-    LeftOut leftOut_;
+    std::vector<LeftOutRows> leftOut_;
     QString archiveProblem_;  // why the vendor file could not be archived
 };

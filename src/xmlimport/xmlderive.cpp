@@ -57,6 +57,10 @@ DerivationInput readCertifications(db::Database& interim) {
         c.selfCertification = rs.field(9);
         c.derived = readDerived(rs, 10);
         in.stored.insert(c.row, c.derived);
+        // The load's placeholder for a date the file leaves out goes: the rules derive the date,
+        // or it stays missing (and the HUD verification says so) instead of reading 1/1/1900.
+        c.derived.qualificationDate = hudderive::withoutMissingDatePlaceholder(c.derived.qualificationDate);
+        c.derived.mostRecentDate = hudderive::withoutMissingDatePlaceholder(c.derived.mostRecentDate);
         in.byUnit[unitKey(rs.field(1), rs.field(2))].push_back(std::move(c));
     }
     return in;
