@@ -2,9 +2,7 @@
 
 #include "common/bin.h"
 
-CleanedBIN mCleanBinString(const QString& bin) {
-    return {gRemoveBINCharacters(bin), gStripBIN(bin).lettersFound};
-}
+CleanedBIN mCleanBinString(const QString& bin) { return {gRemoveBINCharacters(bin), gStripBIN(bin).lettersFound}; }
 
 bool mFormatBIN_Silent(const QString& bin, QString& formatted) {
     formatted.clear();

@@ -21,11 +21,12 @@ QString quotedFile(const QString& file) { return QLatin1Char('\'') + file + QLat
 }  // namespace
 
 QString interimCorruptedText(const QString& file, const QString& line) {
-    return xmlmsg::lines({QStringLiteral("The Report File ") + quotedFile(file) +
-                              QStringLiteral(" appears to be corrupted. Close and then re-start the Veltrane software (") +
-                              line + QStringLiteral(")."),
-                          {},
-                          kCompletePersists});
+    return xmlmsg::lines(
+        {QStringLiteral("The Report File ") + quotedFile(file) +
+             QStringLiteral(" appears to be corrupted. Close and then re-start the Veltrane software (") + line +
+             QStringLiteral(")."),
+         {},
+         kCompletePersists});
 }
 
 QString interimInUseText(const QString& file, const QString& description) {
@@ -56,11 +57,12 @@ QString missingIncomeDesignationText() {
 QString completionAccessErrorText(int number, const QString& file) {
     switch (number) {
         case err::DatabaseDamaged:
-            return xmlmsg::lines({QStringLiteral("The Report File ") + quotedFile(file) +
-                                      QStringLiteral(" appears to be corrupted. Close and then re-start the Veltrane "
-                                                     "software and try the import again. (Error 3049,m6_CompleteImport)."),
-                                  {},
-                                  kCompletePersists});
+            return xmlmsg::lines(
+                {QStringLiteral("The Report File ") + quotedFile(file) +
+                     QStringLiteral(" appears to be corrupted. Close and then re-start the Veltrane "
+                                    "software and try the import again. (Error 3049,m6_CompleteImport)."),
+                 {},
+                 kCompletePersists});
         case err::UnrecognizedFormat:
             return xmlmsg::lines({QStringLiteral("The Report File ") + quotedFile(file) +
                                       QStringLiteral(" appears to be corrupted. Close and then re-start the Veltrane "
@@ -78,8 +80,10 @@ QString completionAccessErrorText(int number, const QString& file) {
 }
 
 QString completionFileInUseText(const QString& file, const QString& description) {
-    return xmlmsg::lines({QStringLiteral("RAZ Report File Name: ") + file, {},
-                          description + QStringLiteral(" (m6_CompleteImport)"), {},
+    return xmlmsg::lines({QStringLiteral("RAZ Report File Name: ") + file,
+                          {},
+                          description + QStringLiteral(" (m6_CompleteImport)"),
+                          {},
                           QStringLiteral("The XML import has not been completed; the report file is as it was.")});
 }
 

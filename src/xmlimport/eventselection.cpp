@@ -8,9 +8,7 @@ namespace eventselection {
 
 namespace {
 
-bool oldestFirst(const Candidate& a, const Candidate& b) {
-    return a.date != b.date ? a.date < b.date : a.row < b.row;
-}
+bool oldestFirst(const Candidate& a, const Candidate& b) { return a.date != b.date ? a.date < b.date : a.row < b.row; }
 
 bool newestFirstLowestNumber(const Candidate& a, const Candidate& b) {
     if (a.date != b.date) {

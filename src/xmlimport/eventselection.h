@@ -16,9 +16,9 @@
 namespace eventselection {
 
 struct Candidate {
-    std::int64_t row = 0;  // where it is stored: of several on one date, the first stored comes first
-    QDate date;            // EventDate
-    QString type;          // EventType
+    std::int64_t row = 0;     // where it is stored: of several on one date, the first stored comes first
+    QDate date;               // EventDate
+    QString type;             // EventType
     std::int64_t number = 0;  // EventNumber
 };
 

@@ -51,9 +51,10 @@ const QString kMemberKeyColumns = QStringLiteral(
     "[HUD_MemberNumber]");
 
 void readRowsByMember(db::Database& interim, const QString& table, QHash<QString, std::vector<std::int64_t>>& rows) {
-    db::Recordset rs = interim.openRecordset(
-        QStringLiteral("SELECT rowid, %1 FROM [%2] WHERE [PropNumber] = ? ORDER BY rowid").arg(kMemberKeyColumns, table),
-        {gPropNumber});
+    db::Recordset rs =
+        interim.openRecordset(QStringLiteral("SELECT rowid, %1 FROM [%2] WHERE [PropNumber] = ? ORDER BY rowid")
+                                  .arg(kMemberKeyColumns, table),
+                              {gPropNumber});
     for (; !rs.eof(); rs.moveNext()) {
         if (const auto key = memberKey(rs, 1)) {
             rows[*key].push_back(rs.field(0).toLongLong());
@@ -270,7 +271,8 @@ const QString& InterimConversion::copySql(const QString& target, const QString& 
         }
         const QString list = columns.join(QStringLiteral(", "));
         found = copySql_.insert(
-            target, QStringLiteral("INSERT INTO [%1] (%2) SELECT %2 FROM [%3] WHERE rowid = ?").arg(target, list, source));
+            target,
+            QStringLiteral("INSERT INTO [%1] (%2) SELECT %2 FROM [%3] WHERE rowid = ?").arg(target, list, source));
     }
     return *found;
 }

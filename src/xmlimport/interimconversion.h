@@ -47,9 +47,9 @@ private:
     db::Database& interim_;
     eventselection::Window window_;
     QHash<QString, std::vector<Certification>> byUnit_;
-    QHash<QString, std::vector<MemberRow>> members_;            // by household key
-    QHash<QString, std::vector<std::int64_t>> programs_;        // by household key
-    QHash<QString, std::vector<std::int64_t>> races_;           // by member key
-    QHash<QString, std::vector<std::int64_t>> ethnicities_;     // by member key
-    QHash<QString, QString> copySql_;                           // by target table
+    QHash<QString, std::vector<MemberRow>> members_;         // by household key
+    QHash<QString, std::vector<std::int64_t>> programs_;     // by household key
+    QHash<QString, std::vector<std::int64_t>> races_;        // by member key
+    QHash<QString, std::vector<std::int64_t>> ethnicities_;  // by member key
+    QHash<QString, QString> copySql_;                        // by target table
 };

@@ -24,8 +24,9 @@ SourceTable SourceTable::read(db::Database& interim, const QString& table, const
     for (const QString& c : t.columns_) {
         bracketed << QLatin1Char('[') + c + QLatin1Char(']');
     }
-    db::Statement read(interim.connection(), QStringLiteral("SELECT %1 FROM [%2] ORDER BY rowid")
-                                                 .arg(bracketed.join(QStringLiteral(", ")), t.name_));
+    db::Statement read(
+        interim.connection(),
+        QStringLiteral("SELECT %1 FROM [%2] ORDER BY rowid").arg(bracketed.join(QStringLiteral(", ")), t.name_));
     while (read.step()) {
         t.rows_.appendFrom(read);
     }
@@ -33,9 +34,7 @@ SourceTable SourceTable::read(db::Database& interim, const QString& table, const
     return t;
 }
 
-db::Value SourceTable::value(int row, int column) const {
-    return column < 0 ? db::Value() : rows_.value(row, column);
-}
+db::Value SourceTable::value(int row, int column) const { return column < 0 ? db::Value() : rows_.value(row, column); }
 
 std::vector<db::Value> SourceTable::row(int row) const {
     std::vector<db::Value> values;

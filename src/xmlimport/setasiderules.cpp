@@ -85,9 +85,10 @@ bool isElection(const QString& election) { return codeOfElection(election).has_v
 
 void applyImportValues(Designations& d, const QString& importElection) {
     d.federalIncome = d.mostRestrictiveIncome;
-    d.federalRent = d.mostRestrictiveIncome.isNull()
-                        ? db::Value(0)
-                        : db::Value(static_cast<long long>(hudderive::roundHalfEven(d.mostRestrictiveIncome.toDouble())));
+    d.federalRent =
+        d.mostRestrictiveIncome.isNull()
+            ? db::Value(0)
+            : db::Value(static_cast<long long>(hudderive::roundHalfEven(d.mostRestrictiveIncome.toDouble())));
     d.originalSetAside = importElection.isEmpty() ? db::Value() : db::Value(importElection);
 }
 

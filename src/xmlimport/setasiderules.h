@@ -24,20 +24,20 @@ bool isElection(const QString& election);
 
 // What the import knows of the property's election when it writes the certifications.
 struct ImportElection {
-    QString importElection;       // "20/50", "40/60", "Average Income", another text, "" or "NONE"
-    QString buildingDesignation;  // the one designation the property's buildings share, or ""
-    QString buildingElection;     // "20/50", "40/60" or ""
+    QString importElection;        // "20/50", "40/60", "Average Income", another text, "" or "NONE"
+    QString buildingDesignation;   // the one designation the property's buildings share, or ""
+    QString buildingElection;      // "20/50", "40/60" or ""
     bool incomeAveraging = false;  // the XML file holds income-averaging designations
 };
 
 // The designations of one imported certification.
 struct Designations {
-    db::Value federalIncome;           // FederalIncomeDesignation
-    db::Value federalRent;             // FederalRentDesignation
-    db::Value mostRestrictiveIncome;   // MostRestrictiveIncomeDesignation
-    db::Value mostRestrictiveRent;     // MostRestrictiveRentDesignation
-    db::Value incomeAveraging;         // FederalIncomeAveragingDesignation
-    db::Value originalSetAside;        // OriginalSetAside
+    db::Value federalIncome;          // FederalIncomeDesignation
+    db::Value federalRent;            // FederalRentDesignation
+    db::Value mostRestrictiveIncome;  // MostRestrictiveIncomeDesignation
+    db::Value mostRestrictiveRent;    // MostRestrictiveRentDesignation
+    db::Value incomeAveraging;        // FederalIncomeAveragingDesignation
+    db::Value originalSetAside;       // OriginalSetAside
 };
 
 // The values a certification is imported with: its federal income designation is its most

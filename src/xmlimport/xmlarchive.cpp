@@ -29,9 +29,7 @@ QString plainName(QString text) {
 qsizetype bytesOf(const QString& text) { return text.toUtf8().size(); }
 
 // Drops the last character, a surrogate pair whole.
-void dropLast(QString& text) {
-    text.chop(text.size() >= 2 && text.back().isLowSurrogate() ? 2 : 1);
-}
+void dropLast(QString& text) { text.chop(text.size() >= 2 && text.back().isLowSurrogate() ? 2 : 1); }
 
 QString withoutLeadingDotsAndBlanks(const QString& text) {
     qsizetype start = 0;
@@ -50,8 +48,8 @@ void makeFolder(const std::filesystem::path& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec || !std::filesystem::is_directory(folder, ec)) {
-        throw AppError(err::PathFileAccess, QStringLiteral("%1: %2").arg(
-                                                paths::fromPath(folder), QString::fromStdString(ec.message())));
+        throw AppError(err::PathFileAccess,
+                       QStringLiteral("%1: %2").arg(paths::fromPath(folder), QString::fromStdString(ec.message())));
     }
 }
 

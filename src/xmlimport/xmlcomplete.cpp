@@ -125,10 +125,10 @@ bool ImportCompletion::complete() {
     setAside_.incomeAveraging = gXMLIncomeAveraging;
     writeImportRecords();
     writeCertifications();
-    writeMembers();
-    writeMemberCodes(*races_, QStringLiteral("Race"));
-    writeMemberCodes(*ethnicities_, QStringLiteral("Ethnicities"));
-    writePrograms();
+    writeBelowCertification(*members_, QStringLiteral("Member"), false);
+    writeBelowCertification(*races_, QStringLiteral("Race"), true);
+    writeBelowCertification(*ethnicities_, QStringLiteral("Ethnicities"), true);
+    writeBelowCertification(*programs_, QStringLiteral("OtherProgram"), false);
     job.commit();
     return true;
 }
@@ -144,8 +144,8 @@ void ImportCompletion::readInterim() {
     units_ = std::make_unique<SourceTable>(SourceTable::read(interim, QStringLiteral("Units")));
     events_ = std::make_unique<SourceTable>(
         SourceTable::read(interim, QStringLiteral("UnitEvents"), QStringLiteral("XMLUnitEvents")));
-    members_ =
-        std::make_unique<SourceTable>(SourceTable::read(interim, QStringLiteral("Member"), QStringLiteral("XMLMember")));
+    members_ = std::make_unique<SourceTable>(
+        SourceTable::read(interim, QStringLiteral("Member"), QStringLiteral("XMLMember")));
     races_ = std::make_unique<SourceTable>(
         SourceTable::read(interim, QStringLiteral("Race"), QStringLiteral("XMLMember_Race")));
     ethnicities_ = std::make_unique<SourceTable>(
@@ -160,8 +160,8 @@ void ImportCompletion::readInterim() {
                        "FROM [OtherProgram] WHERE [NameOfTheProgram] = ?"),
         {QStringLiteral("RHRF")});
     for (; !rhrf.eof(); rhrf.moveNext()) {
-        if (const auto key = completionkeys::certification(rhrf.field(0), rhrf.field(1), rhrf.field(2),
-                                                           rhrf.field(3), rhrf.field(4), rhrf.field(5))) {
+        if (const auto key = completionkeys::certification(rhrf.field(0), rhrf.field(1), rhrf.field(2), rhrf.field(3),
+                                                           rhrf.field(4), rhrf.field(5))) {
             withRHRF_.insert(*key);
         }
     }

@@ -130,65 +130,38 @@ void ImportCompletion::writeCertification(int row) {
     }
 }
 
-void ImportCompletion::writeMembers() {
-    for (int row = 0; row < members_->rowCount(); ++row) {
-        OutgoingRow m(*members_, row);
-        const db::Value number(
-            static_cast<long long>(reportNumberOf(m.get(QStringLiteral("PropNumber")).toLongLong())));
-        m.set(QStringLiteral("PropNumber"), number);
-        const HouseholdRow household(m, number);
-        const QString key = household.key();
-        if (!freshCertifications_.contains(key) && !replaced_.contains(QStringLiteral("Member") + key)) {
-            report_.execute(QStringLiteral("DELETE FROM [Member] WHERE ") + kHouseholdWhere, household.params());
-            replaced_.insert(QStringLiteral("Member") + key);
-        }
-        if (insertRow(QStringLiteral("Member"), m)) {
-            freshMembers_.insert(completionkeys::member(household.propNumber, household.bin, household.unit,
-                                                        household.date, household.type, household.number,
-                                                        m.get(QStringLiteral("MemberID")),
-                                                        m.get(QStringLiteral("HUD_MemberNumber")))
-                                     .value_or(QString()));
-        }
-    }
-}
-
-void ImportCompletion::writeMemberCodes(const SourceTable& source, const QString& table) {
+// The rows below a certification: the file's rows of the same certification (or, for races and
+// ethnicities, of the same member) go the first time one of its rows comes, unless this import has
+// just written that certification or member anew and so left none.
+void ImportCompletion::writeBelowCertification(const SourceTable& source, const QString& table, bool perMember) {
+    const bool members = table == QLatin1String("Member");
     for (int row = 0; row < source.rowCount(); ++row) {
-        OutgoingRow code(source, row);
+        OutgoingRow r(source, row);
         const db::Value number(
-            static_cast<long long>(reportNumberOf(code.get(QStringLiteral("PropNumber")).toLongLong())));
-        code.set(QStringLiteral("PropNumber"), number);
-        const HouseholdRow household(code, number);
-        const db::Value memberID = code.get(QStringLiteral("MemberID"));
-        const db::Value hudMemberNumber = code.get(QStringLiteral("HUD_MemberNumber"));
-        const QString key = completionkeys::member(household.propNumber, household.bin, household.unit, household.date,
-                                                   household.type, household.number, memberID, hudMemberNumber)
-                                .value_or(QString());
-        if (!freshMembers_.contains(key) && !replaced_.contains(table + key)) {
+            static_cast<long long>(reportNumberOf(r.get(QStringLiteral("PropNumber")).toLongLong())));
+        r.set(QStringLiteral("PropNumber"), number);
+        const HouseholdRow household(r, number);
+        const db::Value memberID = r.get(QStringLiteral("MemberID"));
+        const db::Value hudMemberNumber = r.get(QStringLiteral("HUD_MemberNumber"));
+        const QString member =
+            completionkeys::member(household.propNumber, household.bin, household.unit, household.date, household.type,
+                                   household.number, memberID, hudMemberNumber)
+                .value_or(QString());
+        const QString key = perMember ? member : household.key();
+        const QSet<QString>& fresh = perMember ? freshMembers_ : freshCertifications_;
+        if (!fresh.contains(key) && !replaced_.contains(table + key)) {
             db::Params params = household.params();
-            params.push_back(memberID);
-            params.push_back(hudMemberNumber);
-            report_.execute(QStringLiteral("DELETE FROM [%1] WHERE ").arg(table) + kHouseholdWhere +
-                                QStringLiteral(" AND [MemberID] = ? AND [HUD_MemberNumber] = ?"),
-                            params);
+            QString where = kHouseholdWhere;
+            if (perMember) {
+                params.push_back(memberID);
+                params.push_back(hudMemberNumber);
+                where += QStringLiteral(" AND [MemberID] = ? AND [HUD_MemberNumber] = ?");
+            }
+            report_.execute(QStringLiteral("DELETE FROM [%1] WHERE ").arg(table) + where, params);
             replaced_.insert(table + key);
         }
-        insertRow(table, code);
-    }
-}
-
-void ImportCompletion::writePrograms() {
-    for (int row = 0; row < programs_->rowCount(); ++row) {
-        OutgoingRow program(*programs_, row);
-        const db::Value number(
-            static_cast<long long>(reportNumberOf(program.get(QStringLiteral("PropNumber")).toLongLong())));
-        program.set(QStringLiteral("PropNumber"), number);
-        const HouseholdRow household(program, number);
-        const QString key = household.key();
-        if (!freshCertifications_.contains(key) && !replaced_.contains(QStringLiteral("OtherProgram") + key)) {
-            report_.execute(QStringLiteral("DELETE FROM [OtherProgram] WHERE ") + kHouseholdWhere, household.params());
-            replaced_.insert(QStringLiteral("OtherProgram") + key);
+        if (insertRow(table, r) && members) {
+            freshMembers_.insert(member);
         }
-        insertRow(QStringLiteral("OtherProgram"), program);
     }
 }

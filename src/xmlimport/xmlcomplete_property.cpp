@@ -64,8 +64,7 @@ void ImportCompletion::planProperties() {
         if (gXMLIncomeAveraging) {
             plan.importElection = kAverageIncome;
         } else {
-            plan.importElection =
-                (plan.edit && interimElection.isNull() ? found.field(0) : interimElection).toString();
+            plan.importElection = (plan.edit && interimElection.isNull() ? found.field(0) : interimElection).toString();
         }
         planBuildingDesignation(plan, designation, election);
         plans_.push_back(plan);
@@ -91,8 +90,7 @@ void ImportCompletion::planBuildingDesignation(PropertyPlan& plan, QString& desi
                 election = *shared;
             }
         }
-        plan.asks = plan.importElection == kAverageIncome && designation != QLatin1String("99") &&
-                    !gXMLIncomeAveraging;
+        plan.asks = plan.importElection == kAverageIncome && designation != QLatin1String("99") && !gXMLIncomeAveraging;
     }
     plan.buildingDesignation = designation;
     plan.buildingElection = election;
@@ -149,10 +147,9 @@ void ImportCompletion::addProperty(PropertyPlan& plan) {
 
 // An existing building keeps its number, its federal income designation and its street address.
 void ImportCompletion::writeBuildings(const PropertyPlan& plan) {
-    const QStringList columns =
-        without(interimcolumns::buildings(), {QStringLiteral("PropNumber"), QStringLiteral("BldgNumber"),
-                                              QStringLiteral("FederalIncomeDesignation"),
-                                              QStringLiteral("BldgStreetAddress")});
+    const QStringList columns = without(
+        interimcolumns::buildings(), {QStringLiteral("PropNumber"), QStringLiteral("BldgNumber"),
+                                      QStringLiteral("FederalIncomeDesignation"), QStringLiteral("BldgStreetAddress")});
     const db::Value number(static_cast<long long>(plan.reportNumber));
     for (int row = 0; row < buildings_->rowCount(); ++row) {
         if (!ofProperty(*buildings_, row, plan.interimNumber)) {
@@ -160,7 +157,8 @@ void ImportCompletion::writeBuildings(const PropertyPlan& plan) {
         }
         const db::Value bin = buildings_->value(row, QStringLiteral("BldgNumber"));
         const db::Params key{number, bin};
-        if (!report_.scalar(QStringLiteral("SELECT 1 FROM [Buildings] WHERE [PropNumber] = ? AND [BldgNumber] = ?"), key)
+        if (!report_
+                 .scalar(QStringLiteral("SELECT 1 FROM [Buildings] WHERE [PropNumber] = ? AND [BldgNumber] = ?"), key)
                  .isNull()) {
             updateWithValues(QStringLiteral("Buildings"), *buildings_, row, columns,
                              QStringLiteral("[PropNumber] = ? AND [BldgNumber] = ?"), key);
@@ -182,9 +180,10 @@ void ImportCompletion::electionFromDesignations(PropertyPlan& plan) {
     }
     const db::Value number(static_cast<long long>(plan.reportNumber));
     std::optional<QString> code;
-    if (!report_.scalar(QStringLiteral("SELECT 1 FROM [Buildings] WHERE [PropNumber] = ? AND "
-                                       "[FederalIncomeDesignation] > 0"),
-                        {number})
+    if (!report_
+             .scalar(QStringLiteral("SELECT 1 FROM [Buildings] WHERE [PropNumber] = ? AND "
+                                    "[FederalIncomeDesignation] > 0"),
+                     {number})
              .isNull()) {
         QSet<QString> distinct;
         QString value;
@@ -232,8 +231,9 @@ void ImportCompletion::writeUnits(const PropertyPlan& plan) {
             }
         }
     }
-    const QStringList columns = without(interimcolumns::units(), {QStringLiteral("PropNumber"),
-                                                                  QStringLiteral("BldgNumber"), QStringLiteral("UnitID")});
+    const QStringList columns =
+        without(interimcolumns::units(),
+                {QStringLiteral("PropNumber"), QStringLiteral("BldgNumber"), QStringLiteral("UnitID")});
     const db::Value number(static_cast<long long>(plan.reportNumber));
     for (int row = 0; row < units_->rowCount(); ++row) {
         if (!ofProperty(*units_, row, plan.interimNumber)) {
@@ -252,8 +252,12 @@ void ImportCompletion::writeUnits(const PropertyPlan& plan) {
             insertRow(QStringLiteral("Units"), added);
             continue;
         }
-        const bool certified = unitsWithCertifications_.contains(
-            MatchKey().number(static_cast<long long>(plan.interimNumber)).text(bin).text(unit).key().value_or(QString()));
+        const bool certified = unitsWithCertifications_.contains(MatchKey()
+                                                                     .number(static_cast<long long>(plan.interimNumber))
+                                                                     .text(bin)
+                                                                     .text(unit)
+                                                                     .key()
+                                                                     .value_or(QString()));
         updateWithValues(QStringLiteral("Units"), *units_, row,
                          certified ? columns + QStringList{QStringLiteral("isVacant")} : columns,
                          QStringLiteral("[PropNumber] = ? AND [BldgNumber] = ? AND [UnitID] = ?"), key);

@@ -123,9 +123,8 @@ private:
     void writeImportRecords();
     void writeCertifications();
     void writeCertification(int row);
-    void writeMembers();
-    void writeMemberCodes(const SourceTable& source, const QString& table);
-    void writePrograms();
+    // Members and other programs are replaced per certification, races and ethnicities per member.
+    void writeBelowCertification(const SourceTable& source, const QString& table, bool perMember);
 
     XMLImportSession& session_;
     CompletionFiles files_;
@@ -136,7 +135,7 @@ private:
     std::unique_ptr<SourceTable> properties_;
     std::unique_ptr<SourceTable> buildings_;
     std::unique_ptr<SourceTable> units_;
-    std::unique_ptr<SourceTable> events_;     // [UnitEvents], or [XMLUnitEvents] when that holds no row
+    std::unique_ptr<SourceTable> events_;  // [UnitEvents], or [XMLUnitEvents] when that holds no row
     std::unique_ptr<SourceTable> members_;
     std::unique_ptr<SourceTable> races_;
     std::unique_ptr<SourceTable> ethnicities_;
@@ -151,7 +150,7 @@ private:
     std::vector<PropertyPlan> plans_;
     QHash<std::int64_t, std::int64_t> numbers_;  // interim PropNumber -> report PropNumber
     QHash<QString, QString> insertSql_;          // by table and column count
-    std::int64_t importProperty_ = 0;             // report PropNumber of the last property written
+    std::int64_t importProperty_ = 0;            // report PropNumber of the last property written
     QString importElection_ = QStringLiteral("NONE");
     QString electionCode_;
     setaside::ImportElection setAside_;

@@ -69,7 +69,8 @@ DerivationInput readCertifications(db::Database& interim) {
 // The units of the interim Units table in stored order (a unit listed twice comes twice).
 QStringList readUnits(db::Database& interim) {
     QStringList units;
-    db::Recordset rs = interim.openRecordset(QStringLiteral("SELECT [BldgNumber], [UnitID] FROM [Units] ORDER BY rowid"));
+    db::Recordset rs =
+        interim.openRecordset(QStringLiteral("SELECT [BldgNumber], [UnitID] FROM [Units] ORDER BY rowid"));
     for (; !rs.eof(); rs.moveNext()) {
         units << unitKey(rs.field(0), rs.field(1));
     }
@@ -131,9 +132,9 @@ bool interimStepFailed(FsTrap& trap, const AppError& e, db::Database& interim, c
         case err::OpenedExclusively:
         case err::FileInUse:
         case err::CurrentlyLocked:
-            ui::msgBox(
-                completemsg::interimInUseText(file, e.description.isEmpty() ? standardMessage(e.number) : e.description),
-                ui::vbOKOnly | ui::vbExclamation, QStringLiteral("File In Use"));
+            ui::msgBox(completemsg::interimInUseText(
+                           file, e.description.isEmpty() ? standardMessage(e.number) : e.description),
+                       ui::vbOKOnly | ui::vbExclamation, QStringLiteral("File In Use"));
             break;
         default:
             trap.error(e);

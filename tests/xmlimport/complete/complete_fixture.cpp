@@ -7,6 +7,7 @@
 #include "errortrap/modZizeVedi_state.h"
 #include "platform/db/database.h"
 #include "platform/paths.h"
+#include "process_fixture.h"
 #include "support/report_template.h"
 #include "xmlimport/interimschema.h"
 #include "xmlimport/xmlcomplete.h"
@@ -35,8 +36,6 @@ void resetCompletionState() {
     gXMLReportingStartDate = QDate();
     gXMLReportingEndDate = QDate();
 }
-
-QString completeCell(const db::Value& v) { return v.isNull() ? QStringLiteral("~") : v.toString(); }
 
 Columns completeDefaults(Columns values, const Columns& defaults) {
     for (const auto& [column, value] : defaults) {
@@ -71,21 +70,6 @@ const std::filesystem::path& interimTemplateFile() {
         return path;
     }();
     return made;
-}
-
-QStringList rowsIn(const std::filesystem::path& file, const QString& sql) {
-    db::Database db = db::Database::open(file);
-    db::Recordset rs = db.openRecordset(sql);
-    const QStringList names = rs.fieldNames();
-    QStringList out;
-    for (; !rs.eof(); rs.moveNext()) {
-        QStringList values;
-        for (int i = 0; i < names.size(); ++i) {
-            values << completeCell(rs.field(i));
-        }
-        out << values.join(QLatin1Char('|'));
-    }
-    return out;
 }
 
 CompleteTest::CompleteTest() {
@@ -129,94 +113,81 @@ void CompleteTest::interimRow(const QString& table, Columns values) { insertInto
 
 void CompleteTest::interimProperty(Columns values) {
     interimRow(QStringLiteral("Property"), completeDefaults(std::move(values), {{"PropNumber", propNumber},
-                                                                           {"PropName", "Oak Manor"},
-                                                                           {"ProjectID", kProjectID},
-                                                                           {"PropSiteState", "CA"},
-                                                                           {"RecordSource", "XMLImport"},
-                                                                           {"XMLImportUsed", true},
-                                                                           {"NewImportProp", true},
-                                                                           {"XMLVendor", "Acme"},
-                                                                           {"XMLVersion", "5.0"},
-                                                                           {"MinSetAsideElection", "40/60"}}));
+                                                                                {"PropName", "Oak Manor"},
+                                                                                {"ProjectID", kProjectID},
+                                                                                {"PropSiteState", "CA"},
+                                                                                {"RecordSource", "XMLImport"},
+                                                                                {"XMLImportUsed", true},
+                                                                                {"NewImportProp", true},
+                                                                                {"XMLVendor", "Acme"},
+                                                                                {"XMLVersion", "5.0"},
+                                                                                {"MinSetAsideElection", "40/60"}}));
 }
 
 void CompleteTest::interimBuilding(const QString& bin, Columns values) {
-    interimRow(QStringLiteral("Buildings"),
-               completeDefaults(std::move(values), {{"PropNumber", propNumber},
-                                                {"ProjectID", kProjectID},
-                                                {"BldgNumber", bin},
-                                                {"BldgState", "CA"},
-                                                {"BldgStreetAddress", "1 Import Way"},
-                                                {"BldgCity", "Oakland"},
-                                                {"FederalIncomeDesignation", 60},
-                                                {"RecordSource", "XMLImport"}}));
+    interimRow(QStringLiteral("Buildings"), completeDefaults(std::move(values), {{"PropNumber", propNumber},
+                                                                                 {"ProjectID", kProjectID},
+                                                                                 {"BldgNumber", bin},
+                                                                                 {"BldgState", "CA"},
+                                                                                 {"BldgStreetAddress", "1 Import Way"},
+                                                                                 {"BldgCity", "Oakland"},
+                                                                                 {"FederalIncomeDesignation", 60},
+                                                                                 {"RecordSource", "XMLImport"}}));
 }
 
 void CompleteTest::interimUnit(const QString& bin, const QString& unit, Columns values) {
     interimRow(QStringLiteral("Units"), completeDefaults(std::move(values), {{"PropNumber", propNumber},
-                                                                        {"ProjectID", kProjectID},
-                                                                        {"BldgNumber", bin},
-                                                                        {"BldgState", "CA"},
-                                                                        {"UnitID", unit},
-                                                                        {"NumOfBedrooms", 2},
-                                                                        {"RecordSource", "XMLImport"}}));
+                                                                             {"ProjectID", kProjectID},
+                                                                             {"BldgNumber", bin},
+                                                                             {"BldgState", "CA"},
+                                                                             {"UnitID", unit},
+                                                                             {"NumOfBedrooms", 2},
+                                                                             {"RecordSource", "XMLImport"}}));
 }
 
 void CompleteTest::interimCertification(Columns values, const QString& table) {
     interimRow(table, completeDefaults(std::move(values), {{"ProjectID", kProjectID},
-                                                       {"PropNumber", propNumber},
-                                                       {"BldgNumber", "CA-01"},
-                                                       {"BldgState", "CA"},
-                                                       {"UnitID", "101"},
-                                                       {"EventDate", "2023-05-01"},
-                                                       {"EventType", "MI"},
-                                                       {"EventNumber", 1},
-                                                       {"HeadHoushold", "Smith, Ann"},
-                                                       {"AnnualIncome", 30000.0},
-                                                       {"MostRestrictiveIncomeDesignation", 60.0},
-                                                       {"RecordSource", "XMLImport"}}));
+                                                           {"PropNumber", propNumber},
+                                                           {"BldgNumber", "CA-01"},
+                                                           {"BldgState", "CA"},
+                                                           {"UnitID", "101"},
+                                                           {"EventDate", "2023-05-01"},
+                                                           {"EventType", "MI"},
+                                                           {"EventNumber", 1},
+                                                           {"HeadHoushold", "Smith, Ann"},
+                                                           {"AnnualIncome", 30000.0},
+                                                           {"MostRestrictiveIncomeDesignation", 60.0},
+                                                           {"RecordSource", "XMLImport"}}));
+}
+
+Columns CompleteTest::householdRow(Columns values, const Columns& more) const {
+    return completeDefaults(completeDefaults(std::move(values), more), {{"ProjectId", kProjectID},
+                                                                        {"PropNumber", propNumber},
+                                                                        {"BIN", "CA-01"},
+                                                                        {"BldgState", "CA"},
+                                                                        {"UnitNumber", "101"},
+                                                                        {"EventDate", "2023-05-01"},
+                                                                        {"EventType", "MI"},
+                                                                        {"EventNumber", 1}});
 }
 
 void CompleteTest::interimMember(Columns values, const QString& table) {
-    interimRow(table, completeDefaults(std::move(values), {{"ProjectId", kProjectID},
-                                                       {"PropNumber", propNumber},
-                                                       {"BIN", "CA-01"},
-                                                       {"BldgState", "CA"},
-                                                       {"UnitNumber", "101"},
-                                                       {"EventDate", "2023-05-01"},
-                                                       {"EventType", "MI"},
-                                                       {"EventNumber", 1},
-                                                       {"MemberID", "NONE"},
-                                                       {"HUD_MemberNumber", 1},
-                                                       {"FirstName", "Ann"},
-                                                       {"LastName", "Smith"}}));
+    interimRow(
+        table,
+        householdRow(std::move(values),
+                     {{"MemberID", "NONE"}, {"HUD_MemberNumber", 1}, {"FirstName", "Ann"}, {"LastName", "Smith"}}));
 }
 
 void CompleteTest::interimCode(const QString& table, const QString& code, Columns values) {
-    const QString column = table.contains(QStringLiteral("Race")) ? QStringLiteral("Race") : QStringLiteral("Ethnicity");
+    const QString column =
+        table.contains(QStringLiteral("Race")) ? QStringLiteral("Race") : QStringLiteral("Ethnicity");
     values.emplace_back(column, code);
-    interimRow(table, completeDefaults(std::move(values), {{"ProjectId", kProjectID},
-                                                       {"PropNumber", propNumber},
-                                                       {"BIN", "CA-01"},
-                                                       {"BldgState", "CA"},
-                                                       {"UnitNumber", "101"},
-                                                       {"EventDate", "2023-05-01"},
-                                                       {"EventType", "MI"},
-                                                       {"EventNumber", 1},
-                                                       {"MemberID", "NONE"},
-                                                       {"HUD_MemberNumber", 1}}));
+    interimRow(table, householdRow(std::move(values), {{"MemberID", "NONE"}, {"HUD_MemberNumber", 1}}));
 }
 
 void CompleteTest::interimProgram(const QString& name, Columns values, const QString& table) {
     values.emplace_back(QStringLiteral("NameOfTheProgram"), name);
-    interimRow(table, completeDefaults(std::move(values), {{"ProjectId", kProjectID},
-                                                       {"PropNumber", propNumber},
-                                                       {"BIN", "CA-01"},
-                                                       {"BldgState", "CA"},
-                                                       {"UnitNumber", "101"},
-                                                       {"EventDate", "2023-05-01"},
-                                                       {"EventType", "MI"},
-                                                       {"EventNumber", 1}}));
+    interimRow(table, householdRow(std::move(values), {}));
 }
 
 void CompleteTest::oneCertification(Columns certification) {
@@ -236,22 +207,22 @@ void CompleteTest::reportExecute(const QString& sql, const std::vector<db::Value
 
 void CompleteTest::reportBuildingAndUnit(Columns building, Columns unit) {
     reportRow(QStringLiteral("Buildings"), completeDefaults(std::move(building), {{"PropNumber", propNumber},
-                                                                             {"ProjectID", kProjectID},
-                                                                             {"BldgNumber", "CA-01"},
-                                                                             {"BldgState", "CA"},
-                                                                             {"BldgStreetAddress", "9 Own Street"},
-                                                                             {"FederalIncomeDesignation", 60}}));
+                                                                                  {"ProjectID", kProjectID},
+                                                                                  {"BldgNumber", "CA-01"},
+                                                                                  {"BldgState", "CA"},
+                                                                                  {"BldgStreetAddress", "9 Own Street"},
+                                                                                  {"FederalIncomeDesignation", 60}}));
     reportRow(QStringLiteral("Units"), completeDefaults(std::move(unit), {{"PropNumber", propNumber},
-                                                                     {"ProjectID", kProjectID},
-                                                                     {"BldgNumber", "CA-01"},
-                                                                     {"BldgState", "CA"},
-                                                                     {"UnitID", "101"}}));
+                                                                          {"ProjectID", kProjectID},
+                                                                          {"BldgNumber", "CA-01"},
+                                                                          {"BldgState", "CA"},
+                                                                          {"UnitID", "101"}}));
 }
 
 void CompleteTest::complete() { m6_CompleteImport(session); }
 
-QStringList CompleteTest::interimRows(const QString& sql) { return rowsIn(interimFile(), sql); }
+QStringList CompleteTest::interimRows(const QString& sql) { return rowsOf(interimFile(), sql); }
 
-QStringList CompleteTest::reportRows(const QString& sql) { return rowsIn(reportFile(), sql); }
+QStringList CompleteTest::reportRows(const QString& sql) { return rowsOf(reportFile(), sql); }
 
 QStringList CompleteTest::promptTitles() { return ui->messageTitles(); }

@@ -39,9 +39,13 @@ protected:
     // it, an other program of the certification.
     void interimMember(Columns values = {}, const QString& table = QStringLiteral("Member"));
     void interimCode(const QString& table, const QString& code, Columns values = {});
-    void interimProgram(const QString& name, Columns values = {}, const QString& table = QStringLiteral("OtherProgram"));
+    void interimProgram(const QString& name, Columns values = {},
+                        const QString& table = QStringLiteral("OtherProgram"));
     // One building CA-01, one unit 101 and one move-in with a head of household.
     void oneCertification(Columns certification = {});
+
+    // A row below a certification: its key as the member-level tables name it, then `more`.
+    Columns householdRow(Columns values, const Columns& more) const;
 
     // ---- the report file ----
     void reportRow(const QString& table, Columns values);
@@ -74,7 +78,5 @@ private:
     std::filesystem::path reportsDir_;
 };
 
-// The rows of a query on any database file, as CompleteTest shows them.
-QStringList rowsIn(const std::filesystem::path& file, const QString& sql);
 // The interim template, made once per run.
 const std::filesystem::path& interimTemplateFile();

@@ -30,7 +30,7 @@ TEST_F(CompleteTest, ReplacesTheCertificationAndKeepsWhatTheImportDoesNotBring) 
     reportExecute("UPDATE [Property] SET [HI_BOND_RHTF] = ?, [PropMngmntName] = ? WHERE [PropNumber] = ?",
                   {true, "Own Management", propNumber});
     reportBuildingAndUnit({{"BldgCity", "Old City"}}, {{"isVacant", true}});
-    const Columns mi{{"PropNumber", propNumber}, {"BldgNumber", "CA-01"}, {"UnitID", "101"},
+    const Columns mi{{"PropNumber", propNumber},  {"BldgNumber", "CA-01"}, {"UnitID", "101"},
                      {"EventDate", "2023-05-01"}, {"EventType", "MI"},     {"EventNumber", 1}};
     reportRow("UnitEvents", plus(mi, {{"AnnualIncome", 111.0}, {"IncAvgNotActive", true}}));
     reportRow("UnitEvents", {{"PropNumber", propNumber},
@@ -39,7 +39,7 @@ TEST_F(CompleteTest, ReplacesTheCertificationAndKeepsWhatTheImportDoesNotBring) 
                              {"EventDate", "2022-05-01"},
                              {"EventType", "R"},
                              {"EventNumber", 1}});
-    const Columns household{{"PropNumber", propNumber}, {"BIN", "CA-01"},     {"UnitNumber", "101"},
+    const Columns household{{"PropNumber", propNumber},  {"BIN", "CA-01"},    {"UnitNumber", "101"},
                             {"EventDate", "2023-05-01"}, {"EventType", "MI"}, {"EventNumber", 1}};
     reportRow("Member", plus(household, {{"MemberID", "NONE"}, {"HUD_MemberNumber", 1}}));
     reportRow("Member", plus(household, {{"MemberID", "BOB"}, {"HUD_MemberNumber", 2}}));

@@ -39,12 +39,23 @@ TEST_F(InterimStepsTest, TheDerivationWritesWhatTheRulesChange) {
     interimUnit("CA-01", "101");
     interimUnit("CA-01", "102");
     interimUnit("CA-01", "103");  // no certification: still a step of the progress
-    processed({{"EventType", "MI"}, {"EventDate", "2021-04-01"}, {"HeadHoushold", "Smith, Ann"},
-               {"AnnualIncome", 20000.0}, {"NumOccupants", 2}});
-    processed({{"EventType", "R"}, {"EventDate", "2023-04-01"}, {"HeadHoushold", "SMITH, ann"},
-               {"AnnualIncome", 50000.0}, {"FederalMaxEligibleIncome", 30000.0}, {"NumOccupants", 3}});
-    processed({{"UnitID", "102"}, {"EventType", "MI"}, {"EventDate", "2023-06-01"}, {"AnnualIncome", 10000.0},
-               {"NumOccupants", 1}, {"LihtcQualificationDate", "2023-06-01"},
+    processed({{"EventType", "MI"},
+               {"EventDate", "2021-04-01"},
+               {"HeadHoushold", "Smith, Ann"},
+               {"AnnualIncome", 20000.0},
+               {"NumOccupants", 2}});
+    processed({{"EventType", "R"},
+               {"EventDate", "2023-04-01"},
+               {"HeadHoushold", "SMITH, ann"},
+               {"AnnualIncome", 50000.0},
+               {"FederalMaxEligibleIncome", 30000.0},
+               {"NumOccupants", 3}});
+    processed({{"UnitID", "102"},
+               {"EventType", "MI"},
+               {"EventDate", "2023-06-01"},
+               {"AnnualIncome", 10000.0},
+               {"NumOccupants", 1},
+               {"LihtcQualificationDate", "2023-06-01"},
                {"HouseholdIncomeAtMostRecentQualificationDate", 10000.0},
                {"HouseholdSizeAtMostRecentQualificationDate", 1},
                {"EffectiveDateofMostRecentIncomeCertification", "2023-06-01"},
@@ -52,8 +63,9 @@ TEST_F(InterimStepsTest, TheDerivationWritesWhatTheRulesChange) {
     {
         db::Database interim = db::Database::open(interimFile());
         interim.execute("CREATE TABLE [Written] ([Row] INTEGER)");
-        interim.execute("CREATE TRIGGER [written] AFTER UPDATE ON [XMLUnitEvents] BEGIN "
-                        "INSERT INTO [Written] VALUES (new.rowid); END");
+        interim.execute(
+            "CREATE TRIGGER [written] AFTER UPDATE ON [XMLUnitEvents] BEGIN "
+            "INSERT INTO [Written] VALUES (new.rowid); END");
     }
     int advanced = 0;
     ASSERT_TRUE(derive(&advanced));
@@ -67,9 +79,14 @@ TEST_F(InterimStepsTest, TheDerivationWritesWhatTheRulesChange) {
     EXPECT_EQ(interimRows("SELECT Row FROM [Written]"), QStringList{"2"});
 
     // A file of version 2.0 gets the 140 percent answer only.
-    interimRow("XMLUnitEvents", {{"PropNumber", propNumber}, {"BldgNumber", "CA-01"}, {"UnitID", "101"},
-                                 {"EventDate", "2023-08-01"}, {"EventType", "R"}, {"EventNumber", 1},
-                                 {"AnnualIncome", 100.0}, {"FederalMaxEligibleIncome", 100.0}});
+    interimRow("XMLUnitEvents", {{"PropNumber", propNumber},
+                                 {"BldgNumber", "CA-01"},
+                                 {"UnitID", "101"},
+                                 {"EventDate", "2023-08-01"},
+                                 {"EventType", "R"},
+                                 {"EventNumber", 1},
+                                 {"AnnualIncome", 100.0},
+                                 {"FederalMaxEligibleIncome", 100.0}});
     gXMLVersion = "2.0";
     advanced = 0;
     ASSERT_TRUE(derive(&advanced));
@@ -92,11 +109,12 @@ TEST_F(InterimStepsTest, TheConversionOfTheRazEdition) {
     processed({{"EventDate", "2022-12-31"}, {"EventType", "R"}});
     processed({{"EventDate", "2023-04-01"}, {"EventType", "R"}, {"HUDOtherPrograms", 2}});
     processed({{"UnitID", "102"}, {"EventDate", "2022-06-01"}, {"EventType", "MO"}});  // outside: 102 keeps its vacancy
-    processed({{"UnitID", "104"}, {"EventDate", "2023-06-01"}});  // no such unit
+    processed({{"UnitID", "104"}, {"EventDate", "2023-06-01"}});                       // no such unit
     processedMember({{"EventDate", "2023-02-01"}, {"MemberID", "A"}, {"HUD_MemberNumber", 1}});
     processedMember({{"EventDate", "2023-02-01"}, {"MemberID", "B"}, {"HUD_MemberNumber", 2}});
     interimCode("XMLMember_Race", "W", {{"EventDate", "2023-02-01"}, {"MemberID", "A"}, {"HUD_MemberNumber", 1}});
-    interimCode("XMLMember_Ethnicities", "NH", {{"EventDate", "2023-02-01"}, {"MemberID", "B"}, {"HUD_MemberNumber", 2}});
+    interimCode("XMLMember_Ethnicities", "NH",
+                {{"EventDate", "2023-02-01"}, {"MemberID", "B"}, {"HUD_MemberNumber", 2}});
     interimProgram("HOME", {{"EventDate", "2023-02-01"}}, "XMLOtherProgram");
     interimProgram("HOME", {{"EventDate", "2023-04-01"}, {"EventType", "R"}}, "XMLOtherProgram");
     ASSERT_TRUE(convert());

@@ -60,15 +60,17 @@ TEST_F(PipelineTest, AVendorFileLoadedProcessedAndCompleted) {
         db::Database db = db::Database::open(reportFile());
         db.execute("UPDATE [Buildings] SET [BldgStreetAddress] = '9 Own Street'");
         const db::Params key{propNumber, "CA-01", "101", "2023-03-01", "R", 2};  // the unit's second event
-        db.execute("INSERT INTO [UnitEvents] ([PropNumber], [BldgNumber], [UnitID], [EventDate], [EventType], "
-                   "[EventNumber]) VALUES (?, ?, ?, ?, ?, ?)",
-                   key);
+        db.execute(
+            "INSERT INTO [UnitEvents] ([PropNumber], [BldgNumber], [UnitID], [EventDate], [EventType], "
+            "[EventNumber]) VALUES (?, ?, ?, ?, ?, ?)",
+            key);
         for (const char* member : {"6789", "LEFT"}) {
             db::Params m = key;
             m.push_back(member);
-            db.execute("INSERT INTO [Member] ([PropNumber], [BIN], [UnitNumber], [EventDate], [EventType], "
-                       "[EventNumber], [MemberID], [HUD_MemberNumber]) VALUES (?, ?, ?, ?, ?, ?, ?, 1)",
-                       m);
+            db.execute(
+                "INSERT INTO [Member] ([PropNumber], [BIN], [UnitNumber], [EventDate], [EventType], "
+                "[EventNumber], [MemberID], [HUD_MemberNumber]) VALUES (?, ?, ?, ?, ?, ?, ?, 1)",
+                m);
         }
     }
     const std::filesystem::path file = writeVendorFile(xml);

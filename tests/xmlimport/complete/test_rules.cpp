@@ -30,23 +30,18 @@ TEST(HUDDerivationRules, The140PercentRule) {
         int expected;
     };
     const Case cases[] = {
-        {140.0, 100.0, 2},        // equal to the limit of 140: not above
-        {141.0, 100.0, 1},
-        {140.50, 100.0, 2},       // rounds to 140 (half to even)
-        {141.50, 100.0, 1},       // rounds to 142
-        {140.49, 100.0, 2},
-        {140.51, 100.0, 1},
-        {141.0, 100.50, 1},       // the limit rounds to 100 before it is multiplied: 140
-        {142.0, 101.50, 2},       // 102 * 1.4 = 142.8 -> 143
-        {143.0, 101.50, 2},
-        {143.50, 101.50, 1},      // 144 > 143
-        {0.0, 100.0, 3},          // no income
-        {-5.0, 100.0, 3},
-        {none(), 100.0, 3},
-        {150.0, 0.0, 3},          // no limit
-        {150.0, none(), 3},
-        {150.0, -1.0, 3},
-        {"141", "100", 1},        // numbers kept as text count as their value
+        {140.0, 100.0, 2},                       // equal to the limit of 140: not above
+        {141.0, 100.0, 1},  {140.50, 100.0, 2},  // rounds to 140 (half to even)
+        {141.50, 100.0, 1},                      // rounds to 142
+        {140.49, 100.0, 2}, {140.51, 100.0, 1},
+        {141.0, 100.50, 1},                       // the limit rounds to 100 before it is multiplied: 140
+        {142.0, 101.50, 2},                       // 102 * 1.4 = 142.8 -> 143
+        {143.0, 101.50, 2}, {143.50, 101.50, 1},  // 144 > 143
+        {0.0, 100.0, 3},                          // no income
+        {-5.0, 100.0, 3},   {none(), 100.0, 3},
+        {150.0, 0.0, 3},  // no limit
+        {150.0, none(), 3}, {150.0, -1.0, 3},
+        {"141", "100", 1},  // numbers kept as text count as their value
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.income.toString().toStdString() + " / " + c.limit.toString().toStdString());
@@ -55,8 +50,8 @@ TEST(HUDDerivationRules, The140PercentRule) {
 }
 
 TEST(HUDDerivationRules, HalvesRoundToTheEvenNeighbour) {
-    const std::pair<double, double> cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2},
-                                               {2.4999, 2}, {2.5001, 3}, {7, 7}};
+    const std::pair<double, double> cases[] = {{0.5, 0},   {1.5, 2},    {2.5, 2},    {-0.5, 0},
+                                               {-1.5, -2}, {2.4999, 2}, {2.5001, 3}, {7, 7}};
     for (const auto& [value, expected] : cases) {
         EXPECT_EQ(hudderive::roundHalfEven(value), expected) << value;
     }
@@ -100,15 +95,15 @@ Certification cert(std::int64_t row, const char* type, QDate date, const char* h
 
 TEST(HUDDerivationRules, QualificationOfOneUnitsHistory) {
     std::vector<Certification> unit = {
-        cert(1, "TI", QDate(2019, 3, 1), "Smith, Ann", 0.0, 2),          // income 0 counts
-        cert(2, "MI", QDate(2020, 6, 1), "SMITH, ANN", none(), 3),       // no income: passed over
-        cert(3, "R", QDate(2023, 6, 1), "smith, ann", 900.0, 4),         // finds the transfer-in
-        cert(4, "MI", QDate(2023, 2, 1), "Jones, Bo", 700.0, 1),         // takes its own date
-        cert(5, "R", QDate(2023, 8, 1), "Jones, Bo", 800.0, 2),          // date present: looked up
-        cert(6, "R", QDate(2023, 9, 1), "Brown, Cy", 100.0, 1),          // no household before
-        cert(7, "R", QDate(2023, 10, 1), nullptr, 100.0, 1),             // no head: not linked
+        cert(1, "TI", QDate(2019, 3, 1), "Smith, Ann", 0.0, 2),     // income 0 counts
+        cert(2, "MI", QDate(2020, 6, 1), "SMITH, ANN", none(), 3),  // no income: passed over
+        cert(3, "R", QDate(2023, 6, 1), "smith, ann", 900.0, 4),    // finds the transfer-in
+        cert(4, "MI", QDate(2023, 2, 1), "Jones, Bo", 700.0, 1),    // takes its own date
+        cert(5, "R", QDate(2023, 8, 1), "Jones, Bo", 800.0, 2),     // date present: looked up
+        cert(6, "R", QDate(2023, 9, 1), "Brown, Cy", 100.0, 1),     // no household before
+        cert(7, "R", QDate(2023, 10, 1), nullptr, 100.0, 1),        // no head: not linked
         cert(8, "SELF", QDate(2023, 11, 1), "Smith, Ann", none(), none()),
-        cert(9, "R", QDate(2023, 4, 1), "Gray, Di", 100.0, 1),           // a date no move-in has
+        cert(9, "R", QDate(2023, 4, 1), "Gray, Di", 100.0, 1),  // a date no move-in has
         cert(10, "MI", QDate(2022, 1, 1), nullptr, 50.0, 1),
     };
     unit[3].derived.qualificationDate = db::Value(QDate(2021, 1, 1));  // came with the file: kept
@@ -123,15 +118,15 @@ TEST(HUDDerivationRules, QualificationOfOneUnitsHistory) {
         const char* size;
     };
     const Expected expected[] = {
-        {"", "", ""},                          // before the period: not derived
+        {"", "", ""},  // before the period: not derived
         {"", "", ""},
-        {"2019-03-01", "0", "2"},              // the older transfer-in with income 0, letter case aside
-        {"2021-01-01", "700", "1"},            // own income and size, its own date kept
+        {"2019-03-01", "0", "2"},    // the older transfer-in with income 0, letter case aside
+        {"2021-01-01", "700", "1"},  // own income and size, its own date kept
         {"2023-02-01", "700", "1"},
         {"", "", ""},
         {"", "", ""},
-        {"2019-03-01", "0", "2"},              // SELF after R: walks back like a recertification
-        {"2022-02-02", "5", ""},               // nothing on that date: unchanged
+        {"2019-03-01", "0", "2"},  // SELF after R: walks back like a recertification
+        {"2022-02-02", "5", ""},   // nothing on that date: unchanged
         {"", "", ""},
     };
     for (std::size_t i = 0; i < unit.size(); ++i) {
@@ -146,19 +141,24 @@ TEST(HUDDerivationRules, MostRecentIncomeCertificationOfOneUnitsHistory) {
     std::vector<Certification> unit = {
         cert(1, "MI", QDate(2022, 3, 1), "Smith, Ann", 100.0, 2),
         cert(2, "R", QDate(2023, 3, 1), "Smith, Ann", 100.0, 3),
-        cert(3, "SELF", QDate(2023, 9, 1), "SMITH, ANN", none(), 9),     // takes the R before it
-        cert(4, "R", QDate(2023, 10, 1), "Smith, Ann", 100.0, 4),         // marked as a self-certification
-        cert(5, "SELF", QDate(2023, 11, 1), "Other, Al", none(), 1),      // no household before: unchanged
-        cert(6, "A", QDate(2023, 12, 1), "Smith, Ann", none(), 5),        // its own
-        cert(7, "IR", QDate(2023, 12, 2), "Smith, Ann", none(), 6),       // never derived
+        cert(3, "SELF", QDate(2023, 9, 1), "SMITH, ANN", none(), 9),  // takes the R before it
+        cert(4, "R", QDate(2023, 10, 1), "Smith, Ann", 100.0, 4),     // marked as a self-certification
+        cert(5, "SELF", QDate(2023, 11, 1), "Other, Al", none(), 1),  // no household before: unchanged
+        cert(6, "A", QDate(2023, 12, 1), "Smith, Ann", none(), 5),    // its own
+        cert(7, "IR", QDate(2023, 12, 2), "Smith, Ann", none(), 6),   // never derived
         cert(8, "MO", QDate(2023, 12, 3), "Smith, Ann", none(), 7),
     };
     unit[3].selfCertification = 1;
     hudderive::deriveMostRecentCertification(unit, k2023);
     // A SELF is no income certification: the marked R of 1 October takes the R of 1 March.
-    const std::pair<const char*, const char*> expected[] = {
-        {"", ""}, {"2023-03-01", "3"}, {"2023-03-01", "3"}, {"2023-03-01", "3"},
-        {"", ""}, {"2023-12-01", "5"}, {"", ""},           {"", ""}};
+    const std::pair<const char*, const char*> expected[] = {{"", ""},
+                                                            {"2023-03-01", "3"},
+                                                            {"2023-03-01", "3"},
+                                                            {"2023-03-01", "3"},
+                                                            {"", ""},
+                                                            {"2023-12-01", "5"},
+                                                            {"", ""},
+                                                            {"", ""}};
     for (std::size_t i = 0; i < unit.size(); ++i) {
         SCOPED_TRACE(i + 1);
         EXPECT_EQ(unit[i].derived.mostRecentDate.toString(), expected[i].first);
@@ -193,21 +193,22 @@ TEST(EventSelection, RazEditionTakesEveryAcceptedTypeOfTheWindowOldestFirst) {
     const auto unit = history({
         {1, QDate(2023, 9, 1), "MO", 1},
         {2, QDate(2023, 2, 1), "MI", 1},
-        {3, QDate(2023, 1, 1), "R", 1},      // the first day is inside
-        {4, QDate(2023, 12, 31), "TI", 1},   // so is the last
-        {5, QDate(2022, 12, 31), "R", 1},    // a day outside
+        {3, QDate(2023, 1, 1), "R", 1},     // the first day is inside
+        {4, QDate(2023, 12, 31), "TI", 1},  // so is the last
+        {5, QDate(2022, 12, 31), "R", 1},   // a day outside
         {6, QDate(2024, 1, 1), "R", 1},
-        {7, QDate(2023, 5, 1), "IR", 1},     // not a type taken
-        {8, QDate(2023, 5, 2), "r", 1},      // not in this letter case
+        {7, QDate(2023, 5, 1), "IR", 1},  // not a type taken
+        {8, QDate(2023, 5, 2), "r", 1},   // not in this letter case
         {9, QDate(2023, 5, 3), "", 1},
         {10, QDate(2023, 5, 4), "THIF", 1},
         {11, QDate(2023, 6, 1), "SELF", 1},
-        {12, QDate(2023, 6, 1), "IC", 2},    // same date: stored order
+        {12, QDate(2023, 6, 1), "IC", 2},  // same date: stored order
         {13, QDate(2023, 7, 1), "TO", 1},
     });
     const auto selected = eventselection::selectForUnit(unit, window, false);
-    EXPECT_EQ(typesOf(selected), "R@2023-01-01 MI@2023-02-01 SELF@2023-06-01 IC@2023-06-01 TO@2023-07-01 "
-                                 "MO@2023-09-01 TI@2023-12-31");
+    EXPECT_EQ(typesOf(selected),
+              "R@2023-01-01 MI@2023-02-01 SELF@2023-06-01 IC@2023-06-01 TO@2023-07-01 "
+              "MO@2023-09-01 TI@2023-12-31");
     EXPECT_EQ(eventselection::vacancyAfter(selected), std::optional<bool>(false));  // occupied after the TI
 }
 
@@ -219,8 +220,7 @@ TEST(EventSelection, VacancyFollowsTheLastConvertedCertification) {
     const auto outThenIn = eventselection::selectForUnit(
         history({{1, QDate(2023, 9, 1), "MI", 1}, {2, QDate(2023, 2, 1), "MO", 1}}), window, false);
     EXPECT_EQ(eventselection::vacancyAfter(outThenIn), std::optional<bool>(false));
-    const auto nothing =
-        eventselection::selectForUnit(history({{1, QDate(2022, 9, 1), "MO", 1}}), window, false);
+    const auto nothing = eventselection::selectForUnit(history({{1, QDate(2022, 9, 1), "MO", 1}}), window, false);
     EXPECT_EQ(eventselection::vacancyAfter(nothing), std::nullopt);  // the unit keeps its own
 }
 
@@ -243,7 +243,8 @@ TEST(EventSelection, CaliforniaTakesTheMostRecentAcceptedOfTheReportingYear) {
         {"the year before never, whatever the file's period",
          {{1, QDate(2022, 12, 31), "R", 1}, {2, QDate(2024, 1, 1), "R", 1}},
          ""},
-        {"the last day of the year", {{1, QDate(2023, 12, 31), "MO", 1}, {2, QDate(2023, 1, 1), "MI", 1}},
+        {"the last day of the year",
+         {{1, QDate(2023, 12, 31), "MO", 1}, {2, QDate(2023, 1, 1), "MI", 1}},
          "MO@2023-12-31"},
     };
     for (const Case& c : cases) {
@@ -263,8 +264,8 @@ struct DesignationCase {
 
 QString shown(const setaside::Designations& d) {
     const auto v = [](const db::Value& x) { return x.isNull() ? QStringLiteral("~") : x.toString(); };
-    return QStringList{v(d.federalIncome), v(d.federalRent), v(d.mostRestrictiveIncome), v(d.mostRestrictiveRent),
-                       v(d.incomeAveraging), v(d.originalSetAside)}
+    return QStringList{v(d.federalIncome),       v(d.federalRent),     v(d.mostRestrictiveIncome),
+                       v(d.mostRestrictiveRent), v(d.incomeAveraging), v(d.originalSetAside)}
         .join(QLatin1Char('|'));
 }
 
@@ -295,10 +296,11 @@ TEST(SetAsideRules, TheSetAsideDecisionTable) {
          noBuildingElection,
          {60, 60, 60, 60, none(), "20/50"},
          {60, 60, none(), none(), none(), "20/50"}},
-        {"no building election: a lower most restrictive one stays",
-         noBuildingElection,
-         {60, 60, 50, 50, none(), none()},
-         {60, 60, 50, 50, none(), none()},
+        {
+            "no building election: a lower most restrictive one stays",
+            noBuildingElection,
+            {60, 60, 50, 50, none(), none()},
+            {60, 60, 50, 50, none(), none()},
         },
         {"two designations in the buildings: the original set-aside stays",
          twoDesignations,
@@ -332,8 +334,8 @@ TEST(SetAsideRules, TheValuesACertificationIsImportedWith) {
         const char* expected;
     } cases[] = {
         {50.0, "40/60", "50|50|50|~|~|40/60"},
-        {none(), "NONE", "~|0|~|~|~|NONE"},      // no most restrictive designation: rent 0
-        {60.5, "", "60.5|60|60.5|~|~|~"},        // an empty election leaves none
+        {none(), "NONE", "~|0|~|~|~|NONE"},  // no most restrictive designation: rent 0
+        {60.5, "", "60.5|60|60.5|~|~|~"},    // an empty election leaves none
     };
     for (const auto& c : cases) {
         setaside::Designations d{70, 70, c.mostRestrictive, none(), none(), "old"};
@@ -349,11 +351,10 @@ TEST(SetAsideRules, TheElectionTheProgramTakesOver) {
         short expected;
         bool missing;
     } cases[] = {
-        {"20/50", "", 50, false},          {"40/60", "99", 60, false}, {"Average Income", "", 99, false},
-        {"", "60", 60, false},             // from the designations
-        {"NONE", "", 0, true},             // no property row, no code: the warning
-        {"", "", 0, true},
-        {"Market", "50", 50, false},
+        {"20/50", "", 50, false}, {"40/60", "99", 60, false},  {"Average Income", "", 99, false},
+        {"", "60", 60, false},  // from the designations
+        {"NONE", "", 0, true},  // no property row, no code: the warning
+        {"", "", 0, true},        {"Market", "50", 50, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.importElection);
