@@ -15,16 +15,13 @@ namespace {
 using unitentry::Field;
 using unitentry::Fields;
 
-// A typed number: Null when empty, the number when it reads as one, else the text as typed (the
-// file refuses it and the save fails with nothing written).
+// A typed number: the number when the text reads as one, else Null: a lone "," or "." that the
+// boxes let through is no number, and a numeric field never takes text.
 db::Value number(const QString& text) {
-    if (text.isEmpty()) {
-        return {};
-    }
     if (const std::optional<double> value = amountValue(text)) {
         return *value;
     }
-    return text;
+    return {};
 }
 
 db::Value date(const QString& text) {
@@ -219,6 +216,9 @@ SaveResult mEventSave(db::Database& db, const CertificationEntries& entries, con
     }
     if (context.deleteOtherPrograms) {
         deleteOtherPrograms(db, context.stored);
+        // The flags that follow the list of other programs: none is listed now, RHRF neither.
+        setField(fields, QStringLiteral("HUDOtherPrograms"), 0);
+        setField(fields, QStringLiteral("HI_RHTF"), false);
     }
     db::Params whereParams;
     const QString where = unitentry::certificationWhere(context.stored, whereParams);

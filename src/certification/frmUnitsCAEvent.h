@@ -445,6 +445,7 @@ private:
     void showRhrfFlag(bool rhrfListed);
     void formatMemberRow(RowLoadedContext& row);
     void listHouseholdChecks();
+    void markMemberOfTheYear(bool caMode);
     void showMemberDetail(bool caMode);
     void memberAdd();
     void memberEdit();

@@ -14,6 +14,7 @@
 #include "certification/frmUnitsCAEvent.h"
 #include "certification/markershape_qt.h"
 #include "common/globals.h"
+#include "errortrap/modZizeVedi.h"
 #include "platform/datagrid_qt.h"
 #include "platform/formbuild_qt.h"
 
@@ -264,10 +265,45 @@ void frmUnitsCAEvent::listHouseholdChecks() {
             tic::memberRowOf([this, row](const QString& field) { return datMembers.value(row, field); });
         missing = tic::checkMember(member, memberLookups_, true).missing;
     }
+    // The mark tells of this household: never of one shown before.
+    gBldgHighlighted = missing;
     if (missing) {
-        gBldgHighlighted = true;
         shpHUDBar[0]->setFillColor(entryfields::hudRequestedColour());
         lblMissingHudMemberData->setVisible(true);
     }
     grdMembers->records().reformat();
+}
+
+// ---- the members list's marks by the year alone -----------------------------------------------------------
+
+void frmUnitsCAEvent::mMembersRowLoaded() { markMemberOfTheYear(false); }
+
+void frmUnitsCAEvent::mMembersRowLoaded_CA() { markMemberOfTheYear(true); }
+
+// The current member judged by the reporting year of the certification, whatever the unit's HUD
+// event: a member lacking HUD-requested data raises the window's marks (the notice not in California).
+void frmUnitsCAEvent::markMemberOfTheYear(bool caMode) {
+    FS_TRAP(QStringLiteral("frmUnitsCAEvent"),
+            caMode ? QStringLiteral("Sub mMembersRowLoaded_CA") : QStringLiteral("Sub mMembersRowLoaded"));
+    try {
+        const bool thisYear = txtEventDate->text().right(4) == gReportingYear;
+        const bool storedTaxCredit =
+            !datUnitEvents.isEmpty() && datUnitEvents.field(QStringLiteral("HUDTaxCredit")).toInt() == 1;
+        const bool gate = tic::memberChecksApply(tic::HouseholdCheck{storedTaxCredit || chkOtherProgram[0]->isChecked(),
+                                                                     dboEventType->currentText(), true, false});
+        if (datMembers.currentRow() < 0 || !gate || !thisYear) {
+            return;
+        }
+        const tic::MemberRow member =
+            tic::memberRowOf([this](const QString& field) { return datMembers.field(field); });
+        if (tic::checkMember(member, tic::readMemberLookups(dbReport), true).missing) {
+            gBldgHighlighted = true;
+            shpHUDBar[0]->setFillColor(entryfields::hudRequestedColour());
+            if (!caMode) {
+                lblMissingHudMemberData->setVisible(true);
+            }
+        }
+    } catch (...) {
+        fsTrap.error();
+    }
 }

@@ -12,6 +12,7 @@
 #include "certification/entryfields_qt.h"
 #include "certification/frmUnitsCAEvent.h"
 #include "certification/optiongroups_qt.h"
+#include "certification/otherprograms.h"
 #include "certification/sectioncontrols_qt.h"
 #include "certification/sectionrules.h"
 #include "common/globals.h"
@@ -173,6 +174,7 @@ void frmUnitsCAEvent::chkOtherProgram_Click(int index) {
             }
         } else if (checked) {
             bDeleteOtherPrograms = false;
+            showRhrfFlag(!datOtherPrograms.isEmpty() && tic::rhrfListed(dbReport, currentKey()));
             cmdAddOtherPrgm[0]->setEnabled(true);
             cmdAddOtherPrgm[1]->setEnabled(false);
             cmdAddOtherPrgm[2]->setEnabled(false);
@@ -189,6 +191,7 @@ void frmUnitsCAEvent::chkOtherProgram_Click(int index) {
         } else if (ui::msgBox(kProgramsQuestion, ui::vbYesNo | ui::vbExclamation, QStringLiteral("Verify Action")) ==
                    ui::vbYes) {
             bDeleteOtherPrograms = true;
+            showRhrfFlag(false);  // the save takes RHRF away with the rest
             for (QPushButton* button : cmdAddOtherPrgm) {
                 button->setEnabled(false);
             }

@@ -205,3 +205,42 @@ TEST_F(SectionData, TheCaliforniaSaveTakesTheUnitTypeFromTheTaxCreditBox) {
     EXPECT_EQ(field(raz.saved, "UnitType").toString(), "MKT") << "elsewhere the LIHTC status decides";
     EXPECT_EQ(field(raz.saved, "HUDTaxCredit").toInt(), 2);
 }
+
+TEST_F(SectionData, DroppedOtherProgramsTakeTheirFlagsWithThem) {
+    addMember(cert, "1111", 1, true, "Ames", "Ann");
+    ASSERT_EQ(tic::addOtherProgram(db(), cert, {"RHRF", "50"}, flags), tic::ProgramWrite::Written);
+    tic::SaveContext context;
+    context.stored = cert;
+    context.setAsideElection = 60;
+    context.reportingYear = 2024;
+    context.deleteOtherPrograms = true;
+    tic::CertificationEntries e;
+    e.typeText = "Recertification";
+    e.typeCode = "R";
+    e.eventDate = "06-01-2024";
+    e.unitType = 0;
+    e.hiRHTF = true;  // as the box still showed it
+    tic::mEventSave(db(), e, context);
+    EXPECT_EQ(tic::otherProgramCount(db(), cert), 0);
+    EXPECT_EQ(field(cert, "HUDOtherPrograms").toInt(), 0);
+    EXPECT_FALSE(field(cert, "HI_RHTF").toBool());
+}
+
+TEST_F(SectionData, AnAmountThatIsNoNumberIsSavedAsNone) {
+    addMember(cert, "1111", 1, true, "Ames", "Ann");
+    tic::SaveContext context;
+    context.stored = cert;
+    context.reportingYear = 2024;
+    tic::CertificationEntries e;
+    e.typeText = "Recertification";
+    e.typeCode = "R";
+    e.eventDate = "06-01-2024";
+    e.unitType = 1;
+    for (const char* notANumber : {",", ".", "-", "1,2.3.4"}) {
+        e.rent = notANumber;
+        e.totalIncome = notANumber;
+        tic::mEventSave(db(), e, context);
+        EXPECT_TRUE(field(cert, "TenantRent").isNull()) << notANumber;
+        EXPECT_TRUE(field(cert, "AnnualIncome").isNull()) << notANumber;
+    }
+}

@@ -255,3 +255,25 @@ TEST_F(TicMembers, TheCaliforniaEditionShowsTheMemberWithItsOwnRaceRule) {
     EXPECT_EQ(entryfields::backColour(w.fraEthnicity), entryfields::buttonFaceColour());
     gHawaiiBondRHTF = false;
 }
+
+TEST_F(TicMembers, TheYearsMarksOfAMemberWhateverTheHUDEvent) {
+    const auto earlier = addCertification(kUnit, QDate(2024, 3, 1), "R", 1, true, "Ames, Ann");
+    addMember(earlier, "NONE", 1, true, "Ames", "Ann");
+    addCertification(kUnit, QDate(2024, 9, 1), "R", 2, true, "Ames, Ann");
+    db().execute("UPDATE [UnitEvents] SET [UnitType] = 'LI', [HUDTaxCredit] = 1");
+    for (const bool california : {false, true}) {
+        gCAMode = california;
+        frmUnitsCAEvent& w = open();
+        w.datUnitEvents.findFirst("EventNumber", 1);
+        w.grdUnitEvents->setBookmark(w.datUnitEvents.currentRow());
+        w.grdUnitEvents_RowColChange();
+        ASSERT_FALSE(gIsHUDEvent) << "a later certification of the year is the HUD event";
+        EXPECT_EQ(cell(0, 1), "");
+        gBldgHighlighted = false;
+        california ? w.mMembersRowLoaded_CA() : w.mMembersRowLoaded();
+        EXPECT_TRUE(gBldgHighlighted);
+        EXPECT_EQ(w.shpHUDBar[0]->fillColor(), entryfields::hudRequestedColour());
+        EXPECT_EQ(w.lblMissingHudMemberData->isVisibleTo(w.fraHouseholdComp), !california);
+        closeWindow();
+    }
+}

@@ -513,6 +513,9 @@ TEST_F(TicSections, OtherProgramsAddedChangedAndDeletedFromTheList) {
     ui->expectMsgBox(ui::vbYes, {}, "Verify Action");
     w.chkOtherProgram[4]->setChecked(false);
     EXPECT_TRUE(w.bDeleteOtherPrograms);
+    ASSERT_EQ(w.datOtherPrograms.rowCount(), 1);
+    w.chkOtherProgram[4]->setChecked(true);
+    EXPECT_FALSE(w.bDeleteOtherPrograms) << "ticked again: the programs stay";
 }
 
 TEST_F(TicSections, SixOtherProgramsAreTheMost) {
