@@ -1,5 +1,4 @@
 // OK, Cancel and the building data check of the building windows.
-#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -7,6 +6,7 @@
 #include "buildingeditor/buildingform_qt.h"
 #include "buildingeditor/buildingtexts.h"
 #include "common/globals.h"
+#include "common/validationfocus_qt.h"
 #include "errortrap/modZizeVedi.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
@@ -14,18 +14,6 @@
 namespace {
 
 enum Button { OK = 0, Cancel = 1 };
-
-// The validation window lists what is missing in the file; it has the focus again after an
-// edit, so that its list shows the building as it is now.
-void focusValidationWindow() {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == QLatin1String("frmValidation") && window->isVisible()) {
-            window->raise();
-            window->activateWindow();
-            return;
-        }
-    }
-}
 
 void exclaim(const QString& text, const QString& title) { ui::msgBox(text, ui::vbOKOnly | ui::vbExclamation, title); }
 
@@ -138,7 +126,7 @@ void BuildingForm::cancelEdit() {
 void BuildingForm::closingSteps(int result) {
     QDialog::done(result);
     if (gValidationOpen) {
-        focusValidationWindow();
+        gFocusValidationWindow();
     }
 }
 

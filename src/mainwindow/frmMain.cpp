@@ -15,6 +15,7 @@
 #include "platform/datagrid_qt.h"
 #include "platform/ui.h"
 #include "reportfile/reportfile_hooks.h"
+#include "verification/frmValidation.h"
 
 namespace {
 
@@ -44,6 +45,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
                                                                        : QStringLiteral("Turn HUD TIC Warning ON"));
                                      }});
     registerTransferHooks();
+    frmValidation::setPlaceHandler(
+        [this](const validation::Place& place, bool openEditor) { showValidationPlace(place, openEditor); });
 }
 
 frmMain::~frmMain() {
@@ -51,6 +54,7 @@ frmMain::~frmMain() {
         currentInstance() = nullptr;
         setupreport::setMainWindowHooks({});
         transfer::setHomePageHooks({});
+        frmValidation::setPlaceHandler({});
     }
     // The grids listen to the data controls, which are members: let go of them first.
     delete grdProperty;

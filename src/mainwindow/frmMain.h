@@ -24,6 +24,7 @@
 #include <functional>
 
 #include "platform/recordtablemodel.h"
+#include "verification/validationrows.h"
 
 class DataGrid;
 class FsTrap;
@@ -345,6 +346,10 @@ private:
 
     // checks
     void runHudVerification(bool sayDone);
+    // The missing-information window's way to the home page: the row's property, building and unit
+    // become current, and with `openEditor` the editor in which its item is completed opens.
+    void showValidationPlace(const validation::Place& place, bool openEditor);
+    void openValidationEditor(validation::Editor editor);
     void askRemoteSupport(bool longForm);
 
     int maxPropNumberBeforeAdd_ = 0;

@@ -10,8 +10,10 @@
 #include "filetransfer/statelists.h"
 #include "mainwindow/frmMain.h"
 #include "mainwindow/homepagetexts.h"
+#include "platform/datagrid_qt.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
+#include "propertyeditor/frmProperty.h"
 #include "verification/frmValidation.h"
 
 using hometext::kCRLF;
@@ -64,6 +66,66 @@ void frmMain::cmdValidate_Click() {
     window->raise();
     window->activateWindow();
     gValidationOpen = true;
+}
+
+void frmMain::showValidationPlace(const validation::Place& place, bool openEditor) {
+    FS_TRAP("frmMain", "Sub showValidationPlace");
+    try {
+        if (!datProperty.hasRecordset() || datProperty.findFirst(QStringLiteral("PropNumber"), place.propNumber) < 0) {
+            return;
+        }
+        grdProperty->scrollRowTo(datProperty.currentRow(), vPropGridRow);
+        // The row change makes the building and unit of these numbers current when they are listed.
+        bPropGridNav = false;
+        bBldgGridNav = false;
+        if (!place.bin.isEmpty()) {
+            gBldgNumber = place.bin;
+        }
+        if (!place.unitID.isEmpty()) {
+            gUnitID = place.unitID;
+        }
+        mRowChangeProp();
+        selectCurrentRow(grdProperty);
+        if (openEditor) {
+            openValidationEditor(place.editor);
+        }
+    } catch (...) {
+        fsTrap.error();
+    }
+}
+
+void frmMain::openValidationEditor(validation::Editor editor) {
+    using validation::Editor;
+    switch (editor) {
+        case Editor::Property:
+        case Editor::Owner:
+        case Editor::Management:
+        case Editor::Totals:
+            // The property editor's tabs: information, owner, management, buildings and units.
+            frmProperty::setStartTab(editor == Editor::Owner        ? 1
+                                     : editor == Editor::Management ? 2
+                                     : editor == Editor::Totals     ? 3
+                                                                    : 0);
+            cmdProperty_Click(1);
+            break;
+        case Editor::NewBuilding:
+            cmdBuilding_Click(0);
+            break;
+        case Editor::Building:
+            cmdBuilding_Click(1);
+            break;
+        case Editor::NewUnit:
+            cmdUnit_Click(0);
+            break;
+        case Editor::Unit:
+            cmdUnit_Click(1);
+            break;
+        case Editor::Certifications:
+            cmdUnit_Click(3);
+            break;
+        case Editor::None:
+            break;
+    }
 }
 
 void frmMain::cmdGetCAFiles_Click() {}

@@ -15,6 +15,7 @@
 #include "common/global_qt.h"
 #include "common/globals.h"
 #include "common/settings.h"
+#include "common/validationfocus_qt.h"
 #include "errortrap/modZizeVedi.h"
 #include "platform/db/database.h"
 #include "platform/paths.h"
@@ -295,4 +296,8 @@ void frmProperty::closeForm(bool saved) {
         gFileName = gReadIni(QStringLiteral("Parameters"), QStringLiteral("FileName"), settingsPath(kSettingsIni));
     }
     QDialog::done(saved ? QDialog::Accepted : QDialog::Rejected);
+    // The missing-information window lists the property as this editor left it.
+    if (gValidationOpen) {
+        gFocusValidationWindow();
+    }
 }

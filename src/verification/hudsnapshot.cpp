@@ -4,20 +4,13 @@
 #include <QStringList>
 
 #include "platform/db/database.h"
+#include "verification/eachrow.h"
 
 namespace hudverify {
 
 namespace {
 
-// Runs `sql` and hands each row to `take`, which reads its fields by position.
-template <class Take>
-void forEachRow(db::Database& db, const QString& sql, const db::Params& params, Take take) {
-    db::Recordset rs = db.openRecordset(sql, params);
-    while (!rs.eof()) {
-        take(rs);
-        rs.moveNext();
-    }
-}
+using verification::eachRow;
 
 // "e.[TenantRent], e.[UtilityAllowance], ..." for the rule fields of a certification or member.
 template <class Field, int Count, class NameOf>
@@ -109,7 +102,7 @@ std::optional<Record> firstRecord(db::Database& db, const QString& sql, const db
 }
 
 void loadBuildings(db::Database& db, PropertySnapshot& s, QHash<RowId, int>& index) {
-    forEachRow(db, kBuildingColumns + QStringLiteral("WHERE b.[PropNumber] = ? ORDER BY b.[BldgNumber]"),
+    eachRow(db, kBuildingColumns + QStringLiteral("WHERE b.[PropNumber] = ? ORDER BY b.[BldgNumber]"),
                {s.property.propNumber}, [&](db::Recordset& rs) {
                    index.insert(rs.field(0).toLongLong(), static_cast<int>(s.buildings.size()));
                    s.buildings.push_back(readBuilding(rs));
@@ -117,7 +110,7 @@ void loadBuildings(db::Database& db, PropertySnapshot& s, QHash<RowId, int>& ind
 }
 
 void loadUnits(db::Database& db, PropertySnapshot& s, const QHash<RowId, int>& buildings, QHash<RowId, int>& index) {
-    forEachRow(db, kUnitColumns + QStringLiteral("WHERE u.[PropNumber] = ? ORDER BY b.[BldgNumber], u.[UnitID]"),
+    eachRow(db, kUnitColumns + QStringLiteral("WHERE u.[PropNumber] = ? ORDER BY b.[BldgNumber], u.[UnitID]"),
                {s.property.propNumber}, [&](db::Recordset& rs) {
                    UnitRecord u = readUnit(rs);
                    u.building = buildings.value(rs.field(1).toLongLong());
@@ -138,7 +131,7 @@ void loadCertifications(db::Database& db, PropertySnapshot& s, const QHash<RowId
             " ORDER BY o.rowid LIMIT 1) FROM [UnitEvents] e JOIN [Units] u ON u.[PropNumber] = "
             "e.[PropNumber] AND u.[BldgNumber] = e.[BldgNumber] AND u.[UnitID] = e.[UnitID] "
             "WHERE e.[PropNumber] = ? AND e.[IncAvgNotActive] = 0");
-    forEachRow(db, sql, {s.property.propNumber}, [&](db::Recordset& rs) {
+    eachRow(db, sql, {s.property.propNumber}, [&](db::Recordset& rs) {
         CertificationRecord c;
         c.rowid = rs.field(0).toLongLong();
         c.unit = units.value(rs.field(1).toLongLong());
@@ -173,7 +166,7 @@ void loadMembers(db::Database& db, PropertySnapshot& s, const ReportingPeriod& p
             "AND e.[EventType] = m.[EventType] AND e.[EventNumber] = m.[EventNumber] "
             "WHERE m.[PropNumber] = ? AND m.[EventDate] >= ? AND m.[EventDate] < ? AND "
             "e.[IncAvgNotActive] = 0 ORDER BY m.rowid");
-    forEachRow(db, sql, {s.property.propNumber, period.firstDay, period.dayAfter}, [&](db::Recordset& rs) {
+    eachRow(db, sql, {s.property.propNumber, period.firstDay, period.dayAfter}, [&](db::Recordset& rs) {
         const auto certification = certifications.find(rs.field(1).toLongLong());
         if (certification == certifications.end()) {
             return;
@@ -220,7 +213,7 @@ std::vector<int> propertiesInScope(db::Database& db, bool everyProperty, int pro
     std::vector<int> numbers;
     const QString sql = everyProperty ? QStringLiteral("SELECT [PropNumber] FROM [Property] ORDER BY [PropNumber]")
                                       : QStringLiteral("SELECT [PropNumber] FROM [Property] WHERE [PropNumber] = ?");
-    forEachRow(db, sql, everyProperty ? db::Params{} : db::Params{propNumber},
+    eachRow(db, sql, everyProperty ? db::Params{} : db::Params{propNumber},
                [&](db::Recordset& rs) { numbers.push_back(rs.field(0).toInt()); });
     return numbers;
 }

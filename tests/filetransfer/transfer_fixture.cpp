@@ -74,23 +74,52 @@ TransferTest::~TransferTest() {
     modZizeVedi::resetTrap();
 }
 
+// Every field the missing-information list asks for is filled, with an owner, general partner and
+// management company of their own, so that a file of such rows is sent without that question.
 int TransferTest::property(const QString& name, const QString& projectID, const QString& state) {
     db::Database db = db::Database::open(report);
+    const auto affiliate = [&db](const QString& table, const QString& fields) {
+        db.execute(QStringLiteral("INSERT INTO [%1] (%2) VALUES ('A', '1 Oak St', 'Fresno', 'CA', '93701', "
+                                  "'559-555-0100', '559-555-0101', 'a@example.com')")
+                       .arg(table, fields));
+        return db.lastInsertId();
+    };
+    const auto owner = affiliate(QStringLiteral("Owners"),
+                                 QStringLiteral("[PropLegalOwner], [PropOwnerAdd1], [PropOwnerCity], [PropOwnerState], "
+                                                "[PropOwnerZip], [PropOwnerPh1], [PropOwnerFax], [PropOwnerEMail]"));
+    const auto partner = affiliate(QStringLiteral("GeneralPartners"),
+                                   QStringLiteral("[PropGeneralPartner], [PropGPAdd1], [PropGPCity], [PropGPState], "
+                                                  "[PropGPZip], [PropGPPh1], [PropGPFax], [PropGPEMail]"));
+    const auto company = affiliate(
+        QStringLiteral("MngmntCompany"),
+        QStringLiteral("[PropMngmntName], [PropMngmntAdd1], [PropMngmntCity], [PropMngmntState], [PropMngmntZip], "
+                       "[PropMngmntPh1], [PropMngmntFax], [PropMngmntEMail]"));
     db.execute(
         QStringLiteral("INSERT INTO [Property] ([PropName], [ProjectID], [PropSiteState], [PropSiteAdd1], "
-                       "[PropSiteCity]) VALUES (?, ?, ?, '1 Main St', 'Fresno')"),
-        {name.isNull() ? db::Value() : db::Value(name), projectID, state.isNull() ? db::Value() : db::Value(state)});
+                       "[PropSiteCity], [PropTaxIDNumber], [PropSiteZip], [PropDisplayedName], [PropSiteContact], "
+                       "[PropSitePh1], [PropComplianceContact], [PropCompliancePhone], [PropComplianceEmail], "
+                       "[ReportPrepedBy], [PrepedByPhone], [PropOwnerNumber], [PropGpNumber], [PropMngmntNumber], "
+                       "[PropTotalBldgs], [PropTotalUnits], [TotalTaxCreditUnits], [TotalUnitsQualTaxCredit], "
+                       "[TotalUnitsQualTaxCreditLastYr], [MinSetAsideElection]) VALUES (?, ?, ?, '1 Main St', "
+                       "'Fresno', '12-3456789', '93701', 'Fresno', 'Site', '559-555-0102', 'Compliance', "
+                       "'559-555-0103', 'c@example.com', 'Preparer', '559-555-0104', ?, ?, ?, 1, 1, 1, 1, 1, '40/60')"),
+        {name.isNull() ? db::Value() : db::Value(name), projectID, state.isNull() ? db::Value() : db::Value(state),
+         owner, partner, company});
     return static_cast<int>(db.lastInsertId());
 }
 
 void TransferTest::building(int prop, const QString& bin, bool badFormat) {
-    execute(QStringLiteral("INSERT INTO [Buildings] ([PropNumber], [BldgNumber], [BldgState], [BINFormatStatus]) "
-                           "VALUES (?, ?, 'CA', ?)"),
+    execute(QStringLiteral("INSERT INTO [Buildings] ([PropNumber], [BldgNumber], [BldgState], [BINFormatStatus], "
+                           "[PlacedInService], [BldgCity], [BldgZip], [TotalUnits], [TotalTaxCredit], "
+                           "[TotalUnitsQualTaxCredit], [TotalUnitsQualTaxCreditLastYr], [TotalVacantTaxCreditUnits], "
+                           "[TotalOccupiedTaxCreditUnits]) VALUES (?, ?, 'CA', ?, '2001-05-01', 'Fresno', '93701', 1, 1, "
+                           "1, 1, 0, 1)"),
             {prop, bin, badFormat ? db::Value(QStringLiteral("X")) : db::Value()});
 }
 
 void TransferTest::unit(int prop, const QString& bin, const QString& unitID) {
-    execute(QStringLiteral("INSERT INTO [Units] ([PropNumber], [BldgNumber], [UnitID]) VALUES (?, ?, ?)"),
+    execute(QStringLiteral("INSERT INTO [Units] ([PropNumber], [BldgNumber], [UnitID], [NumOfBedrooms], "
+                           "[SquareFootage]) VALUES (?, ?, ?, 2, 800)"),
             {prop, bin, unitID});
 }
 
@@ -99,7 +128,9 @@ void TransferTest::certification(int prop, const QString& bin, const QString& un
     const long long number =
         value(QStringLiteral("SELECT COUNT(*) FROM [UnitEvents] WHERE [PropNumber] = ?"), {prop}).toLongLong() + 1;
     execute(QStringLiteral("INSERT INTO [UnitEvents] ([PropNumber], [BldgNumber], [UnitID], [EventDate], [EventType], "
-                           "[EventNumber], [IncAvgNotActive]) VALUES (?, ?, ?, ?, 'R', ?, ?)"),
+                           "[EventNumber], [IncAvgNotActive], [UnitType], [HeadHoushold], [NumOccupants], "
+                           "[TenantRent], [UtilityAllowance], [AnnualIncome]) VALUES (?, ?, ?, ?, 'R', ?, ?, 'LI', "
+                           "'Ruiz', 2, 850, 75, 31000)"),
             {prop, bin, unitID, date, number, inactive});
 }
 

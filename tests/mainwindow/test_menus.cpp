@@ -13,6 +13,8 @@
 #include "common/globals.h"
 #include "homepage_fixture.h"
 #include "platform/paths.h"
+#include "verification/frmValidation.h"
+#include "verification/validationgrid_qt.h"
 
 namespace {
 
@@ -207,6 +209,10 @@ TEST_F(Menus, EachCommandReachesItsWindowOrDocument) {
     for (const Reach& reach : reaches) {
         SCOPED_TRACE(reach.item);
         QString modeSeen;
+        // The file's property has no buildings: the user sends it all the same.
+        if (reach.window == QLatin1String("frmFTP")) {
+            ui->expectMsgBox(ui::vbOK, {}, QStringLiteral("Missing Information"));
+        }
         if (!reach.window.isEmpty()) {
             expectWindow(reach.window, [&modeSeen] {
                 for (const QString* mode : {&gTransferLogMode, &gShowMode, &gPrintReportMode}) {
@@ -232,7 +238,7 @@ TEST_F(Menus, EachCommandReachesItsWindowOrDocument) {
                       paths::toPath(expected).lexically_normal());
         }
     }
-    EXPECT_TRUE(messageTitles().isEmpty());
+    EXPECT_EQ(messageTitles(), QStringList{QStringLiteral("Missing Information")});
     // The caption-less item left the about box open beside the home page, without owner.
     int modeless = 0;
     for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -249,8 +255,20 @@ TEST_F(Menus, ValidateOpensTheMissingInformationWindow) {
     gValidationRun = false;
     gValidationOpen = false;
     window().mnuValidate->trigger();
-    EXPECT_TRUE(gValidationRun);
     EXPECT_TRUE(gValidationOpen);
+    QApplication::processEvents();
+    frmValidation* validation = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String("frmValidation")) {
+            validation = static_cast<frmValidation*>(top);
+        }
+    }
+    ASSERT_NE(validation, nullptr);
+    EXPECT_TRUE(validation->isVisible());
+    // It listed the file as it became active: its one property has no buildings.
+    EXPECT_GT(validation->grdValidation->rows(), 0);
+    EXPECT_FALSE(gValidationRun);
+    delete validation;
 }
 
 TEST_F(Menus, FolderCommandsOpenAndCopyTheReportFileFolder) {

@@ -55,9 +55,10 @@ public:
     long long strayMarks();
 
     void execute(const QString& sql, const db::Params& params = {}) { db_.execute(sql, params); }
+    // A row of `table` with `fields`, `overrides` replacing or adding columns.
+    void insert(const QString& table, Fields fields, const Fields& overrides);
 
 private:
-    void insert(const QString& table, Fields fields, const Fields& overrides);
     QString text(const QString& sql, const db::Params& params);
 
     std::filesystem::path path_;
