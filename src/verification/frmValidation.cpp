@@ -152,6 +152,7 @@ void frmValidation::applyAlwaysOnTop() {
     if (shown) {
         setGeometry(place);
         show();
+        activateWindow();
     }
 }
 

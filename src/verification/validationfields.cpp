@@ -4,6 +4,15 @@
 
 namespace validation {
 
+namespace {
+
+// The property's totals and the building's share three items: the same texts name both.
+const QString kAllocatedUnits = QStringLiteral("Total Tax Credit Units at ALLOCATION");
+const QString kQualifiedUnits = QStringLiteral("Total Units Currently QUALIFIED as Tax Credit Units");
+const QString kQualifiedLastYear = QStringLiteral("Total Units QUALIFIED as Tax Credit Units in The Previous Year");
+
+}  // namespace
+
 const FieldChecks& propertyInformationChecks() {
     static const FieldChecks checks{
         {QStringLiteral("PropName"), QStringLiteral("Property Name")},
@@ -63,11 +72,6 @@ const FieldChecks& managementCompanyChecks() {
     };
     return checks;
 }
-
-// The property's totals and the building's share three items: the same texts name both.
-const QString kAllocatedUnits = QStringLiteral("Total Tax Credit Units at ALLOCATION");
-const QString kQualifiedUnits = QStringLiteral("Total Units Currently QUALIFIED as Tax Credit Units");
-const QString kQualifiedLastYear = QStringLiteral("Total Units QUALIFIED as Tax Credit Units in The Previous Year");
 
 const FieldChecks& projectTotalChecks() {
     static const FieldChecks checks{
