@@ -8,6 +8,7 @@
 #include "common/globals.h"
 #include "common/validationfocus_qt.h"
 #include "platform/paths.h"
+#include "support/layout_checks.h"
 #include "validation_fixture.h"
 #include "verification/frmValidation.h"
 #include "verification/validationgrid_qt.h"
@@ -86,6 +87,7 @@ TEST_F(ValidationWindow, FirstOpeningTakesTheSmallestSizeAndListsTheFileWhenActi
     EXPECT_EQ(window.grdValidation->rows(), 0);
 
     showActive(window);
+    expectNothingCutOff(window);
     ASSERT_GT(window.grdValidation->rows(), 0);
     EXPECT_EQ(window.grdValidation->currentRow(), 0);
     EXPECT_FALSE(gValidationRun);
