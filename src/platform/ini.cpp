@@ -60,7 +60,13 @@ bool write(const QString& section, const QString& key, const QString& value, con
     if (!writable(loaded)) {
         return false;
     }
+    // A write that changes nothing leaves the file alone: the start writes several settings that
+    // hold their value already, and each save replaces the file and waits for the disk.
+    const QByteArray before = loaded.document.bytes();
     loaded.document.setValue(sectionName, keyName, value);
+    if (loaded.state == FileState::Read && loaded.document.bytes() == before) {
+        return true;
+    }
     return saveFile(file, loaded.document);
 }
 

@@ -14,7 +14,6 @@ RowWriter::RowWriter(db::Database& database, const db::TableDef& table) : table_
         names << db::quoteName(field.name);
         marks << QStringLiteral("?");
     }
-    database.connection().beforeWrite();
     insert_ = std::make_unique<db::Statement>(
         database.connection(),
         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")

@@ -183,6 +183,28 @@ TEST(IniWriteMore, KeepsTheFilePermissions) {
     EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms(0640));
 }
 
+// Writing the value a key holds already does not touch the file (no replacement, no wait for the
+// disk); a value that differs in anything, quotes or spacing included, is written.
+TEST(IniWriteMore, AWriteThatChangesNothingLeavesTheFileAlone) {
+    TempProgramFolder folder;
+    const QByteArray before = "[A]\r\nx=1\r\ny = \"2\"\r\n";
+    const auto file = folder.writeFile("Settings.ini", before);
+    struct stat old {};
+    ASSERT_EQ(::stat(file.c_str(), &old), 0);
+    EXPECT_TRUE(ini::write("a", "X", "1", file));
+    struct stat now {};
+    ASSERT_EQ(::stat(file.c_str(), &now), 0);
+    EXPECT_EQ(now.st_ino, old.st_ino) << "the file was replaced";
+    EXPECT_EQ(now.st_mtim.tv_sec, old.st_mtim.tv_sec);
+    EXPECT_EQ(now.st_mtim.tv_nsec, old.st_mtim.tv_nsec);
+    EXPECT_EQ(folder.readFile("Settings.ini"), before);
+
+    EXPECT_TRUE(ini::write("A", "y", "2", file));
+    EXPECT_EQ(folder.readFile("Settings.ini"), "[A]\r\nx=1\r\ny=2\r\n");
+    EXPECT_TRUE(ini::write("A", "x", "", folder.file("New.ini")));
+    EXPECT_EQ(folder.readFile("New.ini"), "[A]\nx=\n");
+}
+
 TEST(IniWriteMore, RefusesTextThatWouldBreakTheFile) {
     TempProgramFolder folder;
     const QByteArray before = "[A]\nx=1\n";
@@ -303,8 +325,9 @@ public:
         }
     }
     ~UnwritableFolder() {
-        if (droppedRoot_) {
-            (void)::seteuid(0);
+        // Back to root for the clean-up; a failure shows as the permission change failing.
+        if (droppedRoot_ && ::seteuid(0) != 0) {
+            ADD_FAILURE() << "could not become root again";
         }
         std::filesystem::permissions(folder_, std::filesystem::perms(0700));
     }

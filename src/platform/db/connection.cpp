@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <map>
 #include <mutex>
 
@@ -144,6 +145,19 @@ void Connection::configure() {
         throw;
     }
     registerJetFunctions(db_);
+    // Set last: setting it lets every statement prepared so far lapse.
+    if (!readOnly_) sqlite3_set_authorizer(db_, &Connection::authorize, this);
+}
+
+int Connection::authorize(void* self, int action, const char* table, const char*, const char* database,
+                          const char*) {
+    auto* conn = static_cast<Connection*>(self);
+    if (conn->collecting_ && (action == SQLITE_INSERT || action == SQLITE_UPDATE) && table && database &&
+        std::strcmp(database, "main") == 0 && sqlite3_strnicmp(table, "sqlite_", 7) != 0) {
+        const QString name = QString::fromUtf8(table);
+        if (!conn->collecting_->contains(name, Qt::CaseInsensitive)) conn->collecting_->append(name);
+    }
+    return SQLITE_OK;
 }
 
 void Connection::exec(const QString& sql) {
@@ -153,31 +167,39 @@ void Connection::exec(const QString& sql) {
     if (rc != SQLITE_OK) raiseSqlite(db_, rc);
 }
 
-std::int64_t Connection::schemaVersion() {
+SchemaKey Connection::schemaKey() {
     static const char* const pragmas[] = {"PRAGMA main.schema_version", "PRAGMA temp.schema_version"};
-    std::int64_t version = 0;
+    std::int64_t parts[2] = {-1, -1};
     for (int i = 0; i < 2; ++i) {
         sqlite3_stmt*& probe = schemaProbes_[i];
-        if (!probe && sqlite3_prepare_v2(db_, pragmas[i], -1, &probe, nullptr) != SQLITE_OK) return -1;
-        const std::int64_t part = sqlite3_step(probe) == SQLITE_ROW ? sqlite3_column_int64(probe, 0) : -1;
+        if (!probe && sqlite3_prepare_v2(db_, pragmas[i], -1, &probe, nullptr) != SQLITE_OK) return {};
+        parts[i] = sqlite3_step(probe) == SQLITE_ROW ? sqlite3_column_int64(probe, 0) : -1;
         sqlite3_reset(probe);
-        if (part < 0) return -1;
-        version = version * 1000003 + part;
+        if (parts[i] < 0) return {};
     }
-    return version;
+    return {parts[0], parts[1], sqlite3_stmt_status(schemaProbes_[0], SQLITE_STMTSTATUS_REPREPARE, 0)};
 }
 
-sqlite3_stmt* Connection::takePrepared(const QString& sql, std::int64_t schema) {
+std::int64_t Connection::schemaVersion() {
+    const SchemaKey key = schemaKey();
+    return key.main < 0 ? -1 : key.main * 1000003 + key.temp;
+}
+
+sqlite3_stmt* Connection::takePrepared(const QString& sql, std::int64_t schema, QStringList& written) {
     const auto found = prepared_.constFind(sql);
     if (found == prepared_.constEnd()) return nullptr;
     const Kept kept = found.value();
     prepared_.erase(found);
-    if (kept.schema >= 0 && kept.schema == schema) return kept.statement;
+    if (kept.schema >= 0 && kept.schema == schema) {
+        written = kept.written;
+        return kept.statement;
+    }
     sqlite3_finalize(kept.statement);
     return nullptr;
 }
 
-void Connection::keepPrepared(const QString& sql, sqlite3_stmt* statement, std::int64_t schema) {
+void Connection::keepPrepared(const QString& sql, sqlite3_stmt* statement, std::int64_t schema,
+                              const QStringList& written) {
     // Enough for the statements of a few record sets in turn; more are prepared afresh.
     constexpr qsizetype kKept = 128;
     sqlite3_reset(statement);
@@ -186,11 +208,11 @@ void Connection::keepPrepared(const QString& sql, sqlite3_stmt* statement, std::
         sqlite3_finalize(statement);
         return;
     }
-    prepared_.insert(sql, Kept{statement, schema});
+    prepared_.insert(sql, Kept{statement, schema, written});
 }
 
-void Connection::beforeWrite() {
-    if (!readOnly_) writeRules_.ensureCurrent(*this);
+void Connection::beforeWrite(const QStringList& tables) {
+    if (!readOnly_) writeRules_.ensureFor(*this, tables);
 }
 
 std::int64_t Connection::reserveAutoNumber(const QString& table, std::int64_t atLeast) {

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/db/lockfile.h"
+#include "platform/db/schemacache.h"
 #include "platform/db/writerules.h"
 
 struct sqlite3;
@@ -35,9 +36,15 @@ public:
 
     // Runs statements without parameters or rows (pragmas, savepoints, DDL).
     void exec(const QString& sql);
-    // Called before a statement that may write rows, so that the rules on written values follow
-    // the current schema (writerules.h).
-    void beforeWrite();
+    // Called before a statement that writes rows of `tables` runs, so that the rules on written
+    // values stand for them (writerules.h).
+    void beforeWrite(const QStringList& tables);
+    // While a statement is prepared, the tables its run would insert or update rows of (its
+    // triggers' and relations' writes included) are added to `into`; null stops it.
+    void collectWrites(QStringList* into) { collecting_ = into; }
+    // The tables, fields and schema state of the file (schemacache.h).
+    SchemaCache& schema() { return schema_; }
+    SchemaKey schemaKey();
 
     // The next AutoNumber of `table`, above `atLeast` and above every number handed out before, so
     // that two pending AddNews never get the same one.
@@ -49,10 +56,11 @@ public:
     // A kept statement is handed out only while the schema is the one it was prepared under, so
     // its columns are those of the tables as they are. Null when none fits; the statement handed
     // out is reset and has no bindings. `schema` is schemaVersion() now.
-    sqlite3_stmt* takePrepared(const QString& sql, std::int64_t schema);
+    // `written` gets the tables the statement writes (see collectWrites).
+    sqlite3_stmt* takePrepared(const QString& sql, std::int64_t schema, QStringList& written);
     // Takes back a statement of `sql`, prepared under `schema`, that is done with; it is finalized
     // when it cannot be kept.
-    void keepPrepared(const QString& sql, sqlite3_stmt* statement, std::int64_t schema);
+    void keepPrepared(const QString& sql, sqlite3_stmt* statement, std::int64_t schema, const QStringList& written);
     // The schema's version as the kept statements record it (main and temp together).
     std::int64_t schemaVersion();
 
@@ -60,6 +68,8 @@ private:
     Connection(std::filesystem::path path, bool readOnly, std::unique_ptr<LockFile> lock);
     void openHandle();
     void configure();
+    static int authorize(void* self, int action, const char* table, const char* column, const char* database,
+                         const char* trigger);
 
     std::filesystem::path path_;
     bool readOnly_ = false;
@@ -69,10 +79,13 @@ private:
     struct Kept {
         sqlite3_stmt* statement;
         std::int64_t schema;
+        QStringList written;
     };
     QHash<QString, Kept> prepared_;
     sqlite3_stmt* schemaProbes_[2] = {nullptr, nullptr};  // main, temp
     bool closing_ = false;
+    QStringList* collecting_ = nullptr;
+    SchemaCache schema_;
     WriteRules writeRules_;
     QHash<QString, std::int64_t> reserved_;
     int savepoints_ = 0;

@@ -53,7 +53,6 @@ int Database::execute(const QString& sql, const Params& params) {
     Connection& c = connection();
     Statement st(c, sql);
     if (st.columnCount() > 0 && st.isReadOnly()) raise(err::CannotExecuteSelect);
-    if (!st.isReadOnly()) c.beforeWrite();
     st.bind(params);
     st.run();
     return sqlite3_changes(c.handle());

@@ -32,16 +32,13 @@ QStringList currencyColumns(Connection& c, const QString& table) {
 
 bool Database::tableExists(const QString& table) const {
     // sqlite_master compares its names exactly; SQL itself would not mind the letter case.
-    return scalarOn(connection(),
-                    QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?"), {table})
-               .toLongLong() > 0;
+    Connection& c = connection();
+    return c.schema().hasTable(c, table);
 }
 
 QStringList Database::tableNames() const {
-    return column0(connection(),
-                   QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' "
-                                  "ESCAPE '\\' ORDER BY name"),
-                   {});
+    Connection& c = connection();
+    return c.schema().tableNames(c);
 }
 
 bool Database::fieldExists(const QString& table, const QString& field) const {
@@ -50,7 +47,8 @@ bool Database::fieldExists(const QString& table, const QString& field) const {
 
 QStringList Database::fieldNames(const QString& table) const {
     if (!tableExists(table)) raise(err::ItemNotInCollection, table);
-    return column0(connection(), QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"), {table});
+    Connection& c = connection();
+    return c.schema().fieldNames(c, table);
 }
 
 void Database::createTable(const TableDef& table) {

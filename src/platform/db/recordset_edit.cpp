@@ -136,7 +136,6 @@ void Recordset::State::writeEdit() {
             newRowid = buffer[i].toLongLong();
     }
     if (!sets.isEmpty()) {
-        conn->beforeWrite();
         params.push_back(static_cast<long long>(row.rowid));
         Statement st(
             *conn,
@@ -163,7 +162,6 @@ void Recordset::State::writeNew() {
                                   : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                         .arg(quoteName(table), names.join(QStringLiteral(", ")),
                                              QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
-    conn->beforeWrite();
     Statement st(*conn, sql);
     st.bind(params);
     st.run();

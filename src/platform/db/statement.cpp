@@ -46,16 +46,26 @@ Value valueOf(sqlite3_value* value) {
     }
 }
 
+// The tables a statement writes are what the connection's authorizer reports while it is prepared.
+int Statement::prepare(const QByteArray& utf8, const char** tail) {
+    written_.clear();
+    conn_->collectWrites(&written_);
+    const int rc =
+        sqlite3_prepare_v2(conn_->handle(), utf8.constData(), static_cast<int>(utf8.size()), &stmt_, tail);
+    conn_->collectWrites(nullptr);
+    return rc;
+}
+
 Statement::Statement(Connection& conn, const QString& sql) : conn_(&conn) {
     schema_ = conn.schemaVersion();
-    stmt_ = conn.takePrepared(sql, schema_);
+    stmt_ = conn.takePrepared(sql, schema_, written_);
     if (stmt_) {
         sql_ = sql;
         return;
     }
-    QByteArray utf8 = quoteKeywordFunctions(sql).toUtf8();
+    const QByteArray utf8 = quoteKeywordFunctions(sql).toUtf8();
     const char* tail = nullptr;
-    int rc = sqlite3_prepare_v2(conn.handle(), utf8.constData(), static_cast<int>(utf8.size()), &stmt_, &tail);
+    int rc = prepare(utf8, &tail);
     if (rc != SQLITE_OK) raiseSqlite(conn.handle(), rc);
     if (!onlyFiller(conn.handle(), tail)) {
         sqlite3_finalize(stmt_);
@@ -68,9 +78,7 @@ Statement::Statement(Connection& conn, const QString& sql) : conn_(&conn) {
 
 Statement Statement::tryPrepare(Connection& conn, const QString& sql) {
     Statement s(conn);
-    QByteArray utf8 = quoteKeywordFunctions(sql).toUtf8();
-    if (sqlite3_prepare_v2(conn.handle(), utf8.constData(), static_cast<int>(utf8.size()), &s.stmt_, nullptr) !=
-        SQLITE_OK) {
+    if (s.prepare(quoteKeywordFunctions(sql).toUtf8(), nullptr) != SQLITE_OK) {
         sqlite3_finalize(s.stmt_);
         s.stmt_ = nullptr;
     }
@@ -79,14 +87,18 @@ Statement Statement::tryPrepare(Connection& conn, const QString& sql) {
 
 Statement::~Statement() {
     if (stmt_ && !sql_.isEmpty()) {
-        conn_->keepPrepared(sql_, stmt_, schema_);
+        conn_->keepPrepared(sql_, stmt_, schema_, written_);
     } else {
         sqlite3_finalize(stmt_);
     }
 }
 
 Statement::Statement(Statement&& other) noexcept
-    : conn_(other.conn_), stmt_(other.stmt_), sql_(std::move(other.sql_)), schema_(other.schema_) {
+    : conn_(other.conn_),
+      stmt_(other.stmt_),
+      sql_(std::move(other.sql_)),
+      schema_(other.schema_),
+      written_(std::move(other.written_)) {
     other.stmt_ = nullptr;
 }
 
@@ -120,6 +132,7 @@ void Statement::bind(const std::vector<Value>& params) {
 }
 
 bool Statement::step() {
+    if (!written_.isEmpty() && sqlite3_stmt_busy(stmt_) == 0) conn_->beforeWrite(written_);
     int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;

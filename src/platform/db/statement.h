@@ -3,6 +3,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <vector>
 
@@ -32,9 +33,13 @@ public:
     Statement& operator=(Statement&&) = delete;
 
     bool isValid() const { return stmt_ != nullptr; }
+    // The tables whose rows a run inserts or updates, by its triggers and relations too.
+    const QStringList& writtenTables() const { return written_; }
     // Binds in order; a count that differs from the statement's placeholders is error 3061.
     void bind(const std::vector<Value>& params);
-    bool step();  // true while there is a row
+    // True while there is a row. A run that writes rows first lets the rules on written values
+    // stand for the tables it writes.
+    bool step();
     void run();   // steps to the end
     void reset();
 
@@ -55,10 +60,12 @@ public:
 
 private:
     Statement(Connection& conn) : conn_(&conn) {}
+    int prepare(const QByteArray& utf8, const char** tail);
     Connection* conn_;
     sqlite3_stmt* stmt_ = nullptr;
     QString sql_;               // the text it was prepared from; it goes back to the connection's kept statements
     std::int64_t schema_ = -1;  // the schema version it was prepared under
+    QStringList written_;
 };
 
 }  // namespace db

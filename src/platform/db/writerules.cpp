@@ -1,6 +1,5 @@
 #include "platform/db/writerules.h"
 
-#include <QStringList>
 #include <map>
 
 #include "platform/apperror.h"
@@ -14,7 +13,7 @@ namespace {
 
 const QString kRulePrefix = QStringLiteral("dovrekin_rule_");
 
-QStringList firstColumn(Connection& c, const QString& sql, const std::vector<Value>& params = {}) {
+QStringList ruleColumn(Connection& c, const QString& sql, const std::vector<Value>& params = {}) {
     Statement st(c, sql);
     st.bind(params);
     QStringList out;
@@ -22,9 +21,10 @@ QStringList firstColumn(Connection& c, const QString& sql, const std::vector<Val
     return out;
 }
 
-QStringList userTables(Connection& c) {
-    return firstColumn(c, QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'table' AND name NOT LIKE "
-                                         "'sqlite\\_%' ESCAPE '\\' AND sql NOT LIKE '%WITHOUT ROWID%'"));
+// Tables with row ids: the rules name rows by them.
+QStringList rowidTables(Connection& c) {
+    return ruleColumn(c, QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                                        "'sqlite\\_%' ESCAPE '\\' AND sql NOT LIKE '%WITHOUT ROWID%'"));
 }
 
 QString eachQuoted(const QStringList& names, const QString& pattern, const QString& glue) {
@@ -33,30 +33,25 @@ QString eachQuoted(const QStringList& names, const QString& pattern, const QStri
     return out.join(glue);
 }
 
-// A relation as SQLite lists it: the child's fields and the parent's key they refer to.
-struct CascadingKey {
-    QString parent;
-    QStringList childFields;
-    QStringList parentFields;
-};
-
 QStringList primaryKeyOf(Connection& c, const QString& table) {
-    return firstColumn(c, QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE pk > 0 ORDER BY pk"), {table});
+    return ruleColumn(c, QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE pk > 0 ORDER BY pk"), {table});
 }
 
-std::vector<CascadingKey> cascadingKeysOf(Connection& c, const QString& child) {
+// The relations of `child` that carry key changes, as SQLite lists them.
+std::vector<WriteRules::CascadingKey> cascadingKeysOf(Connection& c, const QString& child) {
     Statement st(c, QStringLiteral("SELECT id, \"table\", \"from\", \"to\", on_update FROM pragma_foreign_key_list(?) "
                                    "ORDER BY id, seq"));
     st.bind({child});
-    std::map<std::int64_t, CascadingKey> byId;
+    std::map<std::int64_t, WriteRules::CascadingKey> byId;
     while (st.step()) {
         if (st.column(4).toString().compare(QLatin1String("CASCADE"), Qt::CaseInsensitive) != 0) continue;
-        CascadingKey& key = byId[st.column(0).toLongLong()];
+        WriteRules::CascadingKey& key = byId[st.column(0).toLongLong()];
+        key.child = child;
         key.parent = st.column(1).toString();
         key.childFields << st.column(2).toString();
         key.parentFields << st.column(3).toString();  // "" when the relation names the parent's primary key
     }
-    std::vector<CascadingKey> out;
+    std::vector<WriteRules::CascadingKey> out;
     for (auto& [id, key] : byId) {
         if (key.parentFields.contains(QString())) key.parentFields = primaryKeyOf(c, key.parent);
         if (key.parentFields.size() == key.childFields.size()) out.push_back(key);
@@ -66,7 +61,7 @@ std::vector<CascadingKey> cascadingKeysOf(Connection& c, const QString& child) {
 
 // Fires when every key field is equal under its collation and one differs in its letters' case:
 // exactly when the relation's own cascade stays silent.
-QString caseOnlyTrigger(const QString& name, const QString& child, const CascadingKey& key) {
+QString caseOnlyTrigger(const QString& name, const WriteRules::CascadingKey& key) {
     QStringList sets;
     QStringList matches;
     for (qsizetype i = 0; i < key.childFields.size(); ++i) {
@@ -83,11 +78,11 @@ QString caseOnlyTrigger(const QString& name, const QString& child, const Cascadi
             quoteName(key.parent),
             eachQuoted(key.parentFields, QStringLiteral("OLD.%1 IS NEW.%1"), QStringLiteral(" AND ")),
             eachQuoted(key.parentFields, QStringLiteral("OLD.%1 IS NOT NEW.%1 COLLATE BINARY"), QStringLiteral(" OR ")),
-            quoteName(child), sets.join(QStringLiteral(", ")), matches.join(QStringLiteral(" AND ")));
+            quoteName(key.child), sets.join(QStringLiteral(", ")), matches.join(QStringLiteral(" AND ")));
 }
 
 QStringList yesNoFieldsOf(Connection& c, const QString& table) {
-    return firstColumn(
+    return ruleColumn(
         c, QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE upper(type) LIKE '%YESNO%' ORDER BY cid"),
         {table});
 }
@@ -108,53 +103,66 @@ QStringList yesNoTriggers(const QString& insertName, const QString& updateName, 
                      quoteName(table), body)};
 }
 
-QStringList ruleStatements(Connection& c) {
-    QStringList out;
-    int n = 0;
-    for (const QString& table : userTables(c)) {
-        for (const CascadingKey& key : cascadingKeysOf(c, table))
-            out << caseOnlyTrigger(kRulePrefix + QStringLiteral("case_%1").arg(++n), table, key);
-        const QStringList yesNo = yesNoFieldsOf(c, table);
-        if (!yesNo.isEmpty()) {
-            ++n;
-            out << yesNoTriggers(kRulePrefix + QStringLiteral("yesno_insert_%1").arg(n),
-                                 kRulePrefix + QStringLiteral("yesno_update_%1").arg(n), table, yesNo);
+}  // namespace
+
+const WriteRules::Layout& WriteRules::layout(Connection& conn) {
+    if (!layout_) {
+        Layout made;
+        for (const QString& table : rowidTables(conn)) {
+            made.rowidTables.insert(table.toLower());
+            for (const CascadingKey& key : cascadingKeysOf(conn, table))
+                made.children[key.parent.toLower()].push_back(key);
         }
+        layout_ = std::move(made);
+    }
+    return *layout_;
+}
+
+QStringList WriteRules::rulesOf(Connection& conn, const QString& table) {
+    QStringList out;
+    const Layout& tables = layout(conn);
+    if (!tables.rowidTables.contains(table.toLower())) return out;
+    for (const CascadingKey& key : tables.children.value(table.toLower()))
+        out << caseOnlyTrigger(kRulePrefix + QStringLiteral("case_%1").arg(++made_), key);
+    const QStringList yesNo = yesNoFieldsOf(conn, table);
+    if (!yesNo.isEmpty()) {
+        ++made_;
+        out << yesNoTriggers(kRulePrefix + QStringLiteral("yesno_insert_%1").arg(made_),
+                             kRulePrefix + QStringLiteral("yesno_update_%1").arg(made_), table, yesNo);
     }
     return out;
 }
 
-void dropRules(Connection& c) {
-    const QStringList old = firstColumn(c,
-                                        QStringLiteral("SELECT name FROM temp.sqlite_master WHERE type = 'trigger' "
-                                                       "AND substr(name, 1, length(?)) = ?"),
-                                        {kRulePrefix, kRulePrefix});
-    for (const QString& name : old) c.exec(QStringLiteral("DROP TRIGGER temp.") + quoteName(name));
+// Drops every rule still standing and forgets which tables had theirs.
+void WriteRules::restart(Connection& conn) {
+    const QStringList old = ruleColumn(conn,
+                                       QStringLiteral("SELECT name FROM temp.sqlite_master WHERE type = 'trigger' "
+                                                      "AND substr(name, 1, length(?)) = ?"),
+                                       {kRulePrefix, kRulePrefix});
+    for (const QString& name : old) conn.exec(QStringLiteral("DROP TRIGGER temp.") + quoteName(name));
+    ruled_.clear();
+    layout_.reset();
+    key_ = conn.schemaKey();
 }
 
-}  // namespace
-
-std::int64_t WriteRules::versionOf(Connection& conn, std::optional<Statement>& probe, const char* schemaName) {
-    if (!probe) probe.emplace(conn, QStringLiteral("PRAGMA %1.schema_version").arg(QLatin1String(schemaName)));
-    probe->reset();
-    std::int64_t version = probe->step() ? probe->column(0).toLongLong() : -1;
-    probe->reset();
-    return version;
-}
-
-void WriteRules::ensureCurrent(Connection& conn) {
-    if (versionOf(conn, mainProbe_, "main") == mainVersion_ && versionOf(conn, tempProbe_, "temp") == tempVersion_)
-        return;
-    dropRules(conn);
-    for (const QString& sql : ruleStatements(conn)) {
+void WriteRules::ensureFor(Connection& conn, const QStringList& tables) {
+    if (!key_ || *key_ != conn.schemaKey()) restart(conn);
+    QStringList statements;
+    for (const QString& table : tables) {
+        const QString name = table.toLower();
+        if (ruled_.contains(name)) continue;
+        ruled_.insert(name);
+        statements << rulesOf(conn, table);
+    }
+    if (statements.isEmpty()) return;
+    for (const QString& sql : statements) {
         try {
             conn.exec(sql);
         } catch (const AppError&) {
             // A table the rule cannot be stated for (an unusual layout) goes without it; its writes still work.
         }
     }
-    mainVersion_ = versionOf(conn, mainProbe_, "main");
-    tempVersion_ = versionOf(conn, tempProbe_, "temp");
+    key_ = conn.schemaKey();
 }
 
 }  // namespace db

@@ -77,6 +77,33 @@ TEST_F(DbDefinitions, AddedFieldsTakeTheirTypesAndDefaults) {
     EXPECT_EQ(errorOf([&] { d.addField("Property", field("Region", FieldType::Text)); }), err::FieldDefinedTwice);
 }
 
+// The answers are kept between schema changes; a change that a rollback undid, followed by another
+// that takes the schema's version number again, must not bring back the undone one.
+TEST_F(DbDefinitions, DefinitionsFollowChangesAndRollbacks) {
+    EXPECT_EQ(d.fieldNames("Buildings"), QStringList({"PropNumber", "BIN", "Address"}));
+    {
+        db::Transaction undone(d);
+        d.addField("Buildings", field("Undone", FieldType::Long));
+        EXPECT_EQ(d.fieldNames("Buildings"), QStringList({"PropNumber", "BIN", "Address", "Undone"}));
+    }
+    d.addField("Buildings", field("Kept", FieldType::Long));
+    EXPECT_EQ(d.fieldNames("Buildings"), QStringList({"PropNumber", "BIN", "Address", "Kept"}));
+
+    {
+        db::Transaction undone(d);
+        d.createTable({"Later", {field("ID", FieldType::Long)}, {}, {}, {}});
+        EXPECT_TRUE(d.tableExists("Later"));
+        EXPECT_TRUE(d.tableNames().contains("Later"));
+    }
+    EXPECT_FALSE(d.tableExists("Later"));
+    EXPECT_EQ(d.tableNames(), QStringList({"Buildings", "Property", "Units"}));
+
+    // Another handle on the same file sees what this one changed.
+    Database other = Database::open(d.path());
+    d.execute("ALTER TABLE [Units] ADD COLUMN [Floor] INTEGER");
+    EXPECT_TRUE(other.fieldExists("Units", "Floor"));
+}
+
 TEST_F(DbDefinitions, IndexesArePerTableAsInJet) {
     d.createIndex({"Address", "Buildings", {"Address"}, false});
     d.createIndex({"Address", "Units", {"UnitID"}, true});  // same name, other table

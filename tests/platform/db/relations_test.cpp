@@ -83,6 +83,37 @@ TEST_F(DbRelations, TheWriteRulesFollowTablesMadeLaterAndJobsUndone) {
     EXPECT_EQ(later.scalar("SELECT [Active] FROM [Property]").toInt(), -1);
 }
 
+// A connection makes the rules of the tables it writes, and of those their writes reach, not of
+// every table: a file opened to write one row does not pay for all of them.
+TEST_F(DbRelations, TheWriteRulesAreMadeForTheTablesWritten) {
+    d.close();
+    Database reopened = Database::open(file("family.raz"));
+    auto rulesOn = [&](const char* table) {
+        return reopened
+            .scalar("SELECT count(*) FROM temp.sqlite_master WHERE type = 'trigger' AND tbl_name = ?", {table})
+            .toInt();
+    };
+    reopened.execute("UPDATE [Units] SET [Bedrooms] = 2");
+    EXPECT_EQ(rulesOn("Property") + rulesOn("Buildings"), 0);
+    reopened.execute("UPDATE [Property] SET [Active] = 1");
+    EXPECT_GT(rulesOn("Property"), 0);
+    EXPECT_EQ(rulesOn("Buildings"), 0);
+    EXPECT_EQ(reopened.scalar("SELECT [Active] FROM [Property]").toInt(), -1);
+
+    // Rules made in a job that was undone are made again at the next write.
+    {
+        db::Transaction undone(reopened);
+        reopened.execute("UPDATE [Buildings] SET [BIN] = [BIN]");
+        EXPECT_GT(rulesOn("Buildings"), 0);
+    }
+    EXPECT_EQ(rulesOn("Buildings"), 0);
+    reopened.execute("UPDATE [Buildings] SET [BIN] = 'b1' WHERE [BIN] = 'B1'");
+    EXPECT_EQ(reopened.scalar("SELECT count(*) FROM [Units] WHERE [BIN] = 'b1' COLLATE BINARY").toInt(), 2);
+    // And back: the rule stands until the schema changes.
+    reopened.execute("UPDATE [Buildings] SET [BIN] = 'B1' WHERE [BIN] = 'b1'");
+    EXPECT_EQ(reopened.scalar("SELECT count(*) FROM [Units] WHERE [BIN] = 'B1' COLLATE BINARY").toInt(), 2);
+}
+
 TEST_F(DbRelations, DuplicateAndOrphanRowsAreRefused) {
     struct Case {
         const char* sql;
