@@ -1,45 +1,15 @@
 #include "platform/datagrid_qt.h"
 
 #include <QHeaderView>
-#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
-#include <QToolTip>
 #include <algorithm>
 
+#include "platform/griddelegate_qt.h"
 #include "platform/ui.h"
 
 namespace {
-
-// Paints each cell's style-set background, and shows a cut-off text whole as its tooltip.
-class StyleDelegate : public QStyledItemDelegate {
-public:
-    explicit StyleDelegate(DataGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
-
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-        QStyledItemDelegate::initStyleOption(option, index);
-        const QVariant rgb = index.data(RecordTableModel::BackgroundRgbRole);
-        if (rgb.isValid()) option->backgroundBrush = QColor::fromRgba(rgb.toUInt());
-    }
-
-    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
-                   const QModelIndex& index) override {
-        if (event->type() != QEvent::ToolTip) return QStyledItemDelegate::helpEvent(event, view, option, index);
-        const QString tip = grid_->cellToolTip(index.row(), index.column());
-        if (tip.isEmpty()) {
-            QToolTip::hideText();
-            event->ignore();
-        } else {
-            QToolTip::showText(event->globalPos(), tip, view, view->visualRect(index));
-        }
-        return true;
-    }
-
-private:
-    DataGrid* grid_;
-};
 
 // Counts a move of the current index made by code, so currentChanged raises no notification.
 struct ProgramMove {
@@ -58,7 +28,7 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
-    setItemDelegate(new StyleDelegate(this));
+    setItemDelegate(new GridDelegate(this));
     setWordWrap(false);
     setTextElideMode(Qt::ElideRight);
     verticalHeader()->setVisible(false);

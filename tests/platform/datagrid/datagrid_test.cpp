@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
 
 #include "grid_fixture.h"
 #include "platform/datagrid_qt.h"
@@ -200,6 +202,47 @@ TEST_F(DataGridTest, RowsAreOneLineAndACutTextShowsWholeAsItsTooltip) {
     EXPECT_EQ(grid.cellToolTip(2, colName), "");  // "Item 03" fits
     grid.setColumnWidth(colName, grid.fontMetrics().horizontalAdvance(longName) + 20);
     EXPECT_EQ(grid.cellToolTip(3, colName), "");
+}
+
+// The grid draws plain text cells itself, more cheaply than the style does; they look exactly as the
+// style draws them: fitting, cut off, selected, current, on a background of their own.
+class StyleDrawnCells : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QVariant rgb = index.data(RecordTableModel::BackgroundRgbRole);
+        if (rgb.isValid()) option->backgroundBrush = QColor::fromRgba(rgb.toUInt());
+    }
+};
+
+TEST_F(DataGridTest, CellsLookAsTheStyleDrawsThem) {
+    db.execute("UPDATE [Items] SET [Name] = ? WHERE [ID] = 2",
+               {QStringLiteral("Greater Sacramento Affordable Housing Management Partners")});
+    db.execute("UPDATE [Items] SET [Note] = ? WHERE [ID] = 3", {QStringLiteral("Caf\u00e9 \u00e0 la cr\u00e8me")});
+    data.refresh();
+    grid.setStyleSet("Yellow", QColor(0xFF, 0xFF, 0xA0));
+    grid.records().setRowLoaded([](RowLoadedContext& row) {
+        if (row.row() == 4) row.setStyle(colName, "Yellow");
+    });
+    grid.setFocus();
+    grid.setBookmark(1);
+    grid.selectRow(1);
+    QApplication::processEvents();
+    const QImage quick = grid.viewport()->grab().toImage();
+
+    StyleDrawnCells style;
+    QAbstractItemDelegate* own = grid.itemDelegate();
+    grid.setItemDelegate(&style);
+    const QImage drawn = grid.viewport()->grab().toImage();
+    grid.setItemDelegate(own);
+
+    ASSERT_EQ(quick.size(), drawn.size());
+    int differing = 0;
+    for (int y = 0; y < quick.height(); ++y) {
+        for (int x = 0; x < quick.width(); ++x) differing += quick.pixel(x, y) != drawn.pixel(x, y) ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(DataGridTest, ScrollCorrectionsKeepTheCurrentRowInView) {
