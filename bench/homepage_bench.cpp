@@ -11,13 +11,20 @@
 // 20,000 units, 40,000 certifications) times 1, 5 and 25; one property with one building of
 // 10,000 units; the 1x and 5x files with two household members per certification.
 //
+// The start's download of the state lists is sent to a port of this machine where nothing listens:
+// the program's own work is measured, not the network's.
+//
 // Counters: floor_ms is the floor; x_floor the time over the floor; max_ms the slowest single
 // row change; bytes_per_row the heap a grid holds per row once its visible rows are shown.
 // Masters are generated once into the cache folder (see reportfile_generator.h).
 
+#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <netinet/in.h>
 #include <sqlite3.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -101,9 +108,28 @@ const GeneratedReportFile& fileOf(int shape) {
     return it->second;
 }
 
+// A port on the loopback address that nothing listens on: a connection to it is refused at once.
+int closedPort() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+        std::fprintf(stderr, "no loopback port\n");
+        std::abort();
+    }
+    ::close(fd);
+    return ntohs(address.sin_port);
+}
+
 void nameInSettings(const GeneratedReportFile& file) {
     programFolder();
     const auto settings = paths::toPath(settingsPath(kSettingsIni));
+    static const int port = closedPort();
+    ini::write("FTPConfig", "ServerName", "127.0.0.1", settings);
+    ini::write("FTPConfig", "Port", QString::number(port), settings);
     ini::write("Parameters", "DBPath", paths::fromPath(file.path().parent_path()), settings);
     ini::write("Parameters", "FileName", paths::fromPath(file.path().stem()), settings);
     ini::write("ReportingYear", "ReportPeriod", "2024", settings);
