@@ -69,6 +69,10 @@ void requireCurrentLayout(const db::Database& db) {
 // that lacks the report tables is none (3265), whatever one table of it holds; one whose pages
 // or schema cannot be read is damaged.
 QString probeWithoutWriting() {
+    // A file this program took up and left as it stands passed these checks then.
+    if (wholefiles::isTakenUp(upgradeFile())) {
+        return kCurrent;
+    }
     try {
         db::Database db = db::Database::open(upgradeFile(), true);
         if (!reportcheck::hasReportTables(db)) {
@@ -91,8 +95,9 @@ QString probeWithoutWriting() {
 }
 
 // A current file that passed the reading checks is taken up: it must let the program write, and
-// its version row gets its stamp (or its lost version record back).
-void takeUpCurrentFile() {
+// its version row gets its stamp (or its lost version record back). The open file is left in
+// `takenUp`.
+void takeUpCurrentFile(db::Database& takenUp) {
     if (reportcheck::isReadOnlyFile(upgradeFile())) {
         throw Refusal{dbversion::kAccessErrorTitle, dbversion::readOnlyText(upgradePath())};
     }
@@ -112,15 +117,17 @@ void takeUpCurrentFile() {
         }
         throw Refusal{dbversion::kInvalidDatabaseTitle, dbversion::refusesChangesText(upgradePath(), e.number)};
     }
+    takenUp = std::move(db);
 }
 
-// Reads the file's generation and, for a usable current file, stamps its version row. The file
-// is closed again before the caller acts on the answer (a refused file is renamed, an old one
-// upgraded).
-QString readVersion() {
+// Reads the file's generation and, for a usable current file, stamps its version row and leaves
+// it open in `takenUp`. Any other file is closed again before the caller acts on the answer (a
+// refused file is renamed, an old one upgraded).
+QString readVersion(db::Database& takenUp) {
+    takenUp.close();
     const QString version = probeWithoutWriting();
     if (version == kCurrent) {
-        takeUpCurrentFile();
+        takeUpCurrentFile(takenUp);
     }
     return version;
 }
@@ -156,18 +163,18 @@ QString nameWithoutExtension() {
     return gUpgradeFileName.left(gUpgradeFileName.size() - extensionOf(gUpgradeFileName).size());
 }
 
-void actOnVersion(const QString& version, bool afterUpgrade, bool moveRefusedAside);
+void actOnVersion(const QString& version, bool afterUpgrade, bool moveRefusedAside, db::Database& takenUp);
 
 // Hands the file to the maintenance dialog and checks it again when the dialog has closed: a file
 // that is still not current was not upgraded and is refused.
-void upgrade(const QString& version) {
+void upgrade(const QString& version, db::Database& takenUp) {
     gDBVersion = version;
     gAnnounceMode = QStringLiteral("Update_DB");
     gShowAnnounce();
-    actOnVersion(readVersion(), true, false);
+    actOnVersion(readVersion(takenUp), true, false, takenUp);
 }
 
-void actOnVersion(const QString& version, bool afterUpgrade, bool moveRefusedAside) {
+void actOnVersion(const QString& version, bool afterUpgrade, bool moveRefusedAside, db::Database& takenUp) {
     if (version.isEmpty()) {
         refuse(dbversion::kInvalidDatabaseTitle, dbversion::missingVersionRowText(paths::fromPath(upgradeFile())));
     } else if (version == kCurrent) {
@@ -181,7 +188,7 @@ void actOnVersion(const QString& version, bool afterUpgrade, bool moveRefusedAsi
         refuseTooOld(QStringLiteral("Is an earlier version that was in use prior to 2012 and cannot be loaded."),
                      QStringLiteral(" 3_5_0"), moveRefusedAside);
     } else if (isUpgradable(version)) {
-        upgrade(version);
+        upgrade(version, takenUp);
     } else {
         refuse(dbversion::kInvalidFileTitle, dbversion::unknownVersionText(nameWithoutExtension(), version));
     }
@@ -200,11 +207,15 @@ bool showDatabaseError(const AppError& e) {
 
 }  // namespace
 
-void gDB_GetVersion(bool moveRefusedAside) {
+void gDB_GetVersion(bool moveRefusedAside, db::Database* takenUp) {
     FS_TRAP("XMLProcess", "Function gDB_GetVersion");
     gDBRefused = false;
+    db::Database file;
     try {
-        actOnVersion(readVersion(), false, moveRefusedAside);
+        actOnVersion(readVersion(file), false, moveRefusedAside, file);
+        if (takenUp != nullptr && !gDBRefused) {
+            *takenUp = std::move(file);
+        }
     } catch (const Refusal& refusal) {
         refuse(refusal.title, refusal.text);
     } catch (const AppError& e) {

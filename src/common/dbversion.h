@@ -22,7 +22,9 @@ class Database;
 // for its generation, when `moveRefusedAside`, gUpgradeFileName loses its extension and the file
 // is renamed to "<name> 2_0_0.mdb" / "<name> 3_5_0.mdb", never over another file; a user who only
 // chose the file to look at it keeps it as it was.
-void gDB_GetVersion(bool moveRefusedAside = true);
+// With `takenUp`, a file taken up is left open there (the caller then opens it without reading its
+// schema again); otherwise, and for a refused file, nothing stays open.
+void gDB_GetVersion(bool moveRefusedAside = true, db::Database* takenUp = nullptr);
 
 // The generation that the probe fields of UnitEvents and the version row of DB_FileInfo give for
 // an open report file, without changing it. Empty when the fields give no verdict and the file has
@@ -37,7 +39,9 @@ void gStampCurrentDBVersion(db::Database& db);
 
 // Tries, and undoes, the writes that taking up a current file makes to its version record (the
 // stamp, a yearly marker row), so that a file whose triggers or constraints refuse them is known
-// before anything is written. Raises their error.
+// before anything is written. Raises their error. A record table as the program makes it, with no
+// trigger or index of the file's own, in a folder that takes a journal, cannot refuse them: it is
+// not tried (a trial costs a journal on disk and a transaction).
 void gTryVersionRecordWrites(db::Database& db);
 
 // The UnitEvents field that only files of the current generation carry.

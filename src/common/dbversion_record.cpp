@@ -1,6 +1,8 @@
 // The writes to a current file's version record: its stamp, and the trial of the writes that
 // opening the file makes there.
 
+#include <unistd.h>
+
 #include <optional>
 
 #include "common/dbversion.h"
@@ -8,6 +10,7 @@
 #include "common/reportschema.h"
 #include "common/updatedb_steps.h"
 #include "platform/db/database.h"
+#include "platform/db/schema.h"
 
 namespace {
 
@@ -48,6 +51,27 @@ private:
     db::Database& db_;
 };
 
+// Whether the record's writes can fail where reading the file does not: its table is not as this
+// program makes it (a CHECK, a key, another tool's layout), something of the file's own (a trigger,
+// an index) acts on it, or the folder takes no journal beside the file.
+bool versionWritesMayFail(db::Database& db) {
+    const QString made = db::createTableSql(reportTable(kRecordTable));
+    const QString own = db.scalar(QStringLiteral("SELECT sql FROM main.sqlite_master WHERE type = 'table' AND "
+                                                 "name = ?"),
+                                  {kRecordTable})
+                            .toString();
+    if (own != made) {
+        return true;
+    }
+    if (db.scalar(QStringLiteral("SELECT count(*) FROM main.sqlite_master WHERE type <> 'table' AND "
+                                 "tbl_name = ? COLLATE NOCASE"),
+                  {kRecordTable})
+            .toLongLong() > 0) {
+        return true;
+    }
+    return ::access(db.path().parent_path().c_str(), W_OK | X_OK) != 0;
+}
+
 }  // namespace
 
 void gStampCurrentDBVersion(db::Database& db) {
@@ -67,7 +91,7 @@ void gStampCurrentDBVersion(db::Database& db) {
 }
 
 void gTryVersionRecordWrites(db::Database& db) {
-    if (!db.tableExists(kRecordTable) || db.inTransaction()) {
+    if (!db.tableExists(kRecordTable) || db.inTransaction() || !versionWritesMayFail(db)) {
         return;
     }
     Trial trial(db);

@@ -1,5 +1,7 @@
 #include "common/rowsindex.h"
 
+#include <QSet>
+
 namespace rowsindex {
 
 namespace {
@@ -8,9 +10,15 @@ RowsIndex index(const QString& table, const QString& what, const QString& field,
     return {table + QLatin1Char('_') + what, table, field, rows};
 }
 
-bool has(db::Database& db, const RowsIndex& index) {
-    return exists(db, QStringLiteral("SELECT 1 FROM [sqlite_master] WHERE [type] = 'index' AND [name] = ?"),
-                  {index.name});
+// The file's index names, read once: the start asks for a dozen.
+QSet<QString> indexNames(db::Database& db) {
+    QSet<QString> names;
+    for (db::Recordset rs =
+             db.openRecordset(QStringLiteral("SELECT [name] FROM [sqlite_master] WHERE [type] = 'index'"));
+         !rs.eof(); rs.moveNext()) {
+        names.insert(rs[QStringLiteral("name")].toString());
+    }
+    return names;
 }
 
 // An index is made only on a field the file has: the lists name tables of every generation.
@@ -56,10 +64,10 @@ const std::vector<RowsIndex>& oldXmlVersions() {
 
 void ensureStartIndexes(db::Database& db) {
     std::vector<const RowsIndex*> missing;
+    const QSet<QString> present = indexNames(db);
     for (const auto* list : {&hudMarks(), &oldDidNotRespondCodes(), &oldXmlVersions()}) {
         for (const RowsIndex& index : *list) {
-            // Looked for first: a statement that may write makes the connection prepare for writing.
-            if (!has(db, index) && fits(db, index)) {
+            if (!present.contains(index.name) && fits(db, index)) {
                 missing.push_back(&index);
             }
         }

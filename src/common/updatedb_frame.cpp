@@ -56,6 +56,10 @@ namespace {
 // is left byte for byte as it was: the version detection that follows tells the user about it,
 // and an older generation's own upgrade takes its backup of the untouched file.
 bool isFileToUpdate(const std::filesystem::path& file) {
+    // A file this program took up and left as it stands passed these checks then.
+    if (wholefiles::isTakenUp(file)) {
+        return !reportcheck::isReadOnlyFile(file);
+    }
     try {
         db::Database db = db::Database::open(file, true);
         return reportcheck::hasReportTables(db) && wholefiles::isWhole(db, file) &&
@@ -86,7 +90,9 @@ bool gUpdateDB() {
     FS_TRAP("global", "Sub gUpdateDB");
     const std::filesystem::path file = paths::toPath(gUpdateDBFullPath);
     std::error_code ec;
-    if (gUpdateDBFullPath.isEmpty() || !std::filesystem::is_regular_file(file, ec) || !isFileToUpdate(file)) {
+    // A file as the last update by this program left it has nothing left to update.
+    if (gUpdateDBFullPath.isEmpty() || !std::filesystem::is_regular_file(file, ec) || wholefiles::isUpdated(file) ||
+        !isFileToUpdate(file)) {
         return true;
     }
     db::Database db;
@@ -98,6 +104,7 @@ bool gUpdateDB() {
     QString step;
     try {
         gUpdateDBSteps(db, &step);
+        wholefiles::rememberUpdated(file);
         return true;
     } catch (const AppError& e) {
         // Every failure is told, an unknown field's too: a file that stopped half way must not pass

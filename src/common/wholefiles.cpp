@@ -2,10 +2,13 @@
 
 #include <sys/stat.h>
 
+#include <QCryptographicHash>
 #include <QFile>
 
 #include "common/reportfilecheck.h"
+#include "common/reportschema.h"
 #include "common/settings.h"
+#include "common/updatedb_steps.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
 
@@ -15,6 +18,7 @@ namespace {
 
 const QString kSection = QStringLiteral("Checks");
 const QString kKey = QStringLiteral("LastWhole");
+const QString kUpdatedKey = QStringLiteral("LastUpdated");
 
 std::filesystem::path checksFile() { return paths::toPath(settingsPath(QStringLiteral("ReportFileChecks.ini"))); }
 
@@ -52,13 +56,46 @@ QString nameOf(const std::filesystem::path& file) {
     return paths::fromPath(ec ? file : canonical);
 }
 
-// The file and its state as one value: one write remembers both.
+// What this program takes a current report file to be: its layout and its in-place update's steps.
+const QString& programLayout() {
+    static const QString tag = [] {
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        for (const db::TableDef& table : reportFileTables()) {
+            hash.addData(db::createTableSql(table).toUtf8());
+        }
+        for (const updatedb::Step& step : updatedb::steps()) {
+            hash.addData(QByteArrayView(step.name));
+        }
+        return QString::fromLatin1(hash.result().toHex().left(16));
+    }();
+    return tag;
+}
+
+// The file and its state as one value: one write remembers both. A file taken up carries the
+// layout of the program that remembered it beside its state.
 QString entryOf(const std::filesystem::path& file, const QString& state) {
     return state + QLatin1Char('|') + nameOf(file);
 }
 
+QString layoutEntryOf(const std::filesystem::path& file, const QString& state) {
+    return state + QStringLiteral("|program ") + programLayout() + QLatin1Char('|') + nameOf(file);
+}
+
+QString rememberedEntry(const QString& key) { return ini::read(kSection, key, QString(), checksFile()); }
+
 bool remembered(const std::filesystem::path& file, const QString& state) {
-    return !state.isEmpty() && ini::read(kSection, kKey, QString(), checksFile()) == entryOf(file, state);
+    if (state.isEmpty()) {
+        return false;
+    }
+    const QString entry = rememberedEntry(kKey);
+    return entry == entryOf(file, state) || entry == layoutEntryOf(file, state);
+}
+
+// A settings file that cannot be written only means the next start checks the file again.
+void rememberEntry(const QString& key, const QString& entry) {
+    if (rememberedEntry(key) != entry) {
+        ini::write(kSection, key, entry, checksFile());
+    }
 }
 
 }  // namespace
@@ -70,17 +107,35 @@ bool isWhole(db::Database& db, const std::filesystem::path& file) {
     if (!reportcheck::isIntact(db)) {
         return false;
     }
-    remember(file);
+    const QString state = stateOf(file);
+    if (!state.isEmpty()) {
+        rememberEntry(kKey, entryOf(file, state));
+    }
     return true;
 }
 
 void remember(const std::filesystem::path& file) {
     const QString state = stateOf(file);
-    if (state.isEmpty() || remembered(file, state)) {
-        return;
+    if (!state.isEmpty()) {
+        rememberEntry(kKey, layoutEntryOf(file, state));
     }
-    // A settings file that cannot be written only means the next start reads the file through.
-    ini::write(kSection, kKey, entryOf(file, state), checksFile());
+}
+
+bool isTakenUp(const std::filesystem::path& file) {
+    const QString state = stateOf(file);
+    return !state.isEmpty() && rememberedEntry(kKey) == layoutEntryOf(file, state);
+}
+
+void rememberUpdated(const std::filesystem::path& file) {
+    const QString state = stateOf(file);
+    if (!state.isEmpty()) {
+        rememberEntry(kUpdatedKey, layoutEntryOf(file, state));
+    }
+}
+
+bool isUpdated(const std::filesystem::path& file) {
+    const QString state = stateOf(file);
+    return !state.isEmpty() && rememberedEntry(kUpdatedKey) == layoutEntryOf(file, state);
 }
 
 }  // namespace wholefiles

@@ -8,6 +8,12 @@
 // taken as whole; a file that anything else changed, or that a crash left before it was
 // remembered, is read through again. The last file is remembered in ReportFileChecks.ini in the
 // program folder.
+//
+// The same goes for what the start learns about the program's own file: a file this program took
+// up (found current, complete and writable) and left as it stands is that still, and a file that
+// the in-place update left as it stands has nothing left to update. Both hold only for the layout
+// and update steps of the program that remembered them: another version of the program checks
+// the file afresh.
 
 #include <filesystem>
 
@@ -21,9 +27,16 @@ namespace wholefiles {
 // then remembered). An error while it is read counts as damage.
 bool isWhole(db::Database& db, const std::filesystem::path& file);
 
-// Remembers the file as whole as it stands now. For the program's own file once it has written it
-// (after the start, at the end of a session): it was whole when taken up and only this program,
-// through its transactions, wrote to it since.
+// Remembers the file as taken up (and so whole) as it stands now. For the program's own file once
+// it has written it (after the start, at the end of a session): it was whole, current and writable
+// when taken up and only this program, through its transactions, wrote to it since.
 void remember(const std::filesystem::path& file);
+
+// Whether the file stands as this program remembered it when it had taken it up.
+bool isTakenUp(const std::filesystem::path& file);
+
+// Remembers the file as the in-place update has just left it, and tells whether it still stands so.
+void rememberUpdated(const std::filesystem::path& file);
+bool isUpdated(const std::filesystem::path& file);
 
 }  // namespace wholefiles

@@ -203,7 +203,10 @@ frmMain::LoadStep frmMain::openReportFileAtStart(bool& startupError) {
     // The file examined is the one the stage found, under the extension it has on disk.
     gUpgradeDBPath = stage.folder;
     gUpgradeFileName = paths::fromPath(paths::toPath(gDBFullPath).filename());
-    gDB_GetVersion();
+    // The file the version detection takes up stays open until the grids hold it: the start reads
+    // its schema once.
+    db::Database checked;
+    gDB_GetVersion(true, &checked);
     if (gDBRefused) {
         // A file refused for what it is is forgotten; one that another copy holds or that could
         // not be read this time stays named for the next start.
@@ -215,9 +218,12 @@ frmMain::LoadStep frmMain::openReportFileAtStart(bool& startupError) {
         enterNoReportFileState();
         return LoadStep::Closing;
     }
-    // Only a file the checks found usable is rewritten by the compaction.
+    // Only a file the checks found usable is rewritten by the compaction, which needs it closed.
     releaseReportFile();
-    reportfilestage::compactCheckedFile(paths::toPath(gDBFullPath));
+    if (reportfilestage::hasRoomToReclaim(paths::toPath(gDBFullPath))) {
+        checked.close();
+        reportfilestage::compactCheckedFile(paths::toPath(gDBFullPath));
+    }
 
     bindDataControls(gDBFullPath);
     bindEmptyChildGrids();

@@ -83,6 +83,10 @@ bool recoverCompactionLeftover(const QString& folder, const QString& name);
 // raises its AppError for the load's handler.
 void compactCheckedFile(const std::filesystem::path& reportFile);
 
+// Whether compactCheckedFile would compact the file: at least a tenth of its pages are free, or
+// its header does not say and it cannot be read.
+bool hasRoomToReclaim(const std::filesystem::path& reportFile);
+
 // The name less everything from `marker` on, trimmed; "" when the marker is absent (exact case)
 // or nothing would be left.
 QString shortenedName(const QString& name, const QString& marker);

@@ -70,6 +70,8 @@ quint32 bigEndianAt(const QByteArray& header, int offset) {
     return value;
 }
 
+}  // namespace
+
 bool hasRoomToReclaim(const fs::path& reportFile) {
     QFile raw(paths::fromPath(reportFile));
     const QByteArray header = raw.open(QIODevice::ReadOnly) ? raw.read(100) : QByteArray();
@@ -85,8 +87,6 @@ bool hasRoomToReclaim(const fs::path& reportFile) {
         return true;
     }
 }
-
-}  // namespace
 
 bool recoverCompactionLeftover(const QString& folder, const QString& name) {
     const fs::path leftover = compactionFile();

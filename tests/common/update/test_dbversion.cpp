@@ -1,10 +1,13 @@
 // The version detection: which generation each kind of report file is taken for, and what follows.
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <functional>
 
 #include "common/dbversion.h"
+#include "common/wholefiles.h"
 #include "platform/db/database.h"
+#include "platform/ini.h"
 #include "update_fixture.h"
 
 namespace {
@@ -330,6 +333,57 @@ TEST_F(VersionDetection, FilesThatCannotBeReadAreRefused) {
         EXPECT_TRUE(folder.readFile("Bad.raz") == before) << "the file was written";
         std::filesystem::remove(folder.file("Bad.raz"));
     }
+}
+
+// A file taken up can stay open for the caller, so that it is not opened twice; a refused one never does.
+TEST_F(VersionDetection, TheFileTakenUpStaysOpenForTheCaller) {
+    build("Oak.raz", legacyLayout(Generation::V5_0_0));
+    gUpgradeFileName = "Oak.raz";
+    db::Database held;
+    gDB_GetVersion(true, &held);
+    EXPECT_FALSE(gDBRefused);
+    ASSERT_TRUE(held.isOpen());
+    EXPECT_FALSE(held.isReadOnly());
+    held.close();
+    EXPECT_FALSE(std::filesystem::exists(folder.file("Oak.raz.ldb"))) << "the file is released with the handle";
+
+    build("Old.raz", legacyLayout(Generation::V2_0_0));
+    gUpgradeFileName = "Old.raz";
+    ui->expectMsgBox(ui::vbOK, "prior to 2009", "Invalid File");
+    gDB_GetVersion(true, &held);
+    EXPECT_TRUE(gDBRefused);
+    EXPECT_FALSE(held.isOpen());
+}
+
+// A file that the program took up and left is taken as it was found then; once another hand has
+// changed it, or a program of another layout remembered it, it is checked afresh.
+TEST_F(VersionDetection, ATakenUpFileChangedSinceIsCheckedAfresh) {
+    const auto file = build("Oak.raz", legacyLayout(Generation::V5_0_0));
+    gUpgradeFileName = "Oak.raz";
+    gDB_GetVersion();
+    ASSERT_FALSE(gDBRefused);
+    wholefiles::remember(file);
+    gDB_GetVersion();
+    EXPECT_FALSE(gDBRefused);
+
+    {
+        db::Database db = db::Database::open(file);
+        db.execute("CREATE TRIGGER [keep] BEFORE INSERT ON [DB_FileInfo] BEGIN SELECT RAISE(ABORT, 'no'); END");
+    }
+    ui->expectMsgBox(ui::vbOK, "' does not accept the changes", "Invalid Database");
+    gDB_GetVersion();
+    EXPECT_TRUE(gDBRefused);
+
+    // As it stands now, but remembered by a program that takes another layout for current.
+    wholefiles::remember(file);
+    const auto checks = folder.file("ReportFileChecks.ini");
+    QString entry = ini::read("Checks", "LastWhole", {}, checks);
+    ASSERT_TRUE(entry.contains(QRegularExpression("\\|program \\w+\\|")));
+    entry.replace(QRegularExpression("\\|program \\w+\\|"), "|program 0123456789abcdef|");
+    ASSERT_TRUE(ini::write("Checks", "LastWhole", entry, checks));
+    ui->expectMsgBox(ui::vbOK, "' does not accept the changes", "Invalid Database");
+    gDB_GetVersion();
+    EXPECT_TRUE(gDBRefused);
 }
 
 // Another running copy holds the file: its lock file is locked by a separate process.

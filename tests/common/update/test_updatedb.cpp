@@ -3,10 +3,14 @@
 
 #include <functional>
 
+#include <QRegularExpression>
+
 #include "common/dbversion.h"
 #include "common/reportschema.h"
 #include "common/updatedb.h"
+#include "common/wholefiles.h"
 #include "platform/db/database.h"
+#include "platform/ini.h"
 #include "update_fixture.h"
 
 namespace {
@@ -89,6 +93,29 @@ TEST_F(InPlaceUpdate, AnEarlyCurrentFileIsCompletedAndASecondRunChangesNothing) 
     EXPECT_EQ(fieldNames(file, "Updates"), currentFieldNames("Updates"));
     EXPECT_EQ(column(file, "SELECT [Update], [UpdateDate] FROM [Updates] ORDER BY [Update]"),
               (QStringList{"NewRaceDesignations|2017-01-01", "Relationships|2017-01-01", "RHTF to RHRF|2017-01-01"}));
+}
+
+// The update remembers the file it has finished and does not look at it again while it stands so; a
+// file changed since by any hand, or remembered by a program of another layout, is updated again.
+TEST_F(InPlaceUpdate, AFileChangedSinceTheUpdateIsUpdatedAgain) {
+    const auto file = buildAndSelect("Again.raz", legacyLayout(Generation::V5_0_0Early));
+    ASSERT_TRUE(gUpdateDB());
+    ASSERT_TRUE(fieldNames(file, "Property").contains("InvalidProjectID"));
+
+    execute(file, "ALTER TABLE [Property] DROP COLUMN [InvalidProjectID]");
+    EXPECT_TRUE(gUpdateDB());
+    EXPECT_TRUE(fieldNames(file, "Property").contains("InvalidProjectID"));
+
+    execute(file, "ALTER TABLE [Property] DROP COLUMN [InvalidProjectID]");
+    wholefiles::rememberUpdated(file);
+    const auto checks = folder.file("ReportFileChecks.ini");
+    QString entry = ini::read("Checks", "LastUpdated", {}, checks);
+    ASSERT_TRUE(entry.contains(QRegularExpression("\\|program \\w+\\|")));
+    entry.replace(QRegularExpression("\\|program \\w+\\|"), "|program 0123456789abcdef|");
+    ASSERT_TRUE(ini::write("Checks", "LastUpdated", entry, checks));
+    EXPECT_TRUE(gUpdateDB());
+    EXPECT_TRUE(fieldNames(file, "Property").contains("InvalidProjectID"));
+    EXPECT_TRUE(ui->prompts().empty());
 }
 
 TEST_F(InPlaceUpdate, CurrentFileIsLeftAsItIs) {
