@@ -95,6 +95,8 @@ void frmMain::mFileOpen(const QString& sMode) {
                 gFileName.clear();
             }
             if (gLoadCTCACProperty) {
+                // To add a property from the list, whatever the list was last opened for.
+                gShowMode = QStringLiteral("RAZ_PIN");
                 frmPropertyCAGet list(this);
                 showModalWindow(list);
                 gLoadCTCACProperty = false;

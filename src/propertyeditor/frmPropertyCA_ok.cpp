@@ -143,7 +143,8 @@ void frmPropertyCA::reconcileWithStateList() {
     castatelist::Lookup listed = castatelist::lookUp(txtProjectID->text());
     if (listed.answer == castatelist::Answer::NotListed) {
         if (askCAYes(catext::notListedAtSave(txtProjectID->text()), QStringLiteral("Invalid Entry"))) {
-            gShowMode = QStringLiteral("ShowVIZO");
+            // The list opens to pick the number (its "&Update"), as the question offers, not to browse.
+            gShowMode.clear();
             cmdResetPropjectID_Click();
             listed = castatelist::lookUp(txtProjectID->text());
         } else {

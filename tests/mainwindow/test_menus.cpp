@@ -13,6 +13,7 @@
 #include "common/globals.h"
 #include "homepage_fixture.h"
 #include "platform/paths.h"
+#include "support/state_list_file.h"
 #include "verification/frmValidation.h"
 #include "verification/validationgrid_qt.h"
 
@@ -186,6 +187,7 @@ struct Reach {
 
 TEST_F(Menus, EachCommandReachesItsWindowOrDocument) {
     installGuide();
+    writeStateListFile(program.file(QStringLiteral("RAZProps.dat")), false, {});
     start();
     const Reach reaches[] = {
         {"mnuFileTransferLog", "frmTransferLog", "Transfer", {}},

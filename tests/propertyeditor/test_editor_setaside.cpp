@@ -14,6 +14,7 @@
 #include "editor_fixture.h"
 #include "platform/ini.h"
 #include "propertyeditor/frmProperty.h"
+#include "support/state_list_file.h"
 
 namespace {
 
@@ -31,11 +32,13 @@ class EditorSetAside : public PropertyEditorTest {
 protected:
     // A Hawaii state property list naming the designated project IDs.
     void stateList(const QStringList& designated) {
-        db::Database list = db::Database::create(folder.file(QStringLiteral("RAZProps.dat")));
-        list.execute(QStringLiteral("CREATE TABLE [RAZProps] ([CTCACNumber] TEXT, [PropName] TEXT)"));
+        std::vector<StateListEntry> entries;
         for (const QString& id : designated) {
-            list.execute(QStringLiteral("INSERT INTO [RAZProps] VALUES (?, 'Listed')"), {id});
+            entries.push_back({{QStringLiteral("CTCACNumber"), id},
+                               {QStringLiteral("ProjectName"), QStringLiteral("Listed")},
+                               {QStringLiteral("ProjectState"), QStringLiteral("HI")}});
         }
+        writeStateListFile(folder.file(QStringLiteral("RAZProps.dat")), false, entries);
     }
     QString election(int prop) {
         return value(QStringLiteral("SELECT [MinSetAsideElection] FROM [Property] WHERE [PropNumber] = ?"), {prop})

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/db/jetlike.h"
 #include "platform/db/statement.h"
 
 namespace db {
@@ -97,6 +98,11 @@ Value mid(const std::vector<Value>& a) {
 
 Value iif(const std::vector<Value>& a) { return a[0].toBool() ? a[1] : a[2]; }
 
+Value likeOperator(const std::vector<Value>& a) {
+    if (a[0].isNull() || a[1].isNull()) return Value();
+    return Value(jetLike(a[0].toString(), a[1].toString()) ? -1 : 0);
+}
+
 void add(sqlite3* handle, const char* name, int argc, void (*fn)(sqlite3_context*, int, sqlite3_value**)) {
     sqlite3_create_function_v2(handle, name, argc, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr, fn,
                                nullptr, nullptr, nullptr);
@@ -122,6 +128,7 @@ void registerJetFunctions(sqlite3* handle) {
     add(handle, "Mid", 2, call<mid>);
     add(handle, "Mid", 3, call<mid>);
     add(handle, "IIf", 3, call<iif>);
+    add(handle, "JetLike", 2, call<likeOperator>);
 }
 
 }  // namespace db

@@ -138,6 +138,49 @@ TEST_F(DbSql, JetFunctionsWorkInQueries) {
     }
 }
 
+// The search boxes hand their text to JetLike as a pattern: its wildcards work, letter case in any
+// alphabet does not count, and nothing in it can reach the statement.
+TEST_F(DbSql, JetLikeMatchesPatternsAsTheLikeOperator) {
+    struct Case {
+        const char* text;
+        const char* pattern;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"San Francisco", "san fr*", true},
+        {"SAN FRANCISCO", "san fr*", true},
+        {"Sacramento", "san fr*", false},
+        {"CA-2010-123", "ca-2010-*", true},
+        {"CA-2010-123", "ca-20--*", false},
+        {"Ñandú Court", "ñandú*", true},
+        {"Oak", "*", true},
+        {"", "*", true},
+        {"", "?", false},
+        {"Oak 12", "oak ##", true},
+        {"Oak 1a", "oak ##", false},
+        {"Bay", "[abc]ay", true},
+        {"Day", "[a-c]ay", false},
+        {"Day", "[!a-c]ay", true},
+        {"A-1", "a[-]1", true},
+        {"[Oak", "[oak", true},
+        {"Oak", "o[]ak", true},
+        {"Oakland Oaks", "*oak*s", true},
+        {"Oakland", "*oak*s", false},
+        {"x'); DROP TABLE [Property]; --", "x'*", true},
+        {"Oak", "o*k*", true},
+        {"aaab", "*a*b", true},
+        {"abc", "a?c", true},
+        {"ac", "a?c", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " / " + c.pattern);
+        EXPECT_EQ(d.scalar("SELECT JetLike(?, ?)", {QString::fromUtf8(c.text), QString::fromUtf8(c.pattern)}),
+                  Value(c.matches ? -1 : 0));
+    }
+    EXPECT_TRUE(d.scalar("SELECT JetLike(?, 'a*')", {Value()}).isNull());
+    EXPECT_TRUE(d.tableExists("Property"));
+}
+
 TEST_F(DbSql, FaultySqlGivesJetNumbers) {
     struct Case {
         const char* sql;

@@ -12,6 +12,7 @@
 #include "errortrap/modZizeVedi_state.h"
 #include "platform/paths.h"
 #include "propertyeditor/frmPropertyCA.h"
+#include "support/state_list_file.h"
 #include "test_config.h"
 
 namespace {
@@ -84,13 +85,12 @@ CAEditorTest::~CAEditorTest() {
 }
 
 void CAEditorTest::stateList(const std::vector<std::pair<QString, QString>>& projects) {
-    std::filesystem::remove(folder.file(QStringLiteral("CAProps.dat")));
-    db::Database list = db::Database::create(folder.file(QStringLiteral("CAProps.dat")));
-    list.execute(QStringLiteral("CREATE TABLE [CAProps] ([CTCACNumber] TEXT, [ProjectName] TEXT)"));
+    std::vector<StateListEntry> entries;
     for (const auto& [number, name] : projects) {
-        list.execute(QStringLiteral("INSERT INTO [CAProps] VALUES (?, ?)"),
-                     {number, name.isNull() ? db::Value() : db::Value(name)});
+        entries.push_back({{QStringLiteral("CTCACNumber"), number},
+                           {QStringLiteral("ProjectName"), name.isNull() ? db::Value() : db::Value(name)}});
     }
+    writeStateListFile(folder.file(QStringLiteral("CAProps.dat")), true, entries);
 }
 
 int CAEditorTest::property(const QString& name, const QString& projectID, const QString& election) {

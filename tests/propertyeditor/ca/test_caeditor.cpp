@@ -92,7 +92,7 @@ TEST_F(CAEditor, AddingLeavesTheCurrentPropertyAlone) {
     ui->expectMsgBox(ui::vbYes, QStringLiteral("'CA-2022-777' does not match any projects"),
                      QStringLiteral("Invalid Entry"));
     expectDialog(QStringLiteral("frmPropertyCAGet"), [](QDialog& list) {
-        EXPECT_EQ(gShowMode, "ShowVIZO");
+        EXPECT_NE(gShowMode, "ShowVIZO") << "the list opens to pick a number, not to browse";
         EXPECT_TRUE(gSelectedProjectID.isEmpty()) << "no earlier pick is offered as an answer";
         gAddEditMode = QStringLiteral("Edit");
         list.reject();
