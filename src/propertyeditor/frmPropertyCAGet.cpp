@@ -78,8 +78,7 @@ void frmPropertyCAGet::Form_Load() {
 // The list file and its first rows. A list that is missing or cannot be read is named to the
 // user; the window then shows an empty list.
 void frmPropertyCAGet::openList(const std::filesystem::path& file, const RecordSource& source) {
-    datCAProps.close();
-    listOpen_ = false;
+    releaseList();
     std::error_code ec;
     std::optional<QString> problem;
     if (!std::filesystem::is_regular_file(file, ec)) {
@@ -97,8 +96,7 @@ void frmPropertyCAGet::openList(const std::filesystem::path& file, const RecordS
         listOpen_ = true;
         refreshList(source);
     } catch (const AppError& e) {
-        datCAProps.close();
-        listOpen_ = false;
+        releaseList();
         ui::msgBox(statelisttext::unusableList(file, e.description), ui::vbOKOnly | ui::vbExclamation,
                    statelisttext::kListProblemTitle);
         afterListRefresh();
@@ -172,6 +170,12 @@ void frmPropertyCAGet::applyMode() {
 void frmPropertyCAGet::showCurrentProperty(bool shown) {
     lblCurrProjectID[1]->setText(shown ? gProjectID : QString());
     lblCurrProjectID[3]->setText(shown ? gPropertyName : QString());
+}
+
+// Lets go of the list file, so that it may be written or replaced.
+void frmPropertyCAGet::releaseList() {
+    datCAProps.setDatabase(db::Database());
+    listOpen_ = false;
 }
 
 // ---- closing ----------------------------------------------------------------------------------

@@ -56,6 +56,9 @@ public:
     explicit frmPropertyCAGet(QWidget* parent = nullptr);
     ~frmPropertyCAGet() override;
 
+    // A close asked of the window from outside its buttons ends it without an answer.
+    void reject() override;
+
     // ---- operations ----------------------------------------------------------------------------
     // Creates the property from the chosen entry with the review's buildings. False when nothing
     // was created (the user has been told why).
@@ -142,7 +145,6 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void reject() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -166,6 +168,7 @@ private:
     void Form_Load();
     static Mode modeFromCaller();
     void openList(const std::filesystem::path& file, const RecordSource& source);
+    void releaseList();
     void applyEdition();
     void applyRAZTexts();
     void applyMode();

@@ -34,8 +34,7 @@ void frmPropertyCAGet::showAdminForm(const QString& mode, bool adding) {
     if (adding) {
         gPropGetNew = true;
     }
-    datCAProps.close();
-    listOpen_ = false;
+    releaseList();
     {
         frmPropertyGetAdmin form(this);
         ui::showModal(form);
@@ -59,8 +58,7 @@ void frmPropertyCAGet::deleteEntry() {
     }
     const QString number = datCAProps.field(QStringLiteral("CTCACNumber")).toString();
     const RecordSource shown = datCAProps.recordSource();
-    datCAProps.close();
-    listOpen_ = false;
+    releaseList();
     try {
         db::Database list = db::Database::open(listPath_);
         list.execute(QStringLiteral("DELETE FROM [") + statelistquery::tableName(gCAMode) +
@@ -88,8 +86,7 @@ void frmPropertyCAGet::cmdGetPropsDB_Click() {
         ui::msgBox(QStringLiteral("Wrong"), ui::vbOKOnly);
         return;
     }
-    datCAProps.close();
-    listOpen_ = false;
+    releaseList();
     mGetCAEOYPropsDB();
     listPath_ = statelist::listFile(adminListKind());
     reopenList();

@@ -64,8 +64,9 @@ void frmPropertyCAGet::findEntries() {
     bSearchActive = true;
     const std::optional<statelistquery::Search> found = statelistquery::search(
         gCAMode, {txtCTCACNumber->text(), txtPropName->text(), txtAddress->text(), txtCity->text()});
+    // With every box empty the rows stay as they are, and no earlier search may be sorted in their place.
+    sSearchSQL = found;
     if (found) {
-        sSearchSQL = found;
         grdProperty_HeadClick(found->column);
     }
     if (listHasRows()) {

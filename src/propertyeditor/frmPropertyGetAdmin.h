@@ -39,8 +39,10 @@ public:
     std::array<QComboBox*, 2> cboSetAside{};
     std::array<QPushButton*, 2> cmdOkCancel{};  // OK, Cancel
 
-protected:
+    // Every way out but a saved entry counts as Cancel.
     void reject() override;
+
+protected:
     void showEvent(QShowEvent* event) override;
 
 private:
