@@ -47,6 +47,10 @@ std::vector<IniKey> settingsKeys() {
         {"FTPConfig", "Port", QString::number(kDefaultFTPPort)},
         {"FTPConfig", "Mode", QString::number(kFTPModePassive)},
         {"FTPConfig", "OnRovera", "False"},
+        // The maker's internal folder of the state lists under OnRovera; none: the program folder.
+        {"FTPConfig", "OnRoveraFolder", ""},
+        // "True" offers the administrator's commands in the state property list window.
+        {"FTPConfig", "ShowGetPropsDB", "False"},
         {"FTPConfig", "UserName", "Veride"},  // the maker's account (common/ftpaccount.h)
         {"FTPConfig", "Password", "SaflfkShz"},
         {"FTPConfig", "ListPassword", "VerideKob"},

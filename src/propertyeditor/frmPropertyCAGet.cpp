@@ -126,8 +126,8 @@ void frmPropertyCAGet::applyEdition() {
 
 void frmPropertyCAGet::applyRAZTexts() {
     grdProperty->setColumnCaption(statelistquery::kNumberColumn, QStringLiteral("Project ID"));
-    grdProperty->setColumnWidth(statelistquery::kNameColumn, px(5280));
-    grdProperty->setColumnWidth(statelistquery::kCityColumn, px(4410));
+    grdProperty->setColumnWidth(statelistquery::kNameColumn, px(5000));
+    grdProperty->setColumnWidth(statelistquery::kCityColumn, px(4000));
     for (int column : {statelistquery::kAddressColumn, statelistquery::kZipColumn, statelistquery::kBINsColumn}) {
         grdProperty->setColumnVisible(column, false);
     }

@@ -49,14 +49,15 @@ QFrame* horizontalRule(QWidget* parent, const QString& name) {
 }
 
 std::vector<GridColumn> listColumns() {
-    return {{QStringLiteral("CTCACNumber"), QStringLiteral("CTCAC #"), px(1065)},
+    // The numbers and elections are shown whole in this system's fonts.
+    return {{QStringLiteral("CTCACNumber"), QStringLiteral("CTCAC #"), px(1500)},
             {QStringLiteral("ProjectName"), QStringLiteral("Project Name"), px(3645)},
             {QStringLiteral("ProjectAddress"), QStringLiteral("Address"), px(2460)},
             {QStringLiteral("ProjectCity"), QStringLiteral("City"), px(1470)},
             {QStringLiteral("ProjectZip"), QStringLiteral("Zip"), px(810)},
             {QStringLiteral("NumBuildings"), QStringLiteral("BINs"), px(570)},
             {QStringLiteral("BINRange"), QStringLiteral("BIN Range"), px(1814), false},
-            {QStringLiteral("FederalSetAside"), QStringLiteral("Set Aside"), px(870)}};
+            {QStringLiteral("FederalSetAside"), QStringLiteral("Set Aside"), px(1800)}};
 }
 
 }  // namespace
@@ -83,7 +84,8 @@ void frmPropertyCAGet::buildControls() {
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
-    setMinimumSize(px(11820), px(8880));
+    // Wide enough in this system's fonts for the search examples to read as lines, in both editions.
+    setMinimumSize(px(15000), px(8880));
 }
 
 QFrame* frmPropertyCAGet::buildBanner() {

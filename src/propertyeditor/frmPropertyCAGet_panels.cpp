@@ -45,6 +45,8 @@ QPlainTextEdit* panelText(QWidget* parent, const QString& name, const QString& t
 QGroupBox* frmPropertyCAGet::buildBINPanel() {
     fraBINs = named(new QGroupBox(this), QStringLiteral("fraBINs"));
     fraBINs->setAutoFillBackground(true);
+    // It takes the lookup panel's place and size: the list below keeps its height.
+    fraBINs->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     auto* row = new QHBoxLayout(fraBINs);
 
     auto* gridColumn = new QVBoxLayout;
@@ -104,7 +106,9 @@ QGroupBox* frmPropertyCAGet::buildCantFindNotice() {
     auto* buttons = new QHBoxLayout;
     cmdCantFindProp[0] =
         panelButton(fraCantFindPropNotice, indexed("cmdCantFindProp", 0), QStringLiteral("Create Tech Support Ticket"));
-    gSetFieldBackground(*cmdCantFindProp[0], kRequiredYellow);
+    QPalette yellow = cmdCantFindProp[0]->palette();
+    yellow.setColor(QPalette::Button, kRequiredYellow);
+    cmdCantFindProp[0]->setPalette(yellow);
     cmdCantFindProp[1] = panelButton(fraCantFindPropNotice, indexed("cmdCantFindProp", 1), QStringLiteral("No Ticket"));
     buttons->addStretch();
     buttons->addWidget(cmdCantFindProp[0]);

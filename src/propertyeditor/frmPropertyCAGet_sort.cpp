@@ -75,6 +75,7 @@ void frmPropertyCAGet::cboState_Click() {
     FS_TRAP("frmPropertyCAGet", "Sub cboState_Click");
     try {
         refreshList(statelistquery::stateList(cboState->currentText()));
+        markSortColumn(statelistquery::kNameColumn);
     } catch (...) {
         fsTrap.error();
     }

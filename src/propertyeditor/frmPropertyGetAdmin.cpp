@@ -32,10 +32,11 @@ namespace {
 const QStringList kSetAsides = {QStringLiteral("20/50"), QStringLiteral("40/60"), QStringLiteral("Average Income")};
 
 // A row of a panel: its caption and box.
-QLineEdit* adminBox(QGridLayout* grid, QWidget* panel, int index, const QString& caption, int row, int column = 0) {
+QLineEdit* adminBox(QGridLayout* grid, QWidget* panel, int index, const QString& caption, int row, int column = 0,
+                    int span = 1) {
     auto* box = named(new QLineEdit(panel), indexed("txtField", index));
     grid->addWidget(new QLabel(caption, panel), row, column);
-    grid->addWidget(box, row, column + 1);
+    grid->addWidget(box, row, column + 1, 1, span);
     return box;
 }
 
@@ -89,8 +90,8 @@ QGroupBox* frmPropertyGetAdmin::buildCAPanel() {
     fraCA = named(new QGroupBox(QStringLiteral("CA"), this), QStringLiteral("fraCA"));
     auto* grid = new QGridLayout(fraCA);
     txtField[0] = adminBox(grid, fraCA, 0, QStringLiteral("ProjectID:"), 0);
-    txtField[1] = adminBox(grid, fraCA, 1, QStringLiteral("Prop Name:"), 1);
-    txtField[2] = adminBox(grid, fraCA, 2, QStringLiteral("Address:"), 2);
+    txtField[1] = adminBox(grid, fraCA, 1, QStringLiteral("Prop Name:"), 1, 0, 3);
+    txtField[2] = adminBox(grid, fraCA, 2, QStringLiteral("Address:"), 2, 0, 3);
     txtField[3] = adminBox(grid, fraCA, 3, QStringLiteral("City:"), 3);
     txtField[5] = adminBox(grid, fraCA, 5, QStringLiteral("Zip:"), 3, 2);
     txtField[6] = adminBox(grid, fraCA, 6, QStringLiteral("# of BINs:"), 4);
@@ -110,8 +111,8 @@ QGroupBox* frmPropertyGetAdmin::buildRAZPanel() {
     fraRAZ = named(new QGroupBox(QStringLiteral("RAZ"), this), QStringLiteral("fraRAZ"));
     auto* grid = new QGridLayout(fraRAZ);
     txtField[11] = adminBox(grid, fraRAZ, 11, QStringLiteral("ProjectID:"), 0);
-    txtField[10] = adminBox(grid, fraRAZ, 10, QStringLiteral("Prop Name:"), 1);
-    txtField[9] = adminBox(grid, fraRAZ, 9, QStringLiteral("Address:"), 2);
+    txtField[10] = adminBox(grid, fraRAZ, 10, QStringLiteral("Prop Name:"), 1, 0, 3);
+    txtField[9] = adminBox(grid, fraRAZ, 9, QStringLiteral("Address:"), 2, 0, 3);
     txtField[8] = adminBox(grid, fraRAZ, 8, QStringLiteral("City:"), 3);
     txtField[7] = named(new QLineEdit(fraRAZ), indexed("txtField", 7));
     txtField[12] = named(new QLineEdit(fraRAZ), indexed("txtField", 12));
