@@ -1,5 +1,6 @@
 #include "filetransfer/transferlogreport_qt.h"
 
+#include "common/reportgeneratorproblem.h"
 #include "filetransfer/transferlog.h"
 #include "filetransfer/transferlogreport.h"
 #include "platform/apperror.h"
@@ -17,11 +18,7 @@ bool gShowTransferLogReport(QWidget* parent) {
         ui::doEvents();
         return true;
     } catch (const AppError&) {
-        ui::msgBox(QStringLiteral("There is a problem with the report generator. Try closing and then re-starting "
-                                  "the Veltrane software(Error -196344)\r\n\r\nIf the problem persists, please "
-                                  "contact Veltrane support at the numbers found in the Help\\About menu at the top "
-                                  "of the Home Page."),
-                   ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Access Error"));
+        gTellReportGeneratorProblem();
         return false;
     }
 }

@@ -124,7 +124,10 @@ std::vector<propertyfromlist::BuildingRow> frmPropertyCAGet::reviewedBuildings()
     return rows;
 }
 
-void frmPropertyCAGet::printBINGuide() { gShowBINGuideReport(this); }
+void frmPropertyCAGet::printBINGuide() {
+    gShowBINGuideReport(this, chosenText(statelistquery::kNumberColumn), chosenText(statelistquery::kNameColumn),
+                        reviewedBuildings());
+}
 
 // The review's Load: the property made from the entry becomes the current one, and the caller
 // opens the property editor on it.

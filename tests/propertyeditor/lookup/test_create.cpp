@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -13,6 +15,7 @@
 #include "platform/db/recordset.h"
 #include "propertyeditor/frmPropertyCAGet.h"
 #include "support/fixed_clock.h"
+#include "support/pdf_text.h"
 
 namespace {
 
@@ -259,4 +262,29 @@ TEST_F(LookupCreate, AnIncomeAveragingEntryIsLoadedOnlyAfterItsNotice) {
     EXPECT_EQ(reviewBINs(*window), QStringList{"CA-11-00701"});
     window->cmdOKCancel[3]->click();
     EXPECT_EQ(gMinSetAsideElection, 99);
+}
+
+// "Print" of the review: the buildings as they stand and the formatting help, in a preview.
+TEST_F(LookupCreate, TheBINGuideShowsTheBuildingsAsTheyStand) {
+    auto window = review(QStringLiteral("CA-2010-123"));
+    setCell(*window, 1, 1, QStringLiteral("CA-10-99999"));
+    const std::filesystem::path pdf = folder.file(QStringLiteral("guide.pdf"));
+    ui->expectModal(ScriptedUi::shown([&pdf](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "HUD Report: All Certs");
+        auto& preview = dynamic_cast<QPrintPreviewDialog&>(dialog);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPageLayout(preview.printer()->pageLayout());
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf.string()));
+        emit preview.paintRequested(&printer);
+        dialog.reject();
+    }));
+    window->cmdOKCancel[5]->click();
+    const QString text = pdfText(pdf).simplified();
+    EXPECT_TRUE(text.contains(QStringLiteral("CA-10-12302 CA-10-99999 CA-10-99999"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("CA-10-12303 CA-10-12303")));
+    EXPECT_TRUE(text.contains(QStringLiteral("HUD will not accept BINs that are not formatted")));
+    EXPECT_TRUE(window->fraBINs->isVisibleTo(window.get())) << "the review stays open";
+    EXPECT_EQ(count(QStringLiteral("Property")), 0);
+    window->reject();
 }
