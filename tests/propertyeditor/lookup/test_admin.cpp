@@ -264,3 +264,28 @@ TEST_F(LookupAdmin, TheListIsSentToTheServerUnderItsOwnName) {
     EXPECT_TRUE(ui->messageTexts().last().endsWith(QLatin1Char(')'))) << "the client's error text and number";
     window->reject();
 }
+
+// On the maker's internal network the window and the form work on the lists of its folder; the
+// form asks which list.
+TEST_F(LookupAdmin, OnTheInternalNetworkTheListsOfItsFolderAreUsed) {
+    const std::filesystem::path internal = folder.file(QStringLiteral("internal"));
+    std::filesystem::create_directories(internal);
+    writeStateListFile(internal / "CAProps.dat", true,
+                       {{{QStringLiteral("CTCACNumber"), QStringLiteral("CA-2030-001")}}});
+    setting(QStringLiteral("FTPConfig"), QStringLiteral("OnRovera"), QStringLiteral("True"));
+    setting(QStringLiteral("FTPConfig"), QStringLiteral("OnRoveraFolder"), paths::fromPath(internal));
+    auto window = openWindow();
+    EXPECT_EQ(shownNumbers(*window), QStringList{"CA-2030-001"});
+    ui->expectMsgBox(ui::vbNo, QStringLiteral("Use RAZ DB (RAZProps.dat)?"), QStringLiteral("With Props DB"));
+    adminForm([](frmPropertyGetAdmin& form) {
+        EXPECT_TRUE(form.writesCAList());
+        form.txtField[0]->setText(QStringLiteral("CA-2030-002"));
+        form.txtField[1]->setText(QStringLiteral("Pine Court"));
+        form.cboSetAside[0]->setCurrentIndex(0);
+    });
+    window->cmdOKCancel[6]->click();
+    EXPECT_EQ(listValue(internal / "CAProps.dat", QStringLiteral("SELECT COUNT(*) FROM [CAProps]")).toInt(), 2);
+    EXPECT_EQ(listValue(caFile(), QStringLiteral("SELECT COUNT(*) FROM [CAProps]")).toInt(), 5)
+        << "the program folder's list is not touched";
+    window->reject();
+}
