@@ -1,5 +1,7 @@
 #include "xmlimport/hudderivation.h"
 
+#include "xmlimport/matchkey.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -69,7 +71,7 @@ void takeQualificationFrom(Derived& d, const Certification& source) {
 void qualifyRecertification(std::vector<Certification>& unit, const std::vector<std::size_t>& order, std::size_t c) {
     const Certification& cert = unit[c];
     if (!cert.derived.qualificationDate.isNull()) {
-        const QDate qualified = cert.derived.qualificationDate.toDate();
+        const QDate qualified = storedDay(cert.derived.qualificationDate);
         const std::size_t found = newestWhere(unit, order, [&](const Certification& q) {
             return isQualifying(q.type) && q.date == qualified && sameHousehold(cert, q);
         });
@@ -110,7 +112,7 @@ int exceeds140Percent(const db::Value& annualIncome, const db::Value& maxEligibl
 }
 
 db::Value withoutMissingDatePlaceholder(const db::Value& date) {
-    return !date.isNull() && date.toDate() == QDate(1900, 1, 1) ? db::Value() : date;
+    return !date.isNull() && storedDay(date) == QDate(1900, 1, 1) ? db::Value() : date;
 }
 
 bool onlyThe140PercentRule(const QString& xmlVersion) { return xmlVersion.left(3) == QLatin1String("2.0"); }

@@ -17,32 +17,32 @@ QString unitOf(const QString& bin, const QString& unitID) {
 // How a certification's members and other programs name it: ProjectId, PropNumber, BldgState,
 // EventDate, EventType, EventNumber, BIN and UnitNumber (BldgNumber and UnitID of the certification),
 // read from the record set's columns `first` on in that order.
-std::optional<QString> householdKey(const db::Recordset& rs, int first) {
+std::optional<QString> householdKey(const db::Statement& rs, int first) {
     return MatchKey()
-        .text(rs.field(first))
-        .number(rs.field(first + 1))
-        .text(rs.field(first + 2))
-        .date(rs.field(first + 3))
-        .text(rs.field(first + 4))
-        .number(rs.field(first + 5))
-        .text(rs.field(first + 6))
-        .text(rs.field(first + 7))
+        .text(rs.column(first))
+        .number(rs.column(first + 1))
+        .text(rs.column(first + 2))
+        .date(rs.column(first + 3))
+        .text(rs.column(first + 4))
+        .number(rs.column(first + 5))
+        .text(rs.column(first + 6))
+        .text(rs.column(first + 7))
         .key();
 }
 
 // How a member's race and ethnicity rows name it: PropNumber, BIN, BldgState, UnitNumber,
 // EventDate, EventType, EventNumber, MemberID and HUD_MemberNumber, from column `first` on.
-std::optional<QString> memberKey(const db::Recordset& rs, int first) {
+std::optional<QString> memberKey(const db::Statement& rs, int first) {
     return MatchKey()
-        .number(rs.field(first))
-        .text(rs.field(first + 1))
-        .text(rs.field(first + 2))
-        .text(rs.field(first + 3))
-        .date(rs.field(first + 4))
-        .text(rs.field(first + 5))
-        .number(rs.field(first + 6))
-        .text(rs.field(first + 7))
-        .number(rs.field(first + 8))
+        .number(rs.column(first))
+        .text(rs.column(first + 1))
+        .text(rs.column(first + 2))
+        .text(rs.column(first + 3))
+        .date(rs.column(first + 4))
+        .text(rs.column(first + 5))
+        .number(rs.column(first + 6))
+        .text(rs.column(first + 7))
+        .number(rs.column(first + 8))
         .key();
 }
 
@@ -51,20 +51,19 @@ const QString kMemberKeyColumns = QStringLiteral(
     "[HUD_MemberNumber]");
 
 void readRowsByMember(db::Database& interim, const QString& table, QHash<QString, std::vector<std::int64_t>>& rows) {
-    db::Recordset rs =
-        interim.openRecordset(QStringLiteral("SELECT rowid, %1 FROM [%2] WHERE [PropNumber] = ? ORDER BY rowid")
-                                  .arg(kMemberKeyColumns, table),
-                              {gPropNumber});
-    for (; !rs.eof(); rs.moveNext()) {
-        if (const auto key = memberKey(rs, 1)) {
-            rows[*key].push_back(rs.field(0).toLongLong());
-        }
-    }
+    forEachRow(interim,
+               QStringLiteral("SELECT rowid, %1 FROM [%2] WHERE [PropNumber] = ? ORDER BY rowid")
+                   .arg(kMemberKeyColumns, table),
+               {gPropNumber}, [&rows](const db::Statement& row) {
+                   if (const auto key = memberKey(row, 1)) {
+                       rows[*key].push_back(row.column(0).toLongLong());
+                   }
+               });
 }
 
 }  // namespace
 
-InterimConversion::InterimConversion(db::Database& interim) : interim_(interim) {}
+InterimConversion::InterimConversion(db::Database& interim) : interim_(interim), writes_(interim) {}
 
 void InterimConversion::run() {
     if (gCAMode) {
@@ -145,45 +144,43 @@ void InterimConversion::renameToSelf(const db::Value& row, const std::vector<db:
 // ---- what is read once --------------------------------------------------------------------------
 
 void InterimConversion::readCertifications() {
-    db::Recordset rs = interim_.openRecordset(
-        QStringLiteral("SELECT rowid, [ProjectID], [PropNumber], [BldgState], [EventDate], [EventType], [EventNumber], "
-                       "[BldgNumber], [UnitID], [HUDOtherPrograms] FROM [XMLUnitEvents] WHERE [PropNumber] = ? "
-                       "ORDER BY rowid"),
-        {gPropNumber});
-    for (; !rs.eof(); rs.moveNext()) {
-        Certification c;
-        c.candidate.row = rs.field(0).toLongLong();
-        c.candidate.date = rs.field(4).toDate();
-        c.candidate.type = rs.field(5).toString();
-        c.candidate.number = rs.field(6).toLongLong();
-        c.householdKey = householdKey(rs, 1);
-        const db::Value programs = rs.field(9);
-        c.hasOtherPrograms = !programs.isNull() && programs.toDouble() == 1;
-        byUnit_[unitOf(rs.field(7).toString(), rs.field(8).toString())].push_back(std::move(c));
-    }
+    forEachRow(interim_,
+               QStringLiteral("SELECT rowid, [ProjectID], [PropNumber], [BldgState], [EventDate], [EventType], "
+                              "[EventNumber], [BldgNumber], [UnitID], [HUDOtherPrograms] FROM [XMLUnitEvents] "
+                              "WHERE [PropNumber] = ? ORDER BY rowid"),
+               {gPropNumber}, [this](const db::Statement& row) {
+                   Certification c;
+                   c.candidate.row = row.column(0).toLongLong();
+                   c.candidate.date = storedDay(row.column(4));
+                   c.candidate.type = row.column(5).toString();
+                   c.candidate.number = row.column(6).toLongLong();
+                   c.householdKey = householdKey(row, 1);
+                   const db::Value programs = row.column(9);
+                   c.hasOtherPrograms = !programs.isNull() && programs.toDouble() == 1;
+                   byUnit_[unitOf(row.column(7).toString(), row.column(8).toString())].push_back(std::move(c));
+               });
 }
 
 void InterimConversion::readHouseholds() {
-    db::Recordset members = interim_.openRecordset(
-        QStringLiteral("SELECT rowid, [ProjectId], [PropNumber], [BldgState], [EventDate], [EventType], "
-                       "[EventNumber], [BIN], [UnitNumber], %1 FROM [XMLMember] WHERE [PropNumber] = ? ORDER BY rowid")
-            .arg(kMemberKeyColumns),
-        {gPropNumber});
-    for (; !members.eof(); members.moveNext()) {
-        if (const auto household = householdKey(members, 1)) {
-            members_[*household].push_back({members.field(0).toLongLong(), memberKey(members, 9)});
-        }
-    }
-    db::Recordset programs = interim_.openRecordset(
-        QStringLiteral("SELECT rowid, [ProjectId], [PropNumber], [BldgState], [EventDate], [EventType], "
-                       "[EventNumber], [BIN], [UnitNumber] FROM [XMLOtherProgram] WHERE [PropNumber] = ? "
-                       "ORDER BY rowid"),
-        {gPropNumber});
-    for (; !programs.eof(); programs.moveNext()) {
-        if (const auto household = householdKey(programs, 1)) {
-            programs_[*household].push_back(programs.field(0).toLongLong());
-        }
-    }
+    forEachRow(interim_,
+               QStringLiteral("SELECT rowid, [ProjectId], [PropNumber], [BldgState], [EventDate], [EventType], "
+                              "[EventNumber], [BIN], [UnitNumber], %1 FROM [XMLMember] WHERE [PropNumber] = ? "
+                              "ORDER BY rowid")
+                   .arg(kMemberKeyColumns),
+               {gPropNumber}, [this](const db::Statement& row) {
+                   if (const auto household = householdKey(row, 1)) {
+                       members_[*household].push_back({row.column(0).toLongLong(), memberKey(row, 9)});
+                   }
+               });
+    forEachRow(interim_,
+               QStringLiteral("SELECT rowid, [ProjectId], [PropNumber], [BldgState], [EventDate], [EventType], "
+                              "[EventNumber], [BIN], [UnitNumber] FROM [XMLOtherProgram] WHERE [PropNumber] = ? "
+                              "ORDER BY rowid"),
+               {gPropNumber}, [this](const db::Statement& row) {
+                   if (const auto household = householdKey(row, 1)) {
+                       programs_[*household].push_back(row.column(0).toLongLong());
+                   }
+               });
     readRowsByMember(interim_, QStringLiteral("XMLMember_Race"), races_);
     readRowsByMember(interim_, QStringLiteral("XMLMember_Ethnicities"), ethnicities_);
 }
@@ -201,8 +198,8 @@ void InterimConversion::convertUnit(std::int64_t unitRow, const QString& bin, co
     }
     const std::vector<eventselection::Candidate> selected = eventselection::selectForUnit(history, window_, gCAMode);
     if (const std::optional<bool> vacant = eventselection::vacancyAfter(selected)) {
-        interim_.execute(QStringLiteral("UPDATE [Units] SET [isVacant] = ? WHERE rowid = ?"),
-                         {*vacant, static_cast<long long>(unitRow)});
+        writes_.run(QStringLiteral("UPDATE [Units] SET [isVacant] = ? WHERE rowid = ?"),
+                    {*vacant, static_cast<long long>(unitRow)});
     }
     for (const eventselection::Candidate& chosen : selected) {
         for (const Certification& c : *found) {
@@ -251,7 +248,7 @@ bool InterimConversion::copyRows(const QString& target, const QString& source, c
 
 bool InterimConversion::copyRow(const QString& target, const QString& source, std::int64_t row) {
     try {
-        interim_.execute(copySql(target, source), {static_cast<long long>(row)});
+        writes_.run(copySql(target, source), {static_cast<long long>(row)});
         return true;
     } catch (const AppError& e) {
         if (e.number != err::DuplicateKey) {

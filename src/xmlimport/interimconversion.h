@@ -11,11 +11,7 @@
 #include <vector>
 
 #include "xmlimport/eventselection.h"
-
-namespace db {
-class Database;
-class Value;
-}  // namespace db
+#include "xmlimport/rowstatements.h"
 
 class InterimConversion {
 public:
@@ -45,6 +41,7 @@ private:
     const QString& copySql(const QString& target, const QString& source);
 
     db::Database& interim_;
+    RowStatements writes_;
     eventselection::Window window_;
     QHash<QString, std::vector<Certification>> byUnit_;
     QHash<QString, std::vector<MemberRow>> members_;         // by household key

@@ -17,6 +17,7 @@ SourceTable SourceTable::read(db::Database& interim, const QString& table, const
     t.name_ = fallback.isEmpty() || holdsRows(interim, table) ? table : fallback;
     t.columns_ = interim.fieldNames(t.name_);
     for (int i = 0; i < t.columns_.size(); ++i) {
+        t.index_.insert(t.columns_[i], i);
         t.index_.insert(t.columns_[i].toCaseFolded(), i);
     }
     t.rows_ = RowStore(static_cast<int>(t.columns_.size()));
@@ -32,6 +33,11 @@ SourceTable SourceTable::read(db::Database& interim, const QString& table, const
     }
     t.rows_.squeeze();
     return t;
+}
+
+int SourceTable::column(const QString& name) const {
+    const auto exact = index_.constFind(name);
+    return exact != index_.constEnd() ? *exact : index_.value(name.toCaseFolded(), -1);
 }
 
 db::Value SourceTable::value(int row, int column) const { return column < 0 ? db::Value() : rows_.value(row, column); }

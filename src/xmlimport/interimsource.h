@@ -23,7 +23,7 @@ public:
     const QStringList& columns() const { return columns_; }
     int rowCount() const { return rows_.rowCount(); }
     // The column's position; -1 when the table has no such column (names compare without case).
-    int column(const QString& name) const { return index_.value(name.toCaseFolded(), -1); }
+    int column(const QString& name) const;
     db::Value value(int row, int column) const;
     db::Value value(int row, const QString& column) const { return value(row, this->column(column)); }
     // A whole row, every column in order.
@@ -32,6 +32,6 @@ public:
 private:
     QString name_;
     QStringList columns_;
-    QHash<QString, int> index_;
+    QHash<QString, int> index_;  // by the exact name and by the name without letter case
     RowStore rows_;
 };

@@ -3,10 +3,16 @@
 // letter case, dates by day, numbers by value. A key with a Null part matches nothing, as an SQL
 // equality with Null never holds.
 
+#include <QDate>
 #include <QString>
 #include <optional>
 
 #include "platform/db/value.h"
+
+// A stored date as its day. Dates are stored as "YYYY-MM-DD" (with a time after it where one is
+// kept), which is read directly: the general date conversion, which consults the time zone, is
+// too slow for a value read once per row of an import.
+QDate storedDay(const db::Value& v);
 
 class MatchKey {
 public:

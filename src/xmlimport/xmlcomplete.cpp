@@ -95,6 +95,7 @@ void ImportCompletion::run(FsTrap& trap) {
         session_.ImportCompleted = true;
         finish();
     }
+    writes_.reset();
     report_.close();
     if (completed) {
         resetInterimOfSeries();
@@ -111,6 +112,7 @@ bool ImportCompletion::complete() {
         return false;
     }
     db::Transaction job(report_);
+    writes_ = std::make_unique<RowStatements>(report_);
     for (PropertyPlan& plan : plans_) {
         writeProperty(plan);
         writeBuildings(plan);
@@ -130,6 +132,7 @@ bool ImportCompletion::complete() {
     writeBelowCertification(*ethnicities_, QStringLiteral("Ethnicities"), true);
     writeBelowCertification(*programs_, QStringLiteral("OtherProgram"), false);
     job.commit();
+    writes_.reset();
     return true;
 }
 
@@ -286,7 +289,7 @@ bool ImportCompletion::insertRow(const QString& table, const OutgoingRow& row) {
             cacheKey, QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)").arg(table, names.join(", "), marks));
     }
     try {
-        report_.execute(*sql, row.values());
+        writes_->run(*sql, row.values());
         return true;
     } catch (const AppError& e) {
         if (!isLeftOut(e.number)) {

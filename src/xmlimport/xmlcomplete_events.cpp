@@ -113,7 +113,7 @@ void ImportCompletion::writeCertification(int row) {
     const db::Value date = c.get(QStringLiteral("EventDate"));
     const db::Value type = c.get(QStringLiteral("EventType"));
     const db::Value eventNumber = c.get(QStringLiteral("EventNumber"));
-    report_.execute(QStringLiteral("DELETE FROM [UnitEvents] WHERE [PropNumber] = ? AND [BldgNumber] = ? AND "
+    writes_->run(QStringLiteral("DELETE FROM [UnitEvents] WHERE [PropNumber] = ? AND [BldgNumber] = ? AND "
                                    "[UnitID] = ? AND [EventDate] = ? AND [EventType] = ? AND [EventNumber] = ?"),
                     {reportNumber, bin, unit, date, type, eventNumber});
     setaside::Designations d = designationsOf(c);
@@ -157,7 +157,7 @@ void ImportCompletion::writeBelowCertification(const SourceTable& source, const 
                 params.push_back(hudMemberNumber);
                 where += QStringLiteral(" AND [MemberID] = ? AND [HUD_MemberNumber] = ?");
             }
-            report_.execute(QStringLiteral("DELETE FROM [%1] WHERE ").arg(table) + where, params);
+            writes_->run(QStringLiteral("DELETE FROM [%1] WHERE ").arg(table) + where, params);
             replaced_.insert(table + key);
         }
         if (insertRow(table, r) && members) {

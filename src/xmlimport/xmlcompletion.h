@@ -23,6 +23,7 @@
 
 #include "platform/db/database.h"
 #include "xmlimport/interimsource.h"
+#include "xmlimport/rowstatements.h"
 #include "xmlimport/setasiderules.h"
 
 struct XMLImportSession;
@@ -130,6 +131,7 @@ private:
     CompletionFiles files_;
     std::filesystem::path inUse_;  // the database a failure comes from
     db::Database report_;
+    std::unique_ptr<RowStatements> writes_;  // the rows the import writes into the report file
 
     // The interim tables, read whole.
     std::unique_ptr<SourceTable> properties_;

@@ -13,6 +13,7 @@
 #include "xmlimport/completemessages.h"
 #include "xmlimport/hudderivation.h"
 #include "xmlimport/interimconversion.h"
+#include "xmlimport/matchkey.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ DerivationInput readCertifications(db::Database& interim) {
         hudderive::Certification c;
         c.row = rs.field(0).toLongLong();
         c.type = rs.field(3).toString();
-        c.date = rs.field(4).toDate();
+        c.date = storedDay(rs.field(4));
         c.head = rs.field(5);
         c.annualIncome = rs.field(6);
         c.occupants = rs.field(7);
