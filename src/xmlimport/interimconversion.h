@@ -17,6 +17,9 @@ class InterimConversion {
 public:
     explicit InterimConversion(db::Database& interim);
     void run();
+    // The self-certifications of the property gPropNumber (IsSelfCertification 1) take the type
+    // "SELF", with their households and programs.
+    void markSelfCertifications();
 
 private:
     struct Certification {
@@ -29,7 +32,6 @@ private:
         std::optional<QString> key;  // how its race and ethnicity rows name it
     };
 
-    void markSelfCertifications();
     void renameToSelf(const db::Value& row, const std::vector<db::Value>& key);
     void readCertifications();
     void readHouseholds();

@@ -240,7 +240,7 @@ void ImportCompletion::resetInterimOfSeries() {
 }
 
 // A failure names the database it came from; the report file is as it was.
-bool ImportCompletion::told(FsTrap& trap, const AppError& e) {
+void ImportCompletion::told(FsTrap& trap, const AppError& e) {
     const QString file = paths::fromPath(inUse_);
     switch (e.number) {
         case err::DatabaseDamaged:
@@ -248,17 +248,17 @@ bool ImportCompletion::told(FsTrap& trap, const AppError& e) {
         case err::InvalidBookmark:
             ui::msgBox(completemsg::completionAccessErrorText(e.number, file), kCompleteMessage,
                        QStringLiteral("Access Error"));
-            return true;
+            return;
         case err::FileInUse:
         case err::OpenedExclusively:
         case err::CurrentlyLocked:
             ui::msgBox(completemsg::completionFileInUseText(
                            file, e.description.isEmpty() ? standardMessage(e.number) : e.description),
                        kCompleteMessage, QStringLiteral("File In Use"));
-            return true;
+            return;
         default:
             trap.error(e);
-            return false;
+            return;
     }
 }
 

@@ -16,7 +16,6 @@
 #include <QString>
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -99,7 +98,7 @@ private:
     void archiveAndName();
     void finish();
     void resetInterimOfSeries();
-    bool told(FsTrap& trap, const AppError& e);
+    void told(FsTrap& trap, const AppError& e);
     void tellLeftOut();
     // Adds a row; false (and counted) when the report file refuses it as a repeated key or for a
     // missing row it belongs to.

@@ -172,3 +172,11 @@ bool m4_ProcessXMLto_RAZ(db::Database& interim) {
     return runInterimStep(QStringLiteral("Sub m4_ProcessXMLto_RAZ"), QStringLiteral("Line 2"), interim,
                           [&] { InterimConversion(interim).run(); });
 }
+
+bool m2_ConvertSELF(db::Database& interim) {
+    return runInterimStep(QStringLiteral("Sub m2_ConvertSELF"), QStringLiteral("Line 10"), interim, [&] {
+        if (gCAMode) {
+            InterimConversion(interim).markSelfCertifications();
+        }
+    });
+}

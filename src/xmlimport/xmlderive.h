@@ -24,3 +24,9 @@ bool m3_HUDDeriveData(db::Database& interim, const std::function<void()>& advanc
 // are marked "SELF" first, so the converted rows carry the type. A row whose key the target holds
 // already ends its certification's turn. False after any error (a damaged or locked database is told).
 bool m4_ProcessXMLto_RAZ(db::Database& interim);
+
+// The California edition's marking of the self-certifications of the property gPropNumber on its
+// own: each interim certification with IsSelfCertification 1 takes the type "SELF", with its
+// household and programs. The conversion marks them itself; nothing else calls this. In the RAZ
+// edition it does nothing. False after any error (a damaged or locked database is told).
+bool m2_ConvertSELF(db::Database& interim);

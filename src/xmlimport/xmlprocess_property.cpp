@@ -83,7 +83,12 @@ bool XMLProcessor::chooseBetween(const QString& question, const QString& fromFil
 // gives it one. A later file of a multiple-BIN series finds the row of the first one in place, and
 // the current-property values are set again all the same.
 void XMLProcessor::addPropertyRow() {
-    const bool keepsNumber = session_.setupMode == QLatin1String("XMLCurr") && gPropNumber != 0;
+    // A later file of a series into a new file finds the property row of the first in place too:
+    // its data belong to that property, not to a second one of the same name.
+    const bool seriesProperty =
+        gPropNumber != 0 &&
+        !interim_.scalar(QStringLiteral("SELECT 1 FROM [Property] WHERE [PropNumber] = ?"), {gPropNumber}).isNull();
+    const bool keepsNumber = (session_.setupMode == QLatin1String("XMLCurr") && gPropNumber != 0) || seriesProperty;
     const QDate today = appclock::today();
     auto row = writer_->row(QStringLiteral("Property"));
     row.set(QStringLiteral("PropNumber"), keepsNumber ? db::Value(gPropNumber) : db::Value())

@@ -169,4 +169,26 @@ TEST_F(InterimStepsTest, TheConversionOfTheCaliforniaEdition) {
               QStringList{"SELF"});
 }
 
+// The marking on its own: only in the California edition; a certification whose "SELF" key is
+// taken already keeps its type, with its household.
+TEST_F(InterimStepsTest, TheSelfCertificationMarkingOnItsOwn) {
+    processed({{"EventDate", "2023-03-01"}, {"EventType", "R"}, {"IsSelfCertification", 1}});
+    processedMember({{"EventDate", "2023-03-01"}, {"EventType", "R"}});
+    processed({{"EventDate", "2023-04-01"}, {"EventType", "R"}, {"IsSelfCertification", 1}});
+    processed({{"EventDate", "2023-04-01"}, {"EventType", "SELF"}});
+    processedMember({{"EventDate", "2023-04-01"}, {"EventType", "R"}});
+    const auto marks = [this] {
+        db::Database interim = db::Database::open(interimFile());
+        return m2_ConvertSELF(interim);
+    };
+    ASSERT_TRUE(marks());
+    EXPECT_EQ(interimRows("SELECT EventType FROM [XMLUnitEvents] ORDER BY rowid"), (QStringList{"R", "R", "SELF"}));
+    gCAMode = true;
+    ASSERT_TRUE(marks());
+    EXPECT_EQ(interimRows("SELECT EventDate, EventType FROM [XMLUnitEvents] ORDER BY rowid"),
+              (QStringList{"2023-03-01|SELF", "2023-04-01|R", "2023-04-01|SELF"}));
+    EXPECT_EQ(interimRows("SELECT EventDate, EventType FROM [XMLMember] ORDER BY rowid"),
+              (QStringList{"2023-03-01|SELF", "2023-04-01|R"}));
+}
+
 }  // namespace

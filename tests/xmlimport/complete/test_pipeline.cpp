@@ -7,6 +7,7 @@
 #include "platform/db/database.h"
 #include "platform/paths.h"
 #include "process_fixture.h"
+#include "xmlimport/stagingschema.h"
 #include "xmlimport/xmlcomplete.h"
 #include "xmlimport/xmlload.h"
 
@@ -111,6 +112,37 @@ TEST_F(PipelineTest, AFailedDerivationFailsTheRun) {
     EXPECT_TRUE(session.ImportFailed);
     EXPECT_EQ(interimRows("SELECT COUNT(*) FROM [XMLUnitEvents]"), QStringList{"0"});
     EXPECT_EQ(interimRows("SELECT COUNT(*) FROM [Property]"), QStringList{"0"});
+}
+
+// Two files of a multiple-BIN series into a new report file make one property with the buildings
+// of both, never a second property of the same name; it gets a number of its own in the file.
+TEST_F(PipelineTest, AMultipleBINSeriesIntoANewFileIsOneProperty) {
+    gMultiBINImport = "True";
+    session.setupMode = "XMLNew";
+    request.processMode = "New";
+    gPropNumber = 0;
+    for (const char* bin : {"CA-01", "CA-02"}) {
+        SCOPED_TRACE(bin);
+        xmlstaging::recreateStagingFile(stagingFile());
+        stageProject();
+        stageBuilding(bin);
+        stageUnit(bin, "101");
+        stageEvent({{"BIN", bin}});
+        ASSERT_TRUE(process());
+    }
+    EXPECT_EQ(interimRows("SELECT PropNumber, PropName FROM [Property]"), QStringList{"1|Oak Manor"});
+    EXPECT_EQ(interimRows("SELECT PropNumber, BldgNumber FROM [Buildings] ORDER BY BldgNumber"),
+              (QStringList{"1|CA-01", "1|CA-02"}));
+    ui->expectMsgBox(ui::vbOK, {}, "Missing Income Designation");  // the new property has no election yet
+    m6_CompleteImport(session);
+    ASSERT_TRUE(session.ImportCompleted);
+    EXPECT_EQ(reportRows("SELECT COUNT(*) FROM [Property]"),
+              QStringList{"2"});  // "Oak Manor" of the file, and the new one
+    EXPECT_EQ(reportRows("SELECT b.BldgNumber FROM [Buildings] b JOIN [Property] p ON p.PropNumber = b.PropNumber "
+                         "WHERE p.PropNumber <> " +
+                         QString::number(propNumber) + " ORDER BY 1"),
+              (QStringList{"CA-01", "CA-02"}));
+    EXPECT_EQ(interimRows("SELECT COUNT(*) FROM [Property]"), QStringList{"0"});  // the next file starts afresh
 }
 
 }  // namespace
