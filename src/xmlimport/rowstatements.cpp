@@ -7,14 +7,9 @@ RowStatements::RowStatements(db::Database& db) : db_(db) {}
 RowStatements::~RowStatements() = default;
 
 void RowStatements::run(const QString& sql, const db::Params& params) {
-    db::Connection& conn = db_.connection();
-    if (!rulesCurrent_) {
-        conn.beforeWrite();
-        rulesCurrent_ = true;
-    }
     auto found = kept_.find(sql);
     if (found == kept_.end()) {
-        found = kept_.insert(sql, std::make_shared<db::Statement>(conn, sql));
+        found = kept_.insert(sql, std::make_shared<db::Statement>(db_.connection(), sql));
     }
     db::Statement& statement = **found;
     try {

@@ -1,8 +1,7 @@
 #pragma once
-// Statements that a step runs row after row on one database, each prepared once and kept for the
-// step. The write rules of the connection are brought up to date before the first write only: a
-// step that writes rows does not change the schema, and asking for its version before each of
-// thousands of rows would cost as much as the rows.
+// Statements that a step runs row after row on one database, each prepared once and held for the
+// whole step, instead of being taken from and handed back to the connection's kept statements for
+// every row.
 
 #include <QHash>
 #include <QString>
@@ -23,7 +22,6 @@ public:
 
 private:
     db::Database& db_;
-    bool rulesCurrent_ = false;
     QHash<QString, std::shared_ptr<db::Statement>> kept_;
 };
 
