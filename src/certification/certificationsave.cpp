@@ -10,13 +10,13 @@ namespace unitentry {
 
 namespace {
 
-const QString kActive = QStringLiteral(" AND [IncAvgNotActive] = 0");
+const QString kSavingActive = QStringLiteral(" AND [IncAvgNotActive] = 0");
 
 short nextEventNumber(db::Database& db, const UnitKey& unit) {
     db::Params params;
     const QString where = unitWhere(unit, params);
     const long long highest =
-        db.scalar(QStringLiteral("SELECT MAX([EventNumber]) FROM [UnitEvents] WHERE ") + where + kActive, params)
+        db.scalar(QStringLiteral("SELECT MAX([EventNumber]) FROM [UnitEvents] WHERE ") + where + kSavingActive, params)
             .toLongLong();
     if (highest >= std::numeric_limits<short>::max()) {
         throw AppError(err::Overflow);
@@ -60,7 +60,7 @@ bool certificationExists(db::Database& db, const UnitKey& unit, const QString& t
     const QString where = unitWhere(unit, params);
     params.insert(params.end(), {typeCode, db::Value(date)});
     return db.scalar(QStringLiteral("SELECT COUNT(*) FROM [UnitEvents] WHERE ") + where +
-                         QStringLiteral(" AND [EventType] = ? AND [EventDate] = ?") + kActive,
+                         QStringLiteral(" AND [EventType] = ? AND [EventDate] = ?") + kSavingActive,
                      params)
                .toLongLong() > 0;
 }

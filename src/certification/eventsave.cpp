@@ -1,5 +1,7 @@
 #include "certification/eventsave.h"
 
+#include <QRegularExpression>
+
 #include "certification/householdrows.h"
 #include "certification/rowfields.h"
 #include "certification/ticlist.h"
@@ -35,6 +37,16 @@ db::Value date(const QString& text) {
 }
 
 db::Value textOrNull(const QString& text) { return text.isEmpty() ? db::Value() : db::Value(text); }
+
+// The rent designation the caption begins with; none (Null) when it begins with no number, so an
+// empty designation is stored as none rather than as 0.
+db::Value rentDesignationOf(const QString& caption) {
+    static const QRegularExpression startsWithNumber(QStringLiteral("^\\s*[+-]?\\.?\\d"));
+    if (!startsWithNumber.match(caption).hasMatch()) {
+        return {};
+    }
+    return leadingNumber(caption);
+}
 
 int marked(bool checked) { return checked ? 1 : 2; }
 
@@ -86,7 +98,7 @@ Fields boundFields(const CertificationEntries& e, bool self) {
 // The set-aside designations: the property's election, or under income averaging the one chosen
 // for this certification; a household leaving under income averaging gets 99.
 void addDesignations(Fields& fields, const CertificationEntries& e, short election) {
-    const db::Value rentDesignation = leadingNumber(e.rentDesignation);
+    const db::Value rentDesignation = rentDesignationOf(e.rentDesignation);
     const bool averaging = election == 99;
     if (isLeavingType(e.typeText)) {
         if (averaging) {
@@ -186,19 +198,13 @@ QString hudMissingMark(const CertificationEntries& e, const SaveContext& context
     return context.hudDataMissing || context.memberLacksHudData ? QStringLiteral("X") : QString();
 }
 
-SaveResult mEventSave(db::Database& db, const CertificationEntries& entries, const SaveContext& context) {
-    CertificationEntries e = entries;
-    SaveResult result;
-    db::Transaction tx(db);
-    if (!context.upgraded) {
-        e.numOccupants = QString::number(countOccupants(db, context.stored));
-    }
+Fields savedFields(const CertificationEntries& e, const SaveContext& context) {
     Fields fields = boundFields(e, isSelfCertificationType(e.typeText));
     fields.push_back({QStringLiteral("NumOccupants"), number(e.numOccupants)});
     if (isType(e, "Initial") || isType(e, "Move In")) {
         // The qualification figures of a move-in are the household's figures now.
         setField(fields, QStringLiteral("HouseholdIncomeAtMostRecentQualificationDate"), number(e.totalIncome));
-        setField(fields, QStringLiteral("HouseholdSizeAtMostRecentQualificationDate"), number(entries.numOccupants));
+        setField(fields, QStringLiteral("HouseholdSizeAtMostRecentQualificationDate"), number(e.numOccupants));
     }
     addPrograms(fields, e, context.hawaii, context.caMode);
     fields.push_back({QStringLiteral("AllStudentHousehold"), answer(e.student)});
@@ -207,6 +213,26 @@ SaveResult mEventSave(db::Database& db, const CertificationEntries& entries, con
         fields.push_back({QStringLiteral("UnitExceeds140Percent"), answer(e.exceeds140)});
     }
     addDesignations(fields, e, context.setAsideElection);
+    if (context.deleteOtherPrograms) {
+        // The flags that follow the list of other programs: none is listed now, RHRF neither.
+        setField(fields, QStringLiteral("HUDOtherPrograms"), 0);
+        setField(fields, QStringLiteral("HI_RHTF"), false);
+    }
+    return fields;
+}
+
+SaveResult mEventSave(db::Database& db, const CertificationEntries& entries, const SaveContext& context) {
+    CertificationEntries e = entries;
+    SaveResult result;
+    db::Transaction tx(db);
+    if (!context.upgraded) {
+        e.numOccupants = QString::number(countOccupants(db, context.stored));
+    }
+    // The household's size at a move-in is the count the window showed, before this recount.
+    Fields fields = savedFields(e, context);
+    if (isType(e, "Initial") || isType(e, "Move In")) {
+        setField(fields, QStringLiteral("HouseholdSizeAtMostRecentQualificationDate"), number(entries.numOccupants));
+    }
     fields.push_back({QStringLiteral("HUDMissingData"), hudMissingMark(e, context)});
     fields.push_back({QStringLiteral("RecordSource"), QStringLiteral("Original")});
     fields.push_back({QStringLiteral("RecordDate"), db::Value(appclock::now())});
@@ -216,9 +242,6 @@ SaveResult mEventSave(db::Database& db, const CertificationEntries& entries, con
     }
     if (context.deleteOtherPrograms) {
         deleteOtherPrograms(db, context.stored);
-        // The flags that follow the list of other programs: none is listed now, RHRF neither.
-        setField(fields, QStringLiteral("HUDOtherPrograms"), 0);
-        setField(fields, QStringLiteral("HI_RHTF"), false);
     }
     db::Params whereParams;
     const QString where = unitentry::certificationWhere(context.stored, whereParams);

@@ -10,6 +10,7 @@
 
 #include "certification/certificationentries.h"
 #include "certification/entrykeys.h"
+#include "certification/rowfields.h"
 
 namespace tic {
 
@@ -33,6 +34,10 @@ struct SaveResult {
 
 // Writes the certification. Raises the database's AppError (nothing written) on failure.
 SaveResult mEventSave(db::Database& db, const CertificationEntries& entries, const SaveContext& context);
+
+// The UnitEvents fields a save writes of the entries as they stand: what the certification holds
+// once saved (the occupants as the entries count them; the HUD mark and the record stamp aside).
+unitentry::Fields savedFields(const CertificationEntries& entries, const SaveContext& context);
 
 // The row's missing-HUD-data mark: "X" for a tax-credit certification of the reporting year that
 // lacks HUD-requested data (itself or a member), unless it is leaving or a Hawaii bond or RHTF one.

@@ -30,7 +30,9 @@
 //   frmUnitsCAEvent_members.cpp    the household page of tab 0 and the members grid's rows
 //   frmUnitsCAEvent_memberdetail.cpp  the selected member's race and ethnicity
 //   frmUnitsCAEvent_membercmds.cpp the member commands and the members grid's events
-//   frmUnitsCAEvent_highlight.cpp  the missing-HUD-data colouring
+//   frmUnitsCAEvent_highlight.cpp  the missing-HUD-data colouring of the certification's fields
+//   frmUnitsCAEvent_taxcredit.cpp  the fields of a tax-credit household, on and off with "a. Tax Credit"
+//   frmUnitsCAEvent_hudbars.cpp    the HUD bars above the tabs, from the controls and from the file
 //
 // ---- How the sections and the household members plug in --------------------------------------
 // Every control of the sections is a member below, created by the page builders of
@@ -63,10 +65,12 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "certification/carryforward.h"
 #include "certification/certificationentries.h"
 #include "certification/entrykeys.h"
+#include "certification/eventsave.h"
 #include "certification/memberchecks.h"
 #include "certification/ticstate.h"
 #include "platform/datacontrol.h"
@@ -91,6 +95,9 @@ class QWidget;
 class RowLoadedContext;
 struct AppError;
 class FsTrap;
+namespace tic {
+struct HudView;
+}
 
 class frmUnitsCAEvent : public QDialog {
 public:
@@ -124,8 +131,10 @@ public:
     void mSetControls_Base();
     void mSetBackColorHUDBar_Data();
     void mSetBackColorHUDBar_Data_CA();
-    void mSetBackColor_TC(const QString& sMode);
-    void mSetBackColor_TC_CA(const QString& sMode);
+    // sMode "On" or "Off"; a household leaving (and in the RAZ edition a Hawaii bond or RHTF one)
+    // turns it to "Off".
+    void mSetBackColor_TC(QString& sMode);
+    void mSetBackColor_TC_CA(QString& sMode);
     bool mVerifyEntries(const QString& sType);
     bool mVerifyEntries_CA(const QString& sType);
     void mSetUnitType();
@@ -486,7 +495,28 @@ private:
     void reformatAmounts();
     void reportCommandError(const AppError& e, FsTrap& trap);
 
+    // ---- missing HUD data (frmUnitsCAEvent_highlight.cpp, _taxcredit.cpp, _hudbars.cpp) -------------
+    std::optional<tic::HudView> enteredHudView();  // as the save would write the window's entries
+    std::optional<tic::HudView> storedHudView();   // as the file holds the certification
+    std::optional<tic::HudView> shownHudView();    // the entries while open for entry, else the file
+    bool effectiveDateInReportingYear() const;
+    void paintCertificationFields(bool caMode);
+    void paintFieldsWithoutCertification();
+    void paintFieldsOutsideTaxCredit();
+    void paintRequestedFields(const tic::HudView& view);
+    void paintStudentAndPrograms(const tic::HudView& view);
+    void paintTaxCreditFields(QString& sMode, bool caMode);
+    void paintTaxCreditOn(const tic::HudView& view);
+    void paintTaxCreditOff();
+    void judgeHudBarsFromControls(bool caMode);
+    void judgeHudBarsFromFile(bool caMode);
+    void paintHousehold(const tic::HudView& view);
+    void paintLeavingHousehold();
+    void showHudBarsFromFile();
+    void reportHighlightError(const AppError& e, FsTrap& trap, bool caMode);
+
     // ---- checks and save (frmUnitsCAEvent_save.cpp) -------------------------------------------------
+    tic::SaveContext saveContext() const;
     bool verifyEntries(bool caMode);
     void showCheckedEntries(const tic::CertificationEntries& entries);
     void focusCheckedField(int focus);

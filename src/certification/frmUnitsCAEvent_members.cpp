@@ -259,12 +259,7 @@ void frmUnitsCAEvent::listHouseholdChecks() {
         !datUnitEvents.isEmpty() && datUnitEvents.field(QStringLiteral("HUDTaxCredit")).toInt() == 1;
     memberChecksApply_ = tic::memberChecksApply(tic::HouseholdCheck{
         storedTaxCredit || chkOtherProgram[0]->isChecked(), dboEventType->currentText(), gIsHUDEvent, gHawaiiBondRHTF});
-    bool missing = false;
-    for (int row = 0; memberChecksApply_ && !missing && row < datMembers.rowCount(); ++row) {
-        const tic::MemberRow member =
-            tic::memberRowOf([this, row](const QString& field) { return datMembers.value(row, field); });
-        missing = tic::checkMember(member, memberLookups_, true).missing;
-    }
+    const bool missing = memberChecksApply_ && tic::householdLacksHudData(dbReport, currentKey());
     // The mark tells of this household: never of one shown before.
     gBldgHighlighted = missing;
     if (missing) {

@@ -64,7 +64,9 @@ void frmUnitsCAEvent::cmdAddOtherPrgm_Click(int index) {
                 grdOtherPrograms->addSelectedRow(grdOtherPrograms->bookmark());
             }
             endOtherProgramEntry();
-            gCAMode ? mSetBackColorHUDBar_Data_CA() : mSetBackColorHUDBar_Data();
+            // Other programs change only while the certification is open for entry: the bars follow what
+            // the window shows, not the row as last saved.
+            recolourHudBars();
             return;
         } else if (index == 2) {
             deleteOtherProgram();
@@ -79,7 +81,7 @@ void frmUnitsCAEvent::cmdAddOtherPrgm_Click(int index) {
         cmdAddOtherPrgm[2]->setEnabled(false);
         fraOtherPrograms->setVisible(true);
         txtOtherProgramName->setFocus();
-        gCAMode ? mSetBackColorHUDBar_Data_CA() : mSetBackColorHUDBar_Data();
+        recolourHudBars();
     } catch (...) {
         fsTrap.error();
     }
@@ -134,7 +136,7 @@ void frmUnitsCAEvent::saveOtherProgram() {
     grdOtherPrograms->addSelectedRow(grdOtherPrograms->bookmark());
     ui::doEvents();
     endOtherProgramEntry();
-    gCAMode ? mSetBackColorHUDBar_Data_CA() : mSetBackColorHUDBar_Data();
+    recolourHudBars();
 }
 
 void frmUnitsCAEvent::deleteOtherProgram() {
@@ -162,7 +164,7 @@ void frmUnitsCAEvent::deleteOtherProgram() {
         cmdAddOtherPrgm[1]->setEnabled(listed);
         cmdAddOtherPrgm[2]->setEnabled(listed);
     }
-    gCAMode ? mSetBackColorHUDBar_Data_CA() : mSetBackColorHUDBar_Data();
+    recolourHudBars();
 }
 
 // "HI RHTF" as the file holds it now; the certification's save writes the box again.

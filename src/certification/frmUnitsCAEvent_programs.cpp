@@ -152,7 +152,7 @@ void frmUnitsCAEvent::chkOtherProgram_Click(int index) {
         const bool checked = chkOtherProgram[static_cast<std::size_t>(index)]->isChecked();
         if (index == 0) {
             checked ? optUnitType[0]->setChecked(true) : deselectOption(optUnitType[0]);
-            const QString mode = checked ? QStringLiteral("On") : QStringLiteral("Off");
+            QString mode = checked ? QStringLiteral("On") : QStringLiteral("Off");
             gCAMode ? mSetBackColor_TC_CA(mode) : mSetBackColor_TC(mode);
             gCAMode ? mRowColChange_Member_CA() : mRowColChange_Member();
         } else if (index <= 3) {

@@ -107,20 +107,26 @@ void frmUnitsCAEvent::focusCheckedField(int focus) {
     }
 }
 
+// What the save of the certification shown takes besides its entries.
+tic::SaveContext frmUnitsCAEvent::saveContext() const {
+    tic::SaveContext context;
+    context.stored = currentKey();
+    context.setAsideElection = gMinSetAsideElection;
+    context.reportingYear = tic::reportingYearNumber(gReportingYear);
+    context.hawaii = gState == QLatin1String("HI");
+    context.upgraded = gEventUpgraded;
+    context.hudDataMissing = m_HUDDataMissing;
+    context.memberLacksHudData = gBldgHighlighted;  // as the entry checks just found it
+    context.deleteOtherPrograms = bDeleteOtherPrograms;
+    context.caMode = gCAMode;
+    return context;
+}
+
 // Writes the certification open for entry; false (the window staying as it is) when it failed.
 bool frmUnitsCAEvent::mEventSave() {
     FS_TRAP("frmUnitsCAEvent", "Sub mEventSave");
     try {
-        tic::SaveContext context;
-        context.stored = currentKey();
-        context.setAsideElection = gMinSetAsideElection;
-        context.reportingYear = tic::reportingYearNumber(gReportingYear);
-        context.hawaii = gState == QLatin1String("HI");
-        context.upgraded = gEventUpgraded;
-        context.hudDataMissing = m_HUDDataMissing;
-        context.memberLacksHudData = gBldgHighlighted;  // as the entry checks just found it
-        context.deleteOtherPrograms = bDeleteOtherPrograms;
-        context.caMode = gCAMode;
+        const tic::SaveContext context = saveContext();
         gDataChanged = false;
         const tic::SaveResult result = tic::mEventSave(dbReport, certificationEntries(), context);
         gDataChanged = true;

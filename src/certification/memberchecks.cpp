@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "certification/hudbars.h"
 #include "common/entrytext.h"
 
 namespace tic {
@@ -89,17 +90,8 @@ MemberRow memberRowOf(const std::function<db::Value(const QString&)>& field) {
 }
 
 bool householdLacksHudData(db::Database& db, const unitentry::CertificationKey& certification) {
-    const MemberLookups lookups = readMemberLookups(db);
-    db::Params params;
-    const QString where = unitentry::memberLevelCertificationWhere(certification, params);
-    db::Recordset rows = db.openRecordset(QStringLiteral("SELECT * FROM [Member] WHERE ") + where, params);
-    for (; !rows.eof(); rows.moveNext()) {
-        const MemberRow row = memberRowOf([&rows](const QString& name) { return rows[name]; });
-        if (checkMember(row, lookups, true).missing) {
-            return true;
-        }
-    }
-    return false;
+    const std::optional<HudView> view = storedHudView(db, certification);
+    return view && anyMemberLacksHudData(*view);
 }
 
 }  // namespace tic

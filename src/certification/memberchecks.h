@@ -70,8 +70,9 @@ bool memberChecksApply(const HouseholdCheck& check);
 // Reads a Member row of a record (field by name).
 MemberRow memberRowOf(const std::function<db::Value(const QString&)>& field);
 
-// Whether any member of the certification lacks HUD-requested data, item by item as the list
-// marks them (the gates of memberChecksApply left to the caller).
+// Whether any member of the certification lacks HUD-requested data, as the HUD data verification
+// judges members (their race and ethnicity rows included; the gates of memberChecksApply left to
+// the caller).
 bool householdLacksHudData(db::Database& db, const unitentry::CertificationKey& certification);
 
 }  // namespace tic

@@ -6,7 +6,7 @@ namespace tic {
 
 namespace {
 
-const QString kActive = QStringLiteral(" AND [IncAvgNotActive] = 0");
+const QString kClosingActive = QStringLiteral(" AND [IncAvgNotActive] = 0");
 
 }  // namespace
 
@@ -14,7 +14,7 @@ std::optional<bool> vacancyOnClose(db::Database& db, const unitentry::UnitKey& u
     db::Params params;
     const QString where = unitentry::unitWhere(unit, params);
     db::Recordset latest =
-        db.openRecordset(QStringLiteral("SELECT [EventType], [EventDate] FROM [UnitEvents] WHERE ") + where + kActive +
+        db.openRecordset(QStringLiteral("SELECT [EventType], [EventDate] FROM [UnitEvents] WHERE ") + where + kClosingActive +
                              QStringLiteral(" ORDER BY [EventDate] DESC, [EventNumber] DESC LIMIT 1"),
                          params);
     if (latest.eof()) {
@@ -34,7 +34,7 @@ QString unitHudMark(db::Database& db, const unitentry::UnitKey& unit) {
                                        unitParams)
                                  .toInt() > 0;
     const bool certificationMarked = db.scalar(QStringLiteral("SELECT COUNT(*) FROM [UnitEvents] WHERE ") + where +
-                                                   kActive + QStringLiteral(" AND IFNULL([HUDMissingData], '') <> ''"),
+                                                   kClosingActive + QStringLiteral(" AND IFNULL([HUDMissingData], '') <> ''"),
                                                unitParams)
                                          .toInt() > 0;
     return sizeMissing || certificationMarked ? QStringLiteral("X") : QString();
@@ -43,10 +43,10 @@ QString unitHudMark(db::Database& db, const unitentry::UnitKey& unit) {
 int mSetUnitType(db::Database& db, const unitentry::UnitKey& unit) {
     db::Params params;
     const QString where = unitentry::unitWhere(unit, params);
-    int changed = db.execute(QStringLiteral("UPDATE [UnitEvents] SET [UnitType] = 'LI' WHERE ") + where + kActive +
+    int changed = db.execute(QStringLiteral("UPDATE [UnitEvents] SET [UnitType] = 'LI' WHERE ") + where + kClosingActive +
                                  QStringLiteral(" AND [HUDTaxCredit] = 1 AND IFNULL([UnitType], '') <> 'LI'"),
                              params);
-    changed += db.execute(QStringLiteral("UPDATE [UnitEvents] SET [UnitType] = '' WHERE ") + where + kActive +
+    changed += db.execute(QStringLiteral("UPDATE [UnitEvents] SET [UnitType] = '' WHERE ") + where + kClosingActive +
                               QStringLiteral(" AND IFNULL([HUDTaxCredit], 0) <> 1 AND [UnitType] = 'LI'"),
                           params);
     return changed;

@@ -6,7 +6,7 @@ namespace tic {
 
 namespace {
 
-const QString kActive = QStringLiteral(" AND [IncAvgNotActive] = 0");
+const QString kListedActive = QStringLiteral(" AND [IncAvgNotActive] = 0");
 
 QString orderBy(ListOrder order) {
     switch (order) {
@@ -35,7 +35,7 @@ std::vector<GridColumn> listColumns() {
 RecordSource certificationList(const unitentry::UnitKey& unit, ListOrder order) {
     db::Params params;
     const QString where = unitentry::unitWhere(unit, params);
-    return {QStringLiteral("SELECT * FROM [UnitEvents] WHERE ") + where + kActive + orderBy(order), params};
+    return {QStringLiteral("SELECT * FROM [UnitEvents] WHERE ") + where + kListedActive + orderBy(order), params};
 }
 
 RecordSource memberList(const unitentry::CertificationKey& certification) {

@@ -160,12 +160,6 @@ bool isMissing(Missing missing, const db::Value& value) {
     return false;
 }
 
-// The other programs need the first program's income status once any is claimed.
-bool otherProgramLacksIncomeStatus(const Certification& c) {
-    return isCode(c[CF::HUDOtherPrograms], 1) && c.firstOtherProgramIncomeStatus &&
-           isNullOrZero(*c.firstOtherProgramIncomeStatus);
-}
-
 // A race or ethnicity that was never given: no row at all, or a first row holding the placeholder
 // or nothing.
 bool codeNotGiven(const std::optional<db::Value>& firstCode) {
@@ -192,6 +186,22 @@ bool certificationLacksHudData(const Certification& certification, short electio
         }
     }
     return otherProgramLacksIncomeStatus(certification);
+}
+
+bool fieldLacksHudData(const Certification& certification, CertField field, short election) {
+    for (const Rule& rule : kRules) {
+        if (rule.field == field && applies(rule.when, certification, election) &&
+            isMissing(rule.missing, certification[rule.field])) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The other programs need the first program's income status once any is claimed.
+bool otherProgramLacksIncomeStatus(const Certification& c) {
+    return isCode(c[CF::HUDOtherPrograms], 1) && c.firstOtherProgramIncomeStatus &&
+           isNullOrZero(*c.firstOtherProgramIncomeStatus);
 }
 
 bool memberLacksHudData(const Member& m) {

@@ -92,6 +92,13 @@ bool isSelfCertificationOrTHIF(const Certification& certification);
 // election code of the certification's property (99 asks for the federal income designation).
 bool certificationLacksHudData(const Certification& certification, short election);
 
+// Whether a rule on `field` applies to the certification and finds the field missing: the same
+// judgement as certificationLacksHudData, one field at a time.
+bool fieldLacksHudData(const Certification& certification, CertField field, short election);
+
+// The certification claims other programs and its first one lacks its income status.
+bool otherProgramLacksIncomeStatus(const Certification& certification);
+
 // Whether a household member lacks data HUD requires, its race and ethnicity included.
 bool memberLacksHudData(const Member& member);
 

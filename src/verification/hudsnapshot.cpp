@@ -190,7 +190,65 @@ void loadMembers(db::Database& db, PropertySnapshot& s, const ReportingPeriod& p
     });
 }
 
+const QString kCertificationByKey = QStringLiteral(
+    "e.[PropNumber] = ? AND e.[BldgNumber] = ? AND e.[UnitID] = ? AND e.[EventDate] = ? AND e.[EventType] = ? AND "
+    "e.[EventNumber] = ?");
+
+db::Params keyParams(const CertificationKeyValues& key) {
+    return {key.propNumber, key.bin, key.unitID, key.eventDate, key.eventType, key.eventNumber};
+}
+
+std::vector<hudrules::Member> loadMembersOf(db::Database& db, const CertificationKeyValues& key) {
+    const QString sql =
+        QStringLiteral("SELECT ") +
+        ruleColumns<hudrules::MemberField, hudrules::kMemberFieldCount>(QStringLiteral("m"),
+                                                                        hudrules::memberFieldName) +
+        QStringLiteral(", ") + firstCodeOf(QStringLiteral("Race"), QStringLiteral("Race")) + QStringLiteral(", ") +
+        firstCodeOf(QStringLiteral("Ethnicities"), QStringLiteral("Ethnicity")) +
+        QStringLiteral(" FROM [Member] m WHERE m.[PropNumber] = ? AND m.[BIN] = ? AND m.[UnitNumber] = ? AND "
+                       "m.[EventDate] = ? AND m.[EventType] = ? AND m.[EventNumber] = ? ORDER BY m.rowid");
+    std::vector<hudrules::Member> members;
+    forEachRow(db, sql, keyParams(key), [&](db::Recordset& rs) {
+        hudrules::Member m;
+        for (int i = 0; i < hudrules::kMemberFieldCount; ++i) {
+            m.values[i] = rs.field(i);
+        }
+        if (const db::Value race = rs.field(hudrules::kMemberFieldCount); !race.isNull()) {
+            m.firstRace = race;
+        }
+        if (const db::Value ethnicity = rs.field(hudrules::kMemberFieldCount + 1); !ethnicity.isNull()) {
+            m.firstEthnicity = ethnicity;
+        }
+        members.push_back(std::move(m));
+    });
+    return members;
+}
+
 }  // namespace
+
+std::optional<CertificationRules> loadCertificationRules(db::Database& db, const CertificationKeyValues& key) {
+    const QString sql =
+        QStringLiteral("SELECT ") +
+        ruleColumns<hudrules::CertField, hudrules::kCertFieldCount>(QStringLiteral("e"), hudrules::certFieldName) +
+        QStringLiteral(", EXISTS (SELECT 1 ") + kOtherProgramOfEvent + QStringLiteral("), (SELECT o.[IncomeStatus] ") +
+        kOtherProgramOfEvent + QStringLiteral(" ORDER BY o.rowid LIMIT 1) FROM [UnitEvents] e WHERE ") +
+        kCertificationByKey;
+    std::optional<CertificationRules> rules = firstRecord<CertificationRules>(
+        db, sql, keyParams(key), [](const db::Recordset& rs) {
+            CertificationRules r;
+            for (int i = 0; i < hudrules::kCertFieldCount; ++i) {
+                r.certification.values[i] = rs.field(i);
+            }
+            if (rs.field(hudrules::kCertFieldCount).toBool()) {
+                r.certification.firstOtherProgramIncomeStatus = rs.field(hudrules::kCertFieldCount + 1);
+            }
+            return r;
+        });
+    if (rules) {
+        rules->members = loadMembersOf(db, key);
+    }
+    return rules;
+}
 
 ReportingPeriod ReportingPeriod::ofYear(int year) {
     return {db::Value(QDate(year, 1, 1)).toString(), db::Value(QDate(year + 1, 1, 1)).toString()};

@@ -90,6 +90,23 @@ std::vector<int> propertiesInScope(db::Database& db, bool everyProperty, int pro
 // Reads one property; false when it does not exist (any more).
 bool loadPropertySnapshot(db::Database& db, int propNumber, const ReportingPeriod& period, PropertySnapshot& snapshot);
 
+// One certification's rule data and its household members' (in the order they were written), by
+// the certification's key: what the verification would judge of it. Nothing when there is no such
+// certification.
+struct CertificationRules {
+    hudrules::Certification certification;
+    std::vector<hudrules::Member> members;
+};
+struct CertificationKeyValues {
+    int propNumber = 0;
+    QString bin;
+    QString unitID;
+    db::Value eventDate;
+    QString eventType;
+    int eventNumber = 0;
+};
+std::optional<CertificationRules> loadCertificationRules(db::Database& db, const CertificationKeyValues& key);
+
 // Single records by their keys, for the re-marking of one unit; nothing when there is no such row.
 std::optional<PropertyRecord> loadPropertyRecord(db::Database& db, int propNumber);
 std::optional<BuildingRecord> loadBuildingRecord(db::Database& db, int propNumber, const QString& bin);

@@ -159,16 +159,18 @@ TEST_F(SectionData, AHouseholdLacksHUDDataWhenAnyOfItsMembersDoes) {
     EXPECT_FALSE(tic::householdLacksHudData(db(), cert)) << "no members, nothing lacking";
     const auto ann = addMember(cert, "1111", 1, true, "Ames", "Ann");
     db().execute("UPDATE [Member] SET [DateOfBirth] = '1980-01-02', [FullTimeStudent] = 2, [Disabled] = 'ND'");
-    if (count("SELECT COUNT(*) FROM [Lookups] WHERE [Type] = 'DISABLED' AND [Code] = 'ND'") == 0) {
-        db().execute("INSERT INTO [Lookups] ([Type], [Code], [Display]) VALUES ('DISABLED', 'ND', 'No')");
-    }
+    EXPECT_TRUE(tic::householdLacksHudData(db(), cert)) << "neither race nor ethnicity given";
+    addCode("Race", ann, "W");
+    addCode("Ethnicities", ann, "N");
     EXPECT_FALSE(tic::householdLacksHudData(db(), cert));
     const auto other = addCertification(kUnit, QDate(2023, 6, 1), "R", 2, true, "Ames, Ann");
     addMember(other, "NONE", 1, true, "Ames", "Ann");
     EXPECT_FALSE(tic::householdLacksHudData(db(), cert)) << "another certification's household does not count";
     EXPECT_TRUE(tic::householdLacksHudData(db(), other));
-    db().execute("UPDATE [Member] SET [HUDMissingData] = 'X' WHERE [MemberID] = ?", {ann.memberID});
-    EXPECT_TRUE(tic::householdLacksHudData(db(), cert));
+    db().execute("UPDATE [Member] SET [Disabled] = 'MT' WHERE [MemberID] = ?", {ann.memberID});
+    EXPECT_TRUE(tic::householdLacksHudData(db(), cert)) << "the blank disability";
+    db().execute("UPDATE [Member] SET [Disabled] = 'ND', [HUDMissingData] = 'X' WHERE [MemberID] = ?", {ann.memberID});
+    EXPECT_FALSE(tic::householdLacksHudData(db(), cert)) << "a mark left by an earlier verdict is no verdict";
 }
 
 TEST_F(SectionData, TheCaliforniaSaveTakesTheUnitTypeFromTheTaxCreditBox) {

@@ -122,6 +122,21 @@ TEST_F(TicSave, EachTypeWritesItsOwnFields) {
     }
 }
 
+TEST_F(TicSave, TheRentDesignationIsTheNumberItsCaptionBeginsWith) {
+    const struct {
+        const char* caption;
+        db::Value expected;
+    } cases[] = {
+        {"60% Rent", 60.0}, {" 50", 50.0}, {"", db::Value()}, {"none", db::Value()}, {"-", db::Value()},
+    };
+    for (const auto& c : cases) {
+        tic::CertificationEntries e = savedEntries();
+        e.rentDesignation = c.caption;
+        result = save(e);
+        EXPECT_EQ(saved("FederalRentDesignation"), c.expected) << "'" << c.caption << "': an empty one is none, not 0";
+    }
+}
+
 TEST_F(TicSave, TheHUDMarkGoesToTaxCreditCertificationsOfTheReportingYearLackingData) {
     struct Case {
         const char* name;
