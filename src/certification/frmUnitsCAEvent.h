@@ -352,7 +352,7 @@ public:
     DataGrid* grdOtherPrograms = nullptr;
     std::array<QPushButton*, 3> cmdAddOtherPrgm{};
     QGroupBox* fraHideOthrPrgmGrid = nullptr;
-    QGroupBox* fraRAZUnitType = nullptr;  // "a. LIHTC Status": optUnitType
+    QGroupBox* fraRAZUnitType = nullptr;                 // "a. LIHTC Status": optUnitType
     std::array<QPushButton*, 7> cmdClearOptionCntrls{};  // 1-6 the "X" of the option groups; [0] unused
 
     // ---- Hawaii (frmUnitsCAEvent_sections.cpp) ----------------------------------------------------

@@ -14,8 +14,8 @@ std::optional<bool> vacancyOnClose(db::Database& db, const unitentry::UnitKey& u
     db::Params params;
     const QString where = unitentry::unitWhere(unit, params);
     db::Recordset latest =
-        db.openRecordset(QStringLiteral("SELECT [EventType], [EventDate] FROM [UnitEvents] WHERE ") + where + kClosingActive +
-                             QStringLiteral(" ORDER BY [EventDate] DESC, [EventNumber] DESC LIMIT 1"),
+        db.openRecordset(QStringLiteral("SELECT [EventType], [EventDate] FROM [UnitEvents] WHERE ") + where +
+                             kClosingActive + QStringLiteral(" ORDER BY [EventDate] DESC, [EventNumber] DESC LIMIT 1"),
                          params);
     if (latest.eof()) {
         return std::nullopt;
@@ -33,19 +33,21 @@ QString unitHudMark(db::Database& db, const unitentry::UnitKey& unit) {
                                            QStringLiteral(" AND ([NumOfBedrooms] IS NULL OR [SquareFootage] IS NULL)"),
                                        unitParams)
                                  .toInt() > 0;
-    const bool certificationMarked = db.scalar(QStringLiteral("SELECT COUNT(*) FROM [UnitEvents] WHERE ") + where +
-                                                   kClosingActive + QStringLiteral(" AND IFNULL([HUDMissingData], '') <> ''"),
-                                               unitParams)
-                                         .toInt() > 0;
+    const bool certificationMarked =
+        db.scalar(QStringLiteral("SELECT COUNT(*) FROM [UnitEvents] WHERE ") + where + kClosingActive +
+                      QStringLiteral(" AND IFNULL([HUDMissingData], '') <> ''"),
+                  unitParams)
+            .toInt() > 0;
     return sizeMissing || certificationMarked ? QStringLiteral("X") : QString();
 }
 
 int mSetUnitType(db::Database& db, const unitentry::UnitKey& unit) {
     db::Params params;
     const QString where = unitentry::unitWhere(unit, params);
-    int changed = db.execute(QStringLiteral("UPDATE [UnitEvents] SET [UnitType] = 'LI' WHERE ") + where + kClosingActive +
-                                 QStringLiteral(" AND [HUDTaxCredit] = 1 AND IFNULL([UnitType], '') <> 'LI'"),
-                             params);
+    int changed =
+        db.execute(QStringLiteral("UPDATE [UnitEvents] SET [UnitType] = 'LI' WHERE ") + where + kClosingActive +
+                       QStringLiteral(" AND [HUDTaxCredit] = 1 AND IFNULL([UnitType], '') <> 'LI'"),
+                   params);
     changed += db.execute(QStringLiteral("UPDATE [UnitEvents] SET [UnitType] = '' WHERE ") + where + kClosingActive +
                               QStringLiteral(" AND IFNULL([HUDTaxCredit], 0) <> 1 AND [UnitType] = 'LI'"),
                           params);
