@@ -148,9 +148,14 @@ void Checks::findMissingFields() {
         missing(e().hholdSizeAtCert.isEmpty());
         return;
     }
-    for (const QString* field : {&e().incomeAtMoveIn, &e().hhSizeAtMoveIn, &e().incomeLimit, &e().totalIncome,
-                                 &e().federalIncomeDesignation}) {
+    for (const QString* field : {&e().incomeLimit, &e().totalIncome, &e().federalIncomeDesignation}) {
         missing(field->isEmpty());
+    }
+    // A move-in's qualification figures are the household's figures now: the save writes them, and
+    // the form says they are not required.
+    if (e().typeText != QLatin1String("Move In") && e().typeText != QLatin1String("Initial")) {
+        missing(e().incomeAtMoveIn.isEmpty());
+        missing(e().hhSizeAtMoveIn.isEmpty());
     }
 }
 

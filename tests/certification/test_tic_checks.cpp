@@ -155,6 +155,14 @@ TEST_F(TicChecks, RAZEditionFindsMissingHUDData) {
     run(false, {
                    {"missing rent", [](E& e, C&) { e.rent.clear(); }, true, "", true},
                    {"missing income", [](E& e, C&) { e.totalIncome.clear(); }, true, "", true},
+                   {"missing income at move-in", [](E& e, C&) { e.incomeAtMoveIn.clear(); }, true, "", true},
+                   {"a move-in's qualification figures are the save's",
+                    [](E& e, C&) {
+                        e.typeText = "Move In";
+                        e.incomeAtMoveIn.clear();
+                        e.hhSizeAtMoveIn.clear();
+                    },
+                    true, "", false},
                    {"the warning asks", [](E& e, C& c) { e.rent.clear(), warningOn(e, c); }, true, "", true, true},
                    {"no warning outside the reporting year",
                     [](E& e, C& c) {
