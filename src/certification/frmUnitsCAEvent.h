@@ -62,6 +62,7 @@
 // the load runs. Setting a control from code raises its handler as a user's change would.
 
 #include <QDialog>
+#include <QSet>
 #include <QString>
 #include <array>
 #include <memory>
@@ -549,4 +550,5 @@ private:
     bool activationPending_ = false;
     tic::MemberLookups memberLookups_;  // the household list's code texts, read when it is shown
     bool memberChecksApply_ = false;    // the household list marks missing HUD data
+    QSet<int> membersLacking_;          // HUD_MemberNumber of the members lacking HUD-requested data
 };

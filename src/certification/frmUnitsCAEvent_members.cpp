@@ -12,6 +12,7 @@
 
 #include "certification/entryfields_qt.h"
 #include "certification/frmUnitsCAEvent.h"
+#include "certification/hudbars.h"
 #include "certification/markershape_qt.h"
 #include "common/globals.h"
 #include "errortrap/modZizeVedi.h"
@@ -248,7 +249,9 @@ void frmUnitsCAEvent::formatMemberRow(RowLoadedContext& row) {
     markMissing(row, mcMemberID, marks.memberID, false);
     markMissing(row, mcDisabled, marks.disabled);
     row.setText(mcHUD, QString());
-    markMissing(row, mcHUD, marks.missing);
+    // The member's verdict is the HUD data verification's, race and ethnicity included.
+    markMissing(row, mcHUD,
+                memberChecksApply_ && membersLacking_.contains(row.value(QStringLiteral("HUD_MemberNumber")).toInt()));
 }
 
 // Whether the household shown is checked for HUD-requested data, and the window's marks when a
@@ -259,7 +262,12 @@ void frmUnitsCAEvent::listHouseholdChecks() {
         !datUnitEvents.isEmpty() && datUnitEvents.field(QStringLiteral("HUDTaxCredit")).toInt() == 1;
     memberChecksApply_ = tic::memberChecksApply(tic::HouseholdCheck{
         storedTaxCredit || chkOtherProgram[0]->isChecked(), dboEventType->currentText(), gIsHUDEvent, gHawaiiBondRHTF});
-    const bool missing = memberChecksApply_ && tic::householdLacksHudData(dbReport, currentKey());
+    const std::optional<tic::HudView> household = tic::storedHudView(dbReport, currentKey());
+    membersLacking_.clear();
+    for (const int number : household ? tic::membersLackingHudData(*household) : std::vector<int>{}) {
+        membersLacking_.insert(number);
+    }
+    const bool missing = memberChecksApply_ && !membersLacking_.isEmpty();
     // The mark tells of this household: never of one shown before.
     gBldgHighlighted = missing;
     if (missing) {
@@ -289,9 +297,10 @@ void frmUnitsCAEvent::markMemberOfTheYear(bool caMode) {
         if (datMembers.currentRow() < 0 || !gate || !thisYear) {
             return;
         }
-        const tic::MemberRow member =
-            tic::memberRowOf([this](const QString& field) { return datMembers.field(field); });
-        if (tic::checkMember(member, tic::readMemberLookups(dbReport), true).missing) {
+        const std::optional<tic::HudView> household = tic::storedHudView(dbReport, currentKey());
+        const std::vector<int> lacking = household ? tic::membersLackingHudData(*household) : std::vector<int>{};
+        const int number = datMembers.field(QStringLiteral("HUD_MemberNumber")).toInt();
+        if (std::find(lacking.begin(), lacking.end(), number) != lacking.end()) {
             gBldgHighlighted = true;
             shpHUDBar[0]->setFillColor(entryfields::hudRequestedColour());
             if (!caMode) {

@@ -92,6 +92,7 @@ std::optional<HudView> storedHudView(db::Database& db, const unitentry::Certific
     HudView view;
     view.certification = std::move(rules->certification);
     view.members = std::move(rules->members);
+    view.memberNumbers = std::move(rules->memberNumbers);
     return view;
 }
 
@@ -131,6 +132,16 @@ bool sourceWithoutAssistance(const HudView& view) {
 
 bool anyMemberLacksHudData(const HudView& view) {
     return std::any_of(view.members.begin(), view.members.end(), hudrules::memberLacksHudData);
+}
+
+std::vector<int> membersLackingHudData(const HudView& view) {
+    std::vector<int> numbers;
+    for (std::size_t i = 0; i < view.members.size() && i < view.memberNumbers.size(); ++i) {
+        if (hudrules::memberLacksHudData(view.members[i])) {
+            numbers.push_back(view.memberNumbers[i]);
+        }
+    }
+    return numbers;
 }
 
 HudBars judgeHudBars(const HudView& view) {

@@ -36,9 +36,10 @@ bool inReportingYear(const QString& eventDateText, const QString& reportingYear)
 struct HudView {
     hudrules::Certification certification;
     std::vector<hudrules::Member> members;
-    short election = 0;          // the property's set-aside election (99 income averaging)
-    QString typeText;            // the type box's text
-    bool reportingYear = false;  // its effective date lies in the reporting year
+    std::vector<int> memberNumbers;  // each member's HUD_MemberNumber, in the same order
+    short election = 0;              // the property's set-aside election (99 income averaging)
+    QString typeText;                // the type box's text
+    bool reportingYear = false;      // its effective date lies in the reporting year
 };
 
 // The certification as the file holds it; nothing when there is no such certification. The type
@@ -57,8 +58,9 @@ bool lacksHudField(const HudView& view, hudrules::CertField field);
 bool studentStatusUnanswered(const HudView& view);
 // A source of federal rent assistance named while no amount is given.
 bool sourceWithoutAssistance(const HudView& view);
-// A household member lacks HUD-requested data.
+// A household member lacks HUD-requested data; the numbers (HUD_MemberNumber) of those who do.
 bool anyMemberLacksHudData(const HudView& view);
+std::vector<int> membersLackingHudData(const HudView& view);
 
 // The three bars and the "e. Other Programs" box: true where something is missing. Only the twelve
 // types HUD asks about lack anything; the income, student and program data only when dated in the

@@ -194,20 +194,22 @@ const QString kCertificationByKey = QStringLiteral(
     "e.[PropNumber] = ? AND e.[BldgNumber] = ? AND e.[UnitID] = ? AND e.[EventDate] = ? AND e.[EventType] = ? AND "
     "e.[EventNumber] = ?");
 
+const QString kMembersByKey = QStringLiteral(
+    "m.[PropNumber] = ? AND m.[BIN] = ? AND m.[UnitNumber] = ? AND m.[EventDate] = ? AND m.[EventType] = ? AND "
+    "m.[EventNumber] = ?");
+
 db::Params keyParams(const CertificationKeyValues& key) {
     return {key.propNumber, key.bin, key.unitID, key.eventDate, key.eventType, key.eventNumber};
 }
 
-std::vector<hudrules::Member> loadMembersOf(db::Database& db, const CertificationKeyValues& key) {
-    const QString sql =
-        QStringLiteral("SELECT ") +
-        ruleColumns<hudrules::MemberField, hudrules::kMemberFieldCount>(QStringLiteral("m"),
-                                                                        hudrules::memberFieldName) +
-        QStringLiteral(", ") + firstCodeOf(QStringLiteral("Race"), QStringLiteral("Race")) + QStringLiteral(", ") +
-        firstCodeOf(QStringLiteral("Ethnicities"), QStringLiteral("Ethnicity")) +
-        QStringLiteral(" FROM [Member] m WHERE m.[PropNumber] = ? AND m.[BIN] = ? AND m.[UnitNumber] = ? AND "
-                       "m.[EventDate] = ? AND m.[EventType] = ? AND m.[EventNumber] = ? ORDER BY m.rowid");
-    std::vector<hudrules::Member> members;
+void loadMembersOf(db::Database& db, const CertificationKeyValues& key, CertificationRules& rules) {
+    const QString columns =
+        ruleColumns<hudrules::MemberField, hudrules::kMemberFieldCount>(QStringLiteral("m"), hudrules::memberFieldName);
+    const QString sql = QStringLiteral("SELECT ") + columns + QStringLiteral(", ") +
+                        firstCodeOf(QStringLiteral("Race"), QStringLiteral("Race")) + QStringLiteral(", ") +
+                        firstCodeOf(QStringLiteral("Ethnicities"), QStringLiteral("Ethnicity")) +
+                        QStringLiteral(", m.[HUD_MemberNumber] FROM [Member] m WHERE ") + kMembersByKey +
+                        QStringLiteral(" ORDER BY m.rowid");
     forEachRow(db, sql, keyParams(key), [&](db::Recordset& rs) {
         hudrules::Member m;
         for (int i = 0; i < hudrules::kMemberFieldCount; ++i) {
@@ -219,9 +221,9 @@ std::vector<hudrules::Member> loadMembersOf(db::Database& db, const Certificatio
         if (const db::Value ethnicity = rs.field(hudrules::kMemberFieldCount + 1); !ethnicity.isNull()) {
             m.firstEthnicity = ethnicity;
         }
-        members.push_back(std::move(m));
+        rules.members.push_back(std::move(m));
+        rules.memberNumbers.push_back(rs.field(hudrules::kMemberFieldCount + 2).toInt());
     });
-    return members;
 }
 
 }  // namespace
@@ -233,8 +235,8 @@ std::optional<CertificationRules> loadCertificationRules(db::Database& db, const
         QStringLiteral(", EXISTS (SELECT 1 ") + kOtherProgramOfEvent + QStringLiteral("), (SELECT o.[IncomeStatus] ") +
         kOtherProgramOfEvent + QStringLiteral(" ORDER BY o.rowid LIMIT 1) FROM [UnitEvents] e WHERE ") +
         kCertificationByKey;
-    std::optional<CertificationRules> rules = firstRecord<CertificationRules>(
-        db, sql, keyParams(key), [](const db::Recordset& rs) {
+    std::optional<CertificationRules> rules =
+        firstRecord<CertificationRules>(db, sql, keyParams(key), [](const db::Recordset& rs) {
             CertificationRules r;
             for (int i = 0; i < hudrules::kCertFieldCount; ++i) {
                 r.certification.values[i] = rs.field(i);
@@ -245,7 +247,7 @@ std::optional<CertificationRules> loadCertificationRules(db::Database& db, const
             return r;
         });
     if (rules) {
-        rules->members = loadMembersOf(db, key);
+        loadMembersOf(db, key, *rules);
     }
     return rules;
 }

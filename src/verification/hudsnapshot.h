@@ -96,6 +96,7 @@ bool loadPropertySnapshot(db::Database& db, int propNumber, const ReportingPerio
 struct CertificationRules {
     hudrules::Certification certification;
     std::vector<hudrules::Member> members;
+    std::vector<int> memberNumbers;  // each member's HUD_MemberNumber, in the same order
 };
 struct CertificationKeyValues {
     int propNumber = 0;

@@ -293,6 +293,8 @@ TEST_F(TicHighlight, AnIncompleteHouseholdShowsTheMembersMissingRaceOrEthnicity)
     frmUnitsCAEvent& w = open();
     EXPECT_EQ(bars(), "BFFF") << "Bo gave no ethnicity";
     EXPECT_TRUE(w.lblMissingHudMemberData->isVisibleTo(w.fraHouseholdComp));
+    EXPECT_EQ(w.grdMembers->records().displayText(0, 1), "");
+    EXPECT_EQ(w.grdMembers->records().displayText(1, 1), "X") << "the row of the member lacking it";
     w.cmdEditCert[1]->click();
     w.grdMembers->setBookmark(1);
     w.grdMembers_RowColChange();
