@@ -127,6 +127,8 @@ void frmUnitsCAEvent::selectFirstCertification() {
     gEventDate = datUnitEvents.field(QStringLiteral("EventDate"));
     gEventType = datUnitEvents.field(QStringLiteral("EventType")).toString();
     gEventNumber = static_cast<short>(datUnitEvents.field(QStringLiteral("EventNumber")).toInt());
+    // The bars as the file holds the first certification; showing it judges them again.
+    showHudBarsFromFile();
     selectListRow(0);
     datMembers.setRecordSource(tic::memberList(currentKey()));
     datMembers.refresh();

@@ -65,15 +65,7 @@ MemberMarks checkMember(const MemberRow& row, const MemberLookups& lookups, bool
 }
 
 bool memberChecksApply(const HouseholdCheck& check) {
-    static const QStringList types{
-        QStringLiteral("Move In"), QStringLiteral("Transfer In"),
-        QStringLiteral("Interim"), QStringLiteral("Recertification"),
-        QStringLiteral("THIF"),    QStringLiteral("Initial"),
-        QStringLiteral("MI"),      QStringLiteral("TI"),
-        QStringLiteral("IR"),      QStringLiteral("R"),
-        QStringLiteral("SELF"),    QStringLiteral("IC"),
-    };
-    return check.taxCredit && types.contains(check.typeText) && check.isHUDEvent && !check.hawaiiBondRHTF;
+    return check.taxCredit && isHudReportedType(check.typeText) && check.isHUDEvent && !check.hawaiiBondRHTF;
 }
 
 MemberRow memberRowOf(const std::function<db::Value(const QString&)>& field) {

@@ -210,7 +210,7 @@ void loadMembersOf(db::Database& db, const CertificationKeyValues& key, Certific
                         firstCodeOf(QStringLiteral("Ethnicities"), QStringLiteral("Ethnicity")) +
                         QStringLiteral(", m.[HUD_MemberNumber] FROM [Member] m WHERE ") + kMembersByKey +
                         QStringLiteral(" ORDER BY m.rowid");
-    forEachRow(db, sql, keyParams(key), [&](db::Recordset& rs) {
+    eachRow(db, sql, keyParams(key), [&](db::Recordset& rs) {
         hudrules::Member m;
         for (int i = 0; i < hudrules::kMemberFieldCount; ++i) {
             m.values[i] = rs.field(i);
