@@ -43,18 +43,6 @@ Statement withRowid(Connection& c, const QString& sql, const QString& table, int
     return Statement::tryPrepare(c, QString());
 }
 
-QString rowidAliasOf(Connection& c, const QString& table) {
-    Statement st(c, QStringLiteral("SELECT name, type FROM pragma_table_info(?) WHERE pk > 0"));
-    st.bind({table});
-    QStringList keys;
-    QString type;
-    while (st.step()) {
-        keys << st.column(0).toString();
-        type = st.column(1).toString();
-    }
-    return keys.size() == 1 && type.compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0 ? keys[0] : QString();
-}
-
 }  // namespace
 
 void Recordset::State::load() {
@@ -83,7 +71,7 @@ void Recordset::State::load() {
     }
     for (auto& c : columns)
         c.updatable = !table.isEmpty() && !c.origin.isEmpty() && c.table.compare(table, Qt::CaseInsensitive) == 0;
-    rowidAlias = table.isEmpty() ? QString() : rowidAliasOf(*conn, table);
+    rowidAlias = table.isEmpty() ? QString() : conn->schema().rowidAlias(*conn, table);
     pos = 0;
     lastModified = -1;
 }

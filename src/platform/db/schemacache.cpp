@@ -24,6 +24,7 @@ void SchemaCache::follow(Connection& conn) {
     tables_.reset();
     names_.reset();
     fields_.clear();
+    rowidAliases_.clear();
 }
 
 bool SchemaCache::hasTable(Connection& conn, const QString& table) {
@@ -51,6 +52,24 @@ QStringList SchemaCache::fieldNames(Connection& conn, const QString& table) {
     if (found == fields_.constEnd()) {
         found = fields_.insert(
             table, firstColumnOf(conn, QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"), {table}));
+    }
+    return found.value();
+}
+
+QString SchemaCache::rowidAlias(Connection& conn, const QString& table) {
+    follow(conn);
+    auto found = rowidAliases_.constFind(table);
+    if (found == rowidAliases_.constEnd()) {
+        Statement st(conn, QStringLiteral("SELECT name, type FROM pragma_table_info(?) WHERE pk > 0"));
+        st.bind({table});
+        QStringList keys;
+        QString type;
+        while (st.step()) {
+            keys << st.column(0).toString();
+            type = st.column(1).toString();
+        }
+        const bool alias = keys.size() == 1 && type.compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0;
+        found = rowidAliases_.insert(table, alias ? keys[0] : QString());
     }
     return found.value();
 }

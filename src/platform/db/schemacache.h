@@ -33,6 +33,8 @@ public:
     QStringList tableNames(Connection& conn);
     // The fields of an existing table in their order.
     QStringList fieldNames(Connection& conn, const QString& table);
+    // The table's own INTEGER PRIMARY KEY field, which is its row id (an AutoNumber); "" when none.
+    QString rowidAlias(Connection& conn, const QString& table);
 
 private:
     void follow(Connection& conn);
@@ -41,6 +43,7 @@ private:
     std::optional<QSet<QString>> tables_;
     std::optional<QStringList> names_;
     QHash<QString, QStringList> fields_;
+    QHash<QString, QString> rowidAliases_;
 };
 
 }  // namespace db

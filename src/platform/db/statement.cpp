@@ -50,8 +50,7 @@ Value valueOf(sqlite3_value* value) {
 int Statement::prepare(const QByteArray& utf8, const char** tail) {
     written_.clear();
     conn_->collectWrites(&written_);
-    const int rc =
-        sqlite3_prepare_v2(conn_->handle(), utf8.constData(), static_cast<int>(utf8.size()), &stmt_, tail);
+    const int rc = sqlite3_prepare_v2(conn_->handle(), utf8.constData(), static_cast<int>(utf8.size()), &stmt_, tail);
     conn_->collectWrites(nullptr);
     return rc;
 }
@@ -78,9 +77,20 @@ Statement::Statement(Connection& conn, const QString& sql) : conn_(&conn) {
 
 Statement Statement::tryPrepare(Connection& conn, const QString& sql) {
     Statement s(conn);
-    if (s.prepare(quoteKeywordFunctions(sql).toUtf8(), nullptr) != SQLITE_OK) {
+    if (sql.isEmpty()) return s;
+    s.schema_ = conn.schemaVersion();
+    s.stmt_ = conn.takePrepared(sql, s.schema_, s.written_);
+    if (s.stmt_) {
+        s.sql_ = sql;
+        return s;
+    }
+    const QByteArray utf8 = quoteKeywordFunctions(sql).toUtf8();
+    const char* tail = nullptr;
+    if (s.prepare(utf8, &tail) != SQLITE_OK) {
         sqlite3_finalize(s.stmt_);
         s.stmt_ = nullptr;
+    } else if (s.stmt_ && onlyFiller(conn.handle(), tail)) {
+        s.sql_ = sql;  // kept when done, as one whole statement
     }
     return s;
 }

@@ -24,7 +24,8 @@ public:
     // Prepares one statement, or takes the connection's kept one of the same text. Text after it (a
     // second statement) is error 3142, as in Jet.
     Statement(Connection& conn, const QString& sql);
-    // Prepares without raising; isValid() tells whether it worked (for probing a rewritten query).
+    // Prepares without raising, or takes the kept one; isValid() tells whether it worked (for
+    // probing a rewritten query).
     static Statement tryPrepare(Connection& conn, const QString& sql);
     ~Statement();
     Statement(Statement&& other) noexcept;

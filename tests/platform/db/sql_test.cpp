@@ -248,6 +248,16 @@ TEST_F(DbKeptStatements, AStatementRunAgainIsAsGoodAsANewOne) {
     auto rs = d.openRecordset(all, {"B3"});
     EXPECT_EQ(rs.fieldNames().size(), 4);
     EXPECT_EQ(rs.recordCount(), 1);
+    // Its row-id form, kept too, writes to the table as it is now.
+    rs.edit();
+    rs.set("City", "Kona");
+    rs.update();
+    auto again = d.openRecordset(all, {"B3"});
+    EXPECT_EQ(again["City"].toString(), "Kona");
+    again.edit();
+    again.set("City", "Hilo");
+    again.update();
+    EXPECT_EQ(d.scalar("SELECT [City] FROM [Buildings] WHERE [BIN] = 'B3'").toString(), "Hilo");
 
     // One read still open while the same text runs again.
     auto outer = d.openRecordset("SELECT [BIN] FROM [Buildings] ORDER BY [BIN]");
