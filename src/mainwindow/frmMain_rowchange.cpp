@@ -17,12 +17,11 @@
 #include "mainwindow/homepagetexts.h"
 #include "mainwindow/homesort.h"
 #include "platform/datagrid_qt.h"
-#include "platform/db/database.h"
 #include "platform/formbuild_qt.h"
-#include "platform/paths.h"
 #include "platform/ui.h"
 #include "propertyeditor/frmProperty.h"
 #include "propertyeditor/frmPropertyCAGet.h"
+#include "propertyeditor/hudprojectlist.h"
 
 using hometext::kCRLF;
 using hometext::withAdvice;
@@ -51,23 +50,6 @@ QString designatedProjectQuestion() {
            QStringLiteral("Do you want to select a designated ID from the Veltrane property list?") + kCRLF + kCRLF +
            QStringLiteral("    Yes - Select an ID from the property list") + kCRLF +
            QStringLiteral("    No - Keep the current ID. I'll re-set it later.");
-}
-
-// Whether the project id is a designated HUD project of the RAZ state list; nothing when the list
-// is not in the program folder or cannot be read (nothing can be checked then).
-std::optional<bool> isDesignatedHUDProject(const QString& projectID) {
-    const auto list = paths::programFolder() / "RAZProps.dat";
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(list, ec)) {
-        return std::nullopt;
-    }
-    try {
-        db::Database props = db::Database::open(list, true);
-        return props.scalar(QStringLiteral("SELECT COUNT(*) FROM [RAZProps] WHERE [CTCACNumber] = ?"), {projectID})
-                   .toLongLong() > 0;
-    } catch (const AppError&) {
-        return std::nullopt;
-    }
 }
 
 }  // namespace
