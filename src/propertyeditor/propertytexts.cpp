@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "common/settings.h"
+
 namespace propertytext {
 
 namespace {
@@ -67,7 +69,7 @@ QString designatedProjectQuestion(const QString& projectID) {
            QStringLiteral(
                "If you have any question regarding the designated HUD Project ID please contact Veltrane support "
                "immediately at  ") +
-           kSupportPhone + QStringLiteral(".") + blankLine() +
+           readSetting(QStringLiteral("Support"), QStringLiteral("Phone")) + QStringLiteral(".") + blankLine() +
            QStringLiteral("Do you want to select a designated ID from the Veltrane property list?") + blankLine() +
            QStringLiteral("    Yes - Select an ID from the property list") + kCRLF +
            QStringLiteral("    No - Keep the current ID");
@@ -98,7 +100,9 @@ QString conversionNotice(const QString& currentElection, bool caMode) {
             currentElection +
             QStringLiteral(" set-aside, as allowed in IRS Form 8609 (Rev. 05-2018), you must contact Veltrane "
                            "Compliance technical support at ") +
-            (caMode ? kCASupportMail : kRAZSupportMail) + QStringLiteral("."),
+            readSetting(QStringLiteral("Support"),
+                        caMode ? QStringLiteral("HUDHelpMail") : QStringLiteral("RAZHelpMail")) +
+            QStringLiteral("."),
         QStringLiteral("Converting to the 'Average Income' set-aside requires creating a new End of Year (RAZ) "
                        "database file that does not contain any tenant certification data that was entered into the "
                        "RAZ software and subsequently submitted to Veltrane prior to the date the project converted  "

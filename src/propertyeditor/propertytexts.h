@@ -7,11 +7,6 @@ namespace propertytext {
 
 inline const QString kCRLF = QStringLiteral("\r\n");
 
-// The maker's support line and the mailboxes of the conversion notice (California, other states).
-inline const QString kSupportPhone = QStringLiteral("1-800-555-0142");
-inline const QString kCASupportMail = QStringLiteral("casupport@dovrekin.com");
-inline const QString kRAZSupportMail = QStringLiteral("razsupport@dovrekin.com");
-
 // "There appears to be a problem accessing the database..." naming the error and the procedure,
 // then the support advice.
 QString accessError(int number, const QString& procedure);
@@ -21,10 +16,12 @@ QString unrecognizedFormatError(const QString& procedure);
 // Offered when a picked project's name differs from the property's.
 QString nameReplacementQuestion(const QString& pickedName, const QString& currentName);
 
-// Asked when a Hawaii property's project ID is not a designated HUD project.
+// Asked when a Hawaii property's project ID is not a designated HUD project; it gives the support
+// phone of the settings ([Support] Phone).
 QString designatedProjectQuestion(const QString& projectID);
 
-// The set-aside help, the conversion notice and the question before a switch to income averaging.
+// The set-aside help, the conversion notice (which gives the edition's support mailbox of the
+// settings, [Support] HUDHelpMail or RAZHelpMail) and the question before a switch to income averaging.
 QString setAsideHelp();
 QString conversionNotice(const QString& currentElection, bool caMode);
 QString averageIncomeQuestion(const QString& storedElection);

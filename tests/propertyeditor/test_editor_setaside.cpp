@@ -13,6 +13,7 @@
 #include "common/settings.h"
 #include "editor_fixture.h"
 #include "platform/ini.h"
+#include "platform/paths.h"
 #include "propertyeditor/frmProperty.h"
 #include "support/state_list_file.h"
 
@@ -187,6 +188,14 @@ TEST_F(EditorSetAside, TheHelpAndTheConversionNoticeQuoteThePickedElection) {
     ui->expectMsgBox(ui::vbOK, QStringLiteral("from the current 40/60 set-aside"),
                      QStringLiteral("'Average Income' Designation Conversion"));
     editor->cmdConvertToIncAvg->click();
+    // The support mailbox is the installation's.
+    EXPECT_TRUE(
+        ui->prompts().back().text.contains(QStringLiteral("technical support at ") + kDefaultRAZHelpMail + "."));
+    ini::write(QStringLiteral("Support"), QStringLiteral("RAZHelpMail"), QStringLiteral("eoy@help.test"),
+               paths::toPath(settingsPath(kSettingsIni)));
+    ui->expectMsgBox(ui::vbOK, QStringLiteral("technical support at eoy@help.test."),
+                     QStringLiteral("'Average Income' Designation Conversion"));
+    editor->cmdConvertToIncAvg->click();
     ui->expectMsgBox(ui::vbOK, QStringLiteral("NEW FOR 2020 AND BEYOND."), QStringLiteral("Average Income"));
     editor->cmdSetAsideHelp->click();
     editor->cmdOkCancel[1]->click();
@@ -208,6 +217,8 @@ TEST_F(EditorSetAside, TheBuildingsLoseTheirMultipleBuildingMarkOnlyWithTheSave)
     EXPECT_EQ(editor->tabProperty->currentIndex(), 3);
 
     ui->expectMsgBox(ui::vbOK, {}, QStringLiteral("Verify Status Change"));
+    ini::write(QStringLiteral("Support"), QStringLiteral("Phone"), QStringLiteral("1-808-555-0199"),
+               paths::toPath(settingsPath(kSettingsIni)));
     ui->expectMsgBox(ui::vbYes, QStringLiteral("The Project ID entered (HI-9)"),
                      QStringLiteral("Designated HUD Project ID not Found"));
     expectDialog(QStringLiteral("frmPropertyCAGet"), [](QDialog& list) {
@@ -215,6 +226,12 @@ TEST_F(EditorSetAside, TheBuildingsLoseTheirMultipleBuildingMarkOnlyWithTheSave)
         list.reject();  // left without a pick
     });
     editor->cmdOkCancel[0]->click();
+    const auto asked = std::find_if(ui->prompts().begin(), ui->prompts().end(), [](const Prompt& p) {
+        return p.title == QStringLiteral("Designated HUD Project ID not Found");
+    });
+    ASSERT_NE(asked, ui->prompts().end());
+    EXPECT_TRUE(asked->text.contains(QStringLiteral("support immediately at  1-808-555-0199.")))
+        << "the installation's phone";
     EXPECT_TRUE(editor->isVisible());
     EXPECT_FALSE(gPropertySaved);
     EXPECT_EQ(count("SELECT COUNT(*) FROM [Buildings] WHERE [MultipleBldgProject] <> 0"), 2)
