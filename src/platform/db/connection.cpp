@@ -149,8 +149,7 @@ void Connection::configure() {
     if (!readOnly_) sqlite3_set_authorizer(db_, &Connection::authorize, this);
 }
 
-int Connection::authorize(void* self, int action, const char* table, const char*, const char* database,
-                          const char*) {
+int Connection::authorize(void* self, int action, const char* table, const char*, const char* database, const char*) {
     auto* conn = static_cast<Connection*>(self);
     if (conn->collecting_ && (action == SQLITE_INSERT || action == SQLITE_UPDATE) && table && database &&
         std::strcmp(database, "main") == 0 && sqlite3_strnicmp(table, "sqlite_", 7) != 0) {

@@ -1,9 +1,8 @@
 // The in-place update on report files of every layout: what it adds and rewrites, that a second run
 // changes nothing, and that a step stopped by an error is rolled back and finished by the next run.
 
-#include <functional>
-
 #include <QRegularExpression>
+#include <functional>
 
 #include "common/dbversion.h"
 #include "common/reportschema.h"
