@@ -20,10 +20,10 @@ namespace newreport {
 namespace {
 
 // The longest suffix the database layer adds to a report file's name for a file it keeps beside
-// it: the journal of a compaction copy, "<name>.compact-<8 hex digits>.tmp-journal" (the lock
-// file's ".ldb" and the file's own "-journal" are shorter). A longer name could be made but not
-// compacted at the next start.
-constexpr int kSideFileRoom = 29;
+// it: the file's own journal, "<name>-journal" (the lock file's ".ldb" is shorter, and a
+// compaction's copy is named apart from the file's name). A longer name could be made but not
+// written to.
+constexpr int kSideFileRoom = 8;
 
 std::filesystem::path temporaryBeside(const std::filesystem::path& target) {
     static std::atomic<int> counter{0};

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "dbtest.h"
+#include "platform/db/compactcopies.h"
 
 using db::Database;
 using dbtest::errorOf;
@@ -78,7 +79,7 @@ TEST_F(DbCompact, ACopyThatFailsItsCheckIsRefusedAndTheOriginalKept) {
     db::detail::setCompactStepHook([this](std::string_view at) {
         if (at != "flushed") return;
         for (const auto& name : filesInDir()) {
-            if (name.find(".compact-") == std::string::npos) continue;
+            if (name.find(".compact") == std::string::npos) continue;
             QFile copy(QString::fromStdString(file(name).string()));
             ASSERT_TRUE(copy.open(QIODevice::ReadWrite));
             copy.seek(4096);
@@ -102,8 +103,14 @@ TEST_F(DbCompact, TheCompactedFileKeepsItsPermissions) {
 }
 
 TEST_F(DbCompact, CopiesLeftByACrashedCompactionAreRemoved) {
-    const std::vector<std::string> leftovers = {"big.raz.compact-0badc0de.tmp", "big.raz.compact-0badc0de.tmp-journal"};
-    const std::vector<std::string> others = {"big.raz.compact-notes.txt", "other.raz.compact-12345678.tmp"};
+    // This file's copies as they are named now and as earlier versions named them.
+    const std::string copy = db::compactCopyBeside(path).filename().string();
+    const std::vector<std::string> leftovers = {copy, copy + "-journal", "big.raz.compact-0badc0de.tmp",
+                                                "big.raz.compact-0badc0de.tmp-journal"};
+    // Other files' copies, and files that only look like copies.
+    const std::string otherCopy = db::compactCopyBeside(file("other.raz")).filename().string();
+    const std::vector<std::string> others = {"big.raz.compact-notes.txt", "other.raz.compact-12345678.tmp", otherCopy,
+                                             copy + ".txt"};
     auto leaveBehind = [&] {
         for (const auto& name : leftovers) writeFile(name, QByteArray(8192, 'x'));
     };
@@ -118,6 +125,19 @@ TEST_F(DbCompact, CopiesLeftByACrashedCompactionAreRemoved) {
     leaveBehind();
     Database::compact(path);
     EXPECT_EQ(filesInDir(), expected);
+}
+
+// The copy's name does not grow with the file's, so a name near the folder's limit can be compacted.
+TEST_F(DbCompact, ACopyIsNamedWithinTheLimitWhateverTheFilesName) {
+    const std::string longName = std::string(240, 'n') + ".raz";
+    EXPECT_EQ(db::compactCopyBeside(file(longName)).filename().string().size(),
+              db::compactCopyBeside(path).filename().string().size());
+    EXPECT_LE(db::compactCopyBeside(path).filename().string().size() + std::string("-journal").size(), 42u);
+    EXPECT_NE(db::compactCopyBeside(file(longName)).filename().string().substr(0, 18),
+              db::compactCopyBeside(path).filename().string().substr(0, 18));
+    std::filesystem::copy_file(path, file(longName));
+    Database::compact(file(longName));
+    EXPECT_EQ(Database::open(file(longName)).scalar("SELECT count(*) FROM [Units]").toInt(), 3);
 }
 
 TEST_F(DbCompact, AFileThatIsOpenOrMissingIsNotCompacted) {
