@@ -7,6 +7,7 @@
 
 #include "common/global_state.h"
 #include "common/globals.h"
+#include "common/reportfilecheck.h"
 #include "common/settings.h"
 #include "errortrap/modZizeVedi.h"
 #include "platform/paths.h"
@@ -30,9 +31,15 @@ bool askYes(const QString& text, const QString& title, int style = kYesNoExclama
     return ui::msgBox(text, style, title) == ui::vbYes;
 }
 
-void tellSettingsNotSaved() {
-    ui::msgBox(setupmsg::settingsNotSavedText(settingsPath(kSettingsIni)), kOkExclamation,
-               QStringLiteral("Settings Not Saved"));
+// False, after telling the user which settings file refused the location and why, when one did.
+bool recordedReportFile(const QString& folder, const QString& name, const QString& state) {
+    const QString failed = setupsettings::recordReportFile(folder, name, state);
+    if (failed.isEmpty()) {
+        return true;
+    }
+    ui::msgBox(setupmsg::settingsNotSavedText(failed, reportcheck::isReadOnlyFile(paths::toPath(failed))),
+               kOkExclamation, QStringLiteral("Settings Not Saved"));
+    return false;
 }
 
 }  // namespace
@@ -143,8 +150,7 @@ void frmSetupReport::okNew() {
         return;
     }
     const QString state = txtPropState->text();
-    if (!setupsettings::recordReportFile(ChosenFolder, name, state)) {
-        tellSettingsNotSaved();
+    if (!recordedReportFile(ChosenFolder, name, state)) {
         return;
     }
     gState = state;
@@ -166,8 +172,7 @@ void frmSetupReport::okCurr() {
     }
     // ReportFolder and ReportName name the last file that passed every check of Browse (or the
     // one the settings named), never a refused one.
-    if (!setupsettings::recordReportFile(ReportFolder, ReportName, txtPropState->text())) {
-        tellSettingsNotSaved();
+    if (!recordedReportFile(ReportFolder, ReportName, txtPropState->text())) {
         return;
     }
     gSetupCancelled = true;
@@ -205,8 +210,7 @@ void frmSetupReport::okXML() {
         folder = written.path();
         name = written.completeBaseName().trimmed();
     }
-    if (!setupsettings::recordReportFile(folder, name, txtPropState->text())) {
-        tellSettingsNotSaved();
+    if (!recordedReportFile(folder, name, txtPropState->text())) {
         return;
     }
     gSetupCancelled = true;

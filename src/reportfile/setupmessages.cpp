@@ -1,6 +1,7 @@
 #include "reportfile/setupmessages.h"
 
 #include "platform/apperror.h"
+#include "platform/paths.h"
 
 namespace setupmsg {
 
@@ -133,10 +134,15 @@ QString templateCopyFailedText(const QString& target, const QString& reason) {
            QStringLiteral("No report file was created and the settings were not changed. ") + persists();
 }
 
-QString settingsNotSavedText(const QString& settingsFile) {
+QString settingsNotSavedText(const QString& settingsFile, bool fileReadOnly) {
+    const QString remedy =
+        fileReadOnly
+            ? QStringLiteral("The settings file is read-only. Please allow it to be written to and try again. ")
+            : QStringLiteral("Please make sure the folder '") +
+                  paths::fromPath(paths::toPath(settingsFile).parent_path()) +
+                  QStringLiteral("' can be written to and try again. ");
     return QStringLiteral("The location of the report file could not be written into the settings file '") +
-           settingsFile + QStringLiteral("'.") + kParagraph +
-           QStringLiteral("Please make sure the program folder can be written to and try again. ") + persists();
+           settingsFile + QStringLiteral("'.") + kParagraph + remedy + persists();
 }
 
 QString stagingNotEmptiedText(const QString& stagingFile, const QString& reason) {

@@ -35,7 +35,7 @@ QString cancelNewFileText(const QString& newFileName);                          
 QString cancelImportText();                                                                     // M14
 QString okAccessErrorText(int number, const QString& fullPath);  // M15 (3024), M16 (3343)
 QString templateCopyFailedText(const QString& target, const QString& reason);
-QString settingsNotSavedText(const QString& settingsFile);
+QString settingsNotSavedText(const QString& settingsFile, bool fileReadOnly);
 QString stagingNotEmptiedText(const QString& stagingFile, const QString& reason);
 
 // ---- new file -------------------------------------------------------------------------------

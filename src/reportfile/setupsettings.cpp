@@ -29,15 +29,20 @@ void backupLocation(const QString& folder, const QString& name) {
     if (!name.trimmed().isEmpty()) gWriteIni(kParameters, kFileName, name, backup);
 }
 
-bool recordReportFile(const QString& folder, const QString& name, const QString& state) {
+QString recordReportFile(const QString& folder, const QString& name, const QString& state) {
     const QString settings = settingsPath(kSettingsIni);
     const QString backup = settingsPath(kDBPathBackupIni);
-    bool written = gWriteIni(kParameters, kDBPath, folder, settings) != 0;
-    written = gWriteIni(kParameters, kFileName, name, settings) != 0 && written;
-    if (!folder.trimmed().isEmpty()) written = gWriteIni(kParameters, kDBPath, folder, backup) != 0 && written;
-    if (!name.trimmed().isEmpty()) written = gWriteIni(kParameters, kFileName, name, backup) != 0 && written;
-    written = gWriteIni(kParameters, kState, state, settings) != 0 && written;
-    return written;
+    QString failed;
+    // Every key is tried, whatever failed before it; the first file that refused one is told.
+    auto write = [&failed](const QString& key, const QString& value, const QString& file) {
+        if (gWriteIni(kParameters, key, value, file) == 0 && failed.isEmpty()) failed = file;
+    };
+    write(kDBPath, folder, settings);
+    write(kFileName, name, settings);
+    if (!folder.trimmed().isEmpty()) write(kDBPath, folder, backup);
+    if (!name.trimmed().isEmpty()) write(kFileName, name, backup);
+    write(kState, state, settings);
+    return failed;
 }
 
 Snapshot Snapshot::take() {

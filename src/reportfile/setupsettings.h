@@ -13,9 +13,9 @@ QString parameter(const QString& key);
 void backupLocation(const QString& folder, const QString& name);
 
 // Records the report file the user took up: DBPath and FileName in both files, State in the
-// settings file. False when a file could not be written; the caller then treats the set-up as
-// not done.
-bool recordReportFile(const QString& folder, const QString& name, const QString& state);
+// settings file. Returns the file that could not be written (the first, when both could not), ""
+// when both were; the caller then treats the set-up as not done.
+QString recordReportFile(const QString& folder, const QString& name, const QString& state);
 
 // The report-file keys of both files as they were at one moment, to put them back after an
 // abandoned import. Keys that were missing are removed again; unchanged keys are not rewritten.

@@ -99,6 +99,25 @@ TEST_F(ExistingFileTest, ACurrentFileIsRenamedOnlyAfterItsChecksAndTakenOnOk) {
     EXPECT_EQ(gDBFullPath, text(reports() / "Birch.raz"));
 }
 
+// A settings file that cannot take the location is named, with what keeps it from being written: a
+// read-only file is the file's own doing, not the folder's. The set-up is then not done.
+TEST_F(ExistingFileTest, ASettingsFileThatRefusesTheLocationIsNamedWithItsReason) {
+    for (const char* name : {"Quarnelis.ini", "DBPathBUP.ini"}) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path file = folder.file(name);
+        std::filesystem::permissions(file, std::filesystem::perms(0444));
+        gSetupCancelled = false;
+        ui->expectMsgBox(ui::vbOK, "could not be written into the settings file '" + text(file) + "'",
+                         "Settings Not Saved");
+        dialog->cmdOkCancel[0]->click();
+        EXPECT_TRUE(ui->prompts().back().text.contains("The settings file is read-only."));
+        EXPECT_FALSE(ui->prompts().back().text.contains("folder"));
+        EXPECT_FALSE(gSetupCancelled) << "the set-up is not done";
+        std::filesystem::permissions(file, std::filesystem::perms(0644));
+    }
+    EXPECT_EQ(settingsBytes(), settingsBefore);
+}
+
 TEST_F(ExistingFileTest, AnExtensionInCapitalsIsTakenUnderTheInstallationsSpelling) {
     const std::filesystem::path chosen = makeReportFile(reports() / "Cedar.RAZ", {"Cedar Point"});
     browse(chosen);
