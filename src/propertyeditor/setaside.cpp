@@ -15,7 +15,11 @@ void averageIncomeToFixed(db::Database& db, int propNumber, const QString& to) {
                                   .toLongLong() > 0;
     QString sql =
         QStringLiteral("UPDATE [UnitEvents] SET [FederalIncomeDesignation] = ?, [FederalRentDesignation] = ?");
-    db::Params params{codeOf(to), codeOf(to)};
+    // Built value by value: GCC's optimiser takes a list of two Values for partly uninitialised.
+    const db::Value code(codeOf(to));
+    db::Params params;
+    params.push_back(code);
+    params.push_back(code);
     if (anyAveraging) {
         sql += QStringLiteral(
             ", [OriginalSetAside] = CASE WHEN [OriginalSetAside] <> ? THEN ? ELSE [OriginalSetAside] END");

@@ -129,7 +129,7 @@ TEST_F(DbCompact, CopiesLeftByACrashedCompactionAreRemoved) {
 
 // The copy's name does not grow with the file's, so a name near the folder's limit can be compacted.
 TEST_F(DbCompact, ACopyIsNamedWithinTheLimitWhateverTheFilesName) {
-    const std::string longName = std::string(240, 'n') + ".raz";
+    const std::string longName = QString(240, QLatin1Char('n')).append(".raz").toStdString();
     EXPECT_EQ(db::compactCopyBeside(file(longName)).filename().string().size(),
               db::compactCopyBeside(path).filename().string().size());
     EXPECT_LE(db::compactCopyBeside(path).filename().string().size() + std::string("-journal").size(), 42u);
