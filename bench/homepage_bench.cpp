@@ -224,10 +224,13 @@ void paintGrids(frmMain& window) {
     }
 }
 
-// A main window on the shape's file, started and shown at its start size.
+// A main window on the shape's file, started as the program starts (the start-up window's in-place
+// update first) and shown at its start size.
 std::unique_ptr<frmMain> startedWindow(int shape) {
     nameInSettings(fileOf(shape));
     auto window = std::make_unique<frmMain>();
+    gUpdateDBFullPath = fileOf(shape).pathText();
+    gUpdateDB();
     window->MDIForm_Load();
     gStopInstanceListening(instanceName());
     window->show();

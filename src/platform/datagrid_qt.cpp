@@ -81,7 +81,12 @@ void DataGrid::applyColumnLayout() {
 
 // A column is never narrower than its caption.
 int DataGrid::captionFit(int column, int width) const {
-    return std::max(width, horizontalHeader()->sectionSizeHint(column));
+    const QString key = records_->column(column).caption + QChar(0) + horizontalHeader()->font().key();
+    auto known = captionWidths_.constFind(key);
+    if (known == captionWidths_.constEnd()) {
+        known = captionWidths_.insert(key, horizontalHeader()->sectionSizeHint(column));
+    }
+    return std::max(width, known.value());
 }
 
 // ---- rows ---------------------------------------------------------------------------------------
@@ -104,6 +109,7 @@ int DataGrid::oneLineHeight() const {
 
 void DataGrid::changeEvent(QEvent* event) {
     QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) captionWidths_.clear();
     if (event->type() == QEvent::FontChange) {
         verticalHeader()->setDefaultSectionSize(oneLineHeight());
         updateGeometry();

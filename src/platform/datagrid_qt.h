@@ -14,6 +14,7 @@
 // ten. Every scroll the program asks for keeps the current row in view.
 
 #include <QColor>
+#include <QHash>
 #include <QTableView>
 #include <functional>
 #include <memory>
@@ -125,4 +126,7 @@ private:
     int programMove_ = 0;  // >0 while code moves the current index
     bool applyingLayout_ = false;
     int designRows_ = 0;
+    // The width each caption needs, by caption and header font: a refresh lays the columns out
+    // again, and measuring every caption each time was most of a small refresh.
+    mutable QHash<QString, int> captionWidths_;
 };
