@@ -146,20 +146,48 @@ void Connection::configure() {
     }
     registerJetFunctions(db_);
     // Set last: setting it lets every statement prepared so far lapse.
-    if (!readOnly_) sqlite3_set_authorizer(db_, &Connection::authorize, this);
+    if (!readOnly_) {
+        sqlite3_set_authorizer(db_, &Connection::authorize, this);
+        // A rollback, asked for or forced by an error, may take rules made in its transaction with it.
+        // And once a transaction ends, another connection may change the schema before the next one
+        // begins: within one transaction only this connection can.
+        sqlite3_rollback_hook(db_, [](void* self) { static_cast<Connection*>(self)->stateMayHaveChanged(); }, this);
+        sqlite3_commit_hook(
+            db_,
+            [](void* self) {
+                static_cast<Connection*>(self)->stateMayHaveChanged();
+                return 0;
+            },
+            this);
+    }
 }
 
 int Connection::authorize(void* self, int action, const char* table, const char*, const char* database, const char*) {
     auto* conn = static_cast<Connection*>(self);
-    if (conn->collecting_ && (action == SQLITE_INSERT || action == SQLITE_UPDATE) && table && database &&
-        std::strcmp(database, "main") == 0 && sqlite3_strnicmp(table, "sqlite_", 7) != 0) {
-        const QString name = QString::fromUtf8(table);
-        if (!conn->collecting_->contains(name, Qt::CaseInsensitive)) conn->collecting_->append(name);
+    StatementEffects* effects = conn->collecting_;
+    if (!effects) return SQLITE_OK;
+    switch (action) {
+        case SQLITE_INSERT:
+        case SQLITE_UPDATE:
+            if (table && database && std::strcmp(database, "main") == 0 && sqlite3_strnicmp(table, "sqlite_", 7) != 0) {
+                const QString name = QString::fromUtf8(table);
+                if (!effects->written.contains(name, Qt::CaseInsensitive)) effects->written.append(name);
+            }
+            break;
+        case SQLITE_READ:
+        case SQLITE_SELECT:
+        case SQLITE_DELETE:
+        case SQLITE_FUNCTION:
+        case SQLITE_RECURSIVE:
+            break;
+        default:
+            effects->changesState = true;
     }
     return SQLITE_OK;
 }
 
 void Connection::exec(const QString& sql) {
+    stateMayHaveChanged();  // savepoints, rollbacks and DDL come this way
     char* message = nullptr;
     int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &message);
     sqlite3_free(message);
@@ -184,13 +212,13 @@ std::int64_t Connection::schemaVersion() {
     return key.main < 0 ? -1 : key.main * 1000003 + key.temp;
 }
 
-sqlite3_stmt* Connection::takePrepared(const QString& sql, std::int64_t schema, QStringList& written) {
+sqlite3_stmt* Connection::takePrepared(const QString& sql, std::int64_t schema, StatementEffects& effects) {
     const auto found = prepared_.constFind(sql);
     if (found == prepared_.constEnd()) return nullptr;
     const Kept kept = found.value();
     prepared_.erase(found);
     if (kept.schema >= 0 && kept.schema == schema) {
-        written = kept.written;
+        effects = kept.effects;
         return kept.statement;
     }
     sqlite3_finalize(kept.statement);
@@ -198,7 +226,7 @@ sqlite3_stmt* Connection::takePrepared(const QString& sql, std::int64_t schema, 
 }
 
 void Connection::keepPrepared(const QString& sql, sqlite3_stmt* statement, std::int64_t schema,
-                              const QStringList& written) {
+                              const StatementEffects& effects) {
     // Enough for the statements of a few record sets in turn; more are prepared afresh.
     constexpr qsizetype kKept = 128;
     sqlite3_reset(statement);
@@ -207,7 +235,7 @@ void Connection::keepPrepared(const QString& sql, sqlite3_stmt* statement, std::
         sqlite3_finalize(statement);
         return;
     }
-    prepared_.insert(sql, Kept{statement, schema, written});
+    prepared_.insert(sql, Kept{statement, schema, effects});
 }
 
 void Connection::beforeWrite(const QStringList& tables) {

@@ -10,6 +10,7 @@
 
 #include "platform/db/lockfile.h"
 #include "platform/db/schemacache.h"
+#include "platform/db/statement.h"
 #include "platform/db/writerules.h"
 
 struct sqlite3;
@@ -39,9 +40,13 @@ public:
     // Called before a statement that writes rows of `tables` runs, so that the rules on written
     // values stand for them (writerules.h).
     void beforeWrite(const QStringList& tables);
-    // While a statement is prepared, the tables its run would insert or update rows of (its
-    // triggers' and relations' writes included) are added to `into`; null stops it.
-    void collectWrites(QStringList* into) { collecting_ = into; }
+    // Changes whenever the rules may have to be made again: after anything that may change the
+    // schema and at the end of every transaction. A statement run row after row in one transaction
+    // checks the rules at its first run only, not before every row it writes.
+    std::uint64_t rulesEpoch() const { return rulesEpoch_; }
+    void stateMayHaveChanged() { ++rulesEpoch_; }
+    // While a statement is prepared, what its run does is collected into `into`; null stops it.
+    void collectEffects(StatementEffects* into) { collecting_ = into; }
     // The tables, fields and schema state of the file (schemacache.h).
     SchemaCache& schema() { return schema_; }
     SchemaKey schemaKey();
@@ -56,11 +61,12 @@ public:
     // A kept statement is handed out only while the schema is the one it was prepared under, so
     // its columns are those of the tables as they are. Null when none fits; the statement handed
     // out is reset and has no bindings. `schema` is schemaVersion() now.
-    // `written` gets the tables the statement writes (see collectWrites).
-    sqlite3_stmt* takePrepared(const QString& sql, std::int64_t schema, QStringList& written);
+    // `effects` gets what the statement does (see collectEffects).
+    sqlite3_stmt* takePrepared(const QString& sql, std::int64_t schema, StatementEffects& effects);
     // Takes back a statement of `sql`, prepared under `schema`, that is done with; it is finalized
     // when it cannot be kept.
-    void keepPrepared(const QString& sql, sqlite3_stmt* statement, std::int64_t schema, const QStringList& written);
+    void keepPrepared(const QString& sql, sqlite3_stmt* statement, std::int64_t schema,
+                      const StatementEffects& effects);
     // The schema's version as the kept statements record it (main and temp together).
     std::int64_t schemaVersion();
 
@@ -79,12 +85,13 @@ private:
     struct Kept {
         sqlite3_stmt* statement;
         std::int64_t schema;
-        QStringList written;
+        StatementEffects effects;
     };
     QHash<QString, Kept> prepared_;
     sqlite3_stmt* schemaProbes_[2] = {nullptr, nullptr};  // main, temp
     bool closing_ = false;
-    QStringList* collecting_ = nullptr;
+    StatementEffects* collecting_ = nullptr;
+    std::uint64_t rulesEpoch_ = 1;
     SchemaCache schema_;
     WriteRules writeRules_;
     QHash<QString, std::int64_t> reserved_;

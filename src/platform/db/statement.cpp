@@ -48,16 +48,16 @@ Value valueOf(sqlite3_value* value) {
 
 // The tables a statement writes are what the connection's authorizer reports while it is prepared.
 int Statement::prepare(const QByteArray& utf8, const char** tail) {
-    written_.clear();
-    conn_->collectWrites(&written_);
+    effects_ = {};
+    conn_->collectEffects(&effects_);
     const int rc = sqlite3_prepare_v2(conn_->handle(), utf8.constData(), static_cast<int>(utf8.size()), &stmt_, tail);
-    conn_->collectWrites(nullptr);
+    conn_->collectEffects(nullptr);
     return rc;
 }
 
 Statement::Statement(Connection& conn, const QString& sql) : conn_(&conn) {
     schema_ = conn.schemaVersion();
-    stmt_ = conn.takePrepared(sql, schema_, written_);
+    stmt_ = conn.takePrepared(sql, schema_, effects_);
     if (stmt_) {
         sql_ = sql;
         return;
@@ -79,7 +79,7 @@ Statement Statement::tryPrepare(Connection& conn, const QString& sql) {
     Statement s(conn);
     if (sql.isEmpty()) return s;
     s.schema_ = conn.schemaVersion();
-    s.stmt_ = conn.takePrepared(sql, s.schema_, s.written_);
+    s.stmt_ = conn.takePrepared(sql, s.schema_, s.effects_);
     if (s.stmt_) {
         s.sql_ = sql;
         return s;
@@ -97,7 +97,7 @@ Statement Statement::tryPrepare(Connection& conn, const QString& sql) {
 
 Statement::~Statement() {
     if (stmt_ && !sql_.isEmpty()) {
-        conn_->keepPrepared(sql_, stmt_, schema_, written_);
+        conn_->keepPrepared(sql_, stmt_, schema_, effects_);
     } else {
         sqlite3_finalize(stmt_);
     }
@@ -108,7 +108,8 @@ Statement::Statement(Statement&& other) noexcept
       stmt_(other.stmt_),
       sql_(std::move(other.sql_)),
       schema_(other.schema_),
-      written_(std::move(other.written_)) {
+      effects_(std::move(other.effects_)),
+      rulesChecked_(other.rulesChecked_) {
     other.stmt_ = nullptr;
 }
 
@@ -142,8 +143,12 @@ void Statement::bind(const std::vector<Value>& params) {
 }
 
 bool Statement::step() {
-    if (!written_.isEmpty() && sqlite3_stmt_busy(stmt_) == 0) conn_->beforeWrite(written_);
+    if (!effects_.written.isEmpty() && sqlite3_stmt_busy(stmt_) == 0 && rulesChecked_ != conn_->rulesEpoch()) {
+        conn_->beforeWrite(effects_.written);
+        rulesChecked_ = conn_->rulesEpoch();
+    }
     int rc = sqlite3_step(stmt_);
+    if (effects_.changesState) conn_->stateMayHaveChanged();
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
     raiseSqlite(conn_->handle(), rc);

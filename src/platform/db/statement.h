@@ -19,6 +19,14 @@ class Connection;
 
 Value valueOf(sqlite3_value* value);
 
+// What running a statement does besides reading, as SQLite reports it while the statement is
+// prepared: the tables whose rows it inserts or updates (its triggers' and relations' writes
+// included), and whether it changes the schema or a transaction (DDL, BEGIN, ROLLBACK, PRAGMA...).
+struct StatementEffects {
+    QStringList written;
+    bool changesState = false;
+};
+
 class Statement {
 public:
     // Prepares one statement, or takes the connection's kept one of the same text. Text after it (a
@@ -35,7 +43,7 @@ public:
 
     bool isValid() const { return stmt_ != nullptr; }
     // The tables whose rows a run inserts or updates, by its triggers and relations too.
-    const QStringList& writtenTables() const { return written_; }
+    const QStringList& writtenTables() const { return effects_.written; }
     // Binds in order; a count that differs from the statement's placeholders is error 3061.
     void bind(const std::vector<Value>& params);
     // True while there is a row. A run that writes rows first lets the rules on written values
@@ -66,7 +74,8 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
     QString sql_;               // the text it was prepared from; it goes back to the connection's kept statements
     std::int64_t schema_ = -1;  // the schema version it was prepared under
-    QStringList written_;
+    StatementEffects effects_;
+    std::uint64_t rulesChecked_ = 0;  // the connection's rules epoch when the write rules were last made sure of
 };
 
 }  // namespace db

@@ -2,6 +2,8 @@
 // and orphans with Jet's numbers.
 
 #include "dbtest.h"
+#include "platform/db/connection.h"
+#include "platform/db/statement.h"
 
 using db::Database;
 using dbtest::errorOf;
@@ -112,6 +114,42 @@ TEST_F(DbRelations, TheWriteRulesAreMadeForTheTablesWritten) {
     // And back: the rule stands until the schema changes.
     reopened.execute("UPDATE [Buildings] SET [BIN] = 'B1' WHERE [BIN] = 'b1'");
     EXPECT_EQ(reopened.scalar("SELECT count(*) FROM [Units] WHERE [BIN] = 'B1' COLLATE BINARY").toInt(), 2);
+}
+
+// A statement run row after row checks the rules at its first run in a transaction only; whatever
+// may take rules away or call for new ones in between (a job or part of one undone, a commit, a
+// change of the schema) has it check them again before its next row.
+TEST_F(DbRelations, AStatementRunAgainAndAgainKeepsTheWriteRules) {
+    db::Connection& conn = d.connection();
+    db::Statement insert(conn, "INSERT INTO [Property] ([PropertyName], [Active]) VALUES (?, ?)");
+    auto write = [&](const char* name) {
+        insert.bind({name, 1});
+        insert.run();
+        insert.reset();
+        return d.scalar("SELECT [Active] FROM [Property] WHERE [PropertyName] = ?", {name});
+    };
+    {
+        db::Transaction undone(d);  // the rules are first made in it
+        EXPECT_EQ(write("undone 1"), -1);
+        EXPECT_EQ(write("undone 2"), -1);
+    }
+    {
+        db::Transaction job(d);
+        {
+            db::Transaction part(d);
+            EXPECT_EQ(write("part undone"), -1);
+        }
+        EXPECT_EQ(write("kept 1"), -1);
+        EXPECT_EQ(write("kept 2"), -1);
+        d.execute("ALTER TABLE [Property] ADD COLUMN [Extra] TEXT");
+        EXPECT_EQ(write("after a change"), -1);
+        job.commit();
+    }
+    EXPECT_EQ(write("after the job"), -1);
+    EXPECT_EQ(d.scalar("SELECT count(*) FROM [Property] WHERE [PropertyName] LIKE 'undone%' OR "
+                       "[PropertyName] = 'part undone'")
+                  .toInt(),
+              0);
 }
 
 TEST_F(DbRelations, DuplicateAndOrphanRowsAreRefused) {
