@@ -246,7 +246,11 @@ private:
     bool intoSelectedProperty(db::Database& report, int row);
     bool intoFilesProperty(db::Database& report);
     bool intoMatchingProperty(db::Database& report, int row);
-    void showProcessedIntoLoadedFile(const QString& target);
+    QString namedTargetProperty() const;
+    void showProcessedIntoLoadedFile(const QString& target, const QString& namedTarget);
+    std::vector<reportproperties::PropertyRow> namedPropertiesNotIn(
+        const std::vector<reportproperties::PropertyRow>& inFile) const;
+    int propertyRowNamed(const QString& name, Qt::CaseSensitivity cs) const;
     void processIntoNewFile(QString* targetFilePath);
     bool newFileMayBeMade(const std::filesystem::path& file, const QString& target);
     bool runProcessing(const QString& mode, const QString& target);

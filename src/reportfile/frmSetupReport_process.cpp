@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "common/global_state.h"
 #include "common/globals.h"
@@ -122,6 +123,7 @@ void frmSetupReport::processIntoLoadedFile(QString* targetFilePath) {
     if (!settleTargetProperty(row, paths::toPath(xml.ReportFilePath))) {
         return;
     }
+    const QString namedTarget = namedTargetProperty();
     const QString target = importtarget::withoutReportExtension(txtCurrentDatabase->text());
     lblStatusBar->show();
     lblProcessingXML->hide();
@@ -131,7 +133,15 @@ void frmSetupReport::processIntoLoadedFile(QString* targetFilePath) {
         lblStatusBar->clear();
         return;
     }
-    showProcessedIntoLoadedFile(target);
+    showProcessedIntoLoadedFile(target, namedTarget);
+}
+
+// The name of the property the data go into when it was named with "Add a New Property" and is not
+// in the report file yet; "" otherwise.
+QString frmSetupReport::namedTargetProperty() const {
+    const int row = grdProperties->currentRow();
+    const bool named = xml.ImportIntoNewProp && propertyCell(row, colIsNewProperty) == QLatin1String("NewProp");
+    return named ? propertyCell(row, colPropName) : QString();
 }
 
 // The property the data go into: the chosen one, or, when the file names another, the file's own
@@ -230,23 +240,29 @@ bool frmSetupReport::intoMatchingProperty(db::Database& report, int row) {
 }
 
 // The list shows the report file's properties again, the file's own property current; then the
-// import is completed, or, in the multiple-BIN mode, the next file may follow first.
-void frmSetupReport::showProcessedIntoLoadedFile(const QString& target) {
+// import is completed, or, in the multiple-BIN mode, the next file may follow first. A property
+// named in the dialog that the data went into stays current instead: the import writes it only when
+// it is completed, and the next file of a series is to go into it too.
+void frmSetupReport::showProcessedIntoLoadedFile(const QString& target, const QString& namedTarget) {
     lblProcessingXML->setText(processmsg::processedStatus());
     lblProcessingXML->show();
     db::Database report = db::Database::open(paths::toPath(reportFilePathOf(xml.LoadedFolder, target)));
     const std::vector<reportproperties::PropertyRow> rows = reportproperties::readProperties(report);
     report.close();
+    const std::vector<reportproperties::PropertyRow> named = namedPropertiesNotIn(rows);
     Loading = true;
     clearPropertyList();
-    int current = -1;
-    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-        addPropertyRow({rows[i].propName, rows[i].projectID, rows[i].propNumber, QString(), rows[i].propSiteState});
-        if (current < 0 && rows[i].propName.toUpper() == lblPropName->text().toUpper()) {
-            current = i;
-        }
+    for (const reportproperties::PropertyRow& row : rows) {
+        addPropertyRow({row.propName, row.projectID, row.propNumber, QString(), row.propSiteState});
     }
-    if (current < 0 && !rows.empty()) {
+    for (const reportproperties::PropertyRow& row : named) {
+        addPropertyRow(row, QStringLiteral("NewProp"));
+    }
+    int current = namedTarget.isEmpty() ? -1 : propertyRowNamed(namedTarget, Qt::CaseSensitive);
+    if (current < 0) {
+        current = propertyRowNamed(lblPropName->text(), Qt::CaseInsensitive);
+    }
+    if (current < 0 && grdProperties->rowCount() > 0) {
         current = 0;  // no row of the file's name: the first stays current
     }
     Loading = false;
@@ -266,6 +282,33 @@ void frmSetupReport::showProcessedIntoLoadedFile(const QString& target) {
     ui::msgBox(processmsg::importCompletedText(xmlFile), ui::vbOKOnly | ui::vbInformation,
                QStringLiteral("Import Completed"));
     cmdOkCancel_Click(0);
+}
+
+// The list's rows named with "Add a New Property" that are not among the report file's properties.
+std::vector<reportproperties::PropertyRow> frmSetupReport::namedPropertiesNotIn(
+    const std::vector<reportproperties::PropertyRow>& inFile) const {
+    std::vector<reportproperties::PropertyRow> named;
+    for (int row = 0; row < grdProperties->rowCount(); ++row) {
+        const QString name = propertyCell(row, colPropName);
+        const auto sameName = [&name](const reportproperties::PropertyRow& p) {
+            return p.propName.compare(name, Qt::CaseInsensitive) == 0;
+        };
+        if (propertyCell(row, colIsNewProperty) == QLatin1String("NewProp") &&
+            std::none_of(inFile.begin(), inFile.end(), sameName)) {
+            named.push_back({name, propertyCell(row, colProjectID), QString(), QString(), QString()});
+        }
+    }
+    return named;
+}
+
+// The first row of the list with that name; -1 when there is none.
+int frmSetupReport::propertyRowNamed(const QString& name, Qt::CaseSensitivity cs) const {
+    for (int row = 0; row < grdProperties->rowCount(); ++row) {
+        if (propertyCell(row, colPropName).compare(name, cs) == 0) {
+            return row;
+        }
+    }
+    return -1;
 }
 
 // ---- into a new report file ("XMLNew") ----------------------------------------------------------

@@ -83,15 +83,13 @@ bool XMLProcessor::chooseBetween(const QString& question, const QString& fromFil
 // gives it one. A later file of a multiple-BIN series finds the row of the first one in place, and
 // the current-property values are set again all the same.
 void XMLProcessor::addPropertyRow() {
-    // A later file of a series into a new file finds the property row of the first in place too:
-    // its data belong to that property, not to a second one of the same name.
-    const bool seriesProperty =
-        gPropNumber != 0 &&
-        !interim_.scalar(QStringLiteral("SELECT 1 FROM [Property] WHERE [PropNumber] = ?"), {gPropNumber}).isNull();
-    const bool keepsNumber = (session_.setupMode == QLatin1String("XMLCurr") && gPropNumber != 0) || seriesProperty;
+    const bool intoFileProperty = session_.setupMode == QLatin1String("XMLCurr") && gPropNumber != 0;
+    const int seriesNumber = intoFileProperty ? 0 : seriesPropertyNumber();
+    const bool keepsNumber = seriesNumber != 0 || intoFileProperty;
     const QDate today = appclock::today();
     auto row = writer_->row(QStringLiteral("Property"));
-    row.set(QStringLiteral("PropNumber"), keepsNumber ? db::Value(gPropNumber) : db::Value())
+    row.set(QStringLiteral("PropNumber"),
+            keepsNumber ? db::Value(seriesNumber != 0 ? seriesNumber : gPropNumber) : db::Value())
         .set(QStringLiteral("PropName"), importPropName_)
         .set(QStringLiteral("ProjectID"), importProjectID_)
         .set(QStringLiteral("PropSiteState"), request_.propState)
@@ -106,12 +104,29 @@ void XMLProcessor::addPropertyRow() {
         .set(QStringLiteral("XMLImportDate"), today)
         .set(QStringLiteral("MinSetAsideElection"), minSetAside_);
     const bool stored = writer_->insert(row);
-    if (!keepsNumber && stored) {
+    if (seriesNumber != 0) {
+        gPropNumber = seriesNumber;
+    } else if (!keepsNumber && stored) {
         gPropNumber = static_cast<int>(interim_.lastInsertId());
+        session_.SeriesNewPropNumber = gPropNumber;
     }
     gPropertyName = importPropName_.trimmed();
     gState = request_.propState;
     gXMLVendor = vendor_;
     propSiteState_ = request_.propState;
     gWriteIni(QStringLiteral("Parameters"), QStringLiteral("XMLVendor"), gXMLVendor, settingsPath(kSettingsIni));
+}
+
+// A later file of a series into a property the report file does not hold (a new report file, or a
+// property named in the dialog, which the dialog lists without a number) belongs to the property
+// row the first file made, not to a second one of the same name. A file the user sends into a
+// property of another name makes that one.
+int XMLProcessor::seriesPropertyNumber() {
+    const int number = session_.SeriesNewPropNumber;
+    if (number == 0) {
+        return 0;
+    }
+    const QString sql = QStringLiteral("SELECT 1 FROM [Property] WHERE [PropNumber] = ? AND [PropName] = ?");
+    const auto sameProperty = interim_.scalar(sql, {number, importPropName_});
+    return sameProperty.isNull() ? 0 : number;
 }

@@ -119,6 +119,7 @@ bool XMLProcessor::resetInterim() {
     // The interim property row of a new series carries the report file's number of the property
     // only when the data go into a property the report file holds.
     session_.ImportPropertyInFile = session_.setupMode == QLatin1String("XMLCurr") && gPropNumber != 0;
+    session_.SeriesNewPropNumber = 0;
     try {
         xmlinterim::resetInterimFile(request_.interimTemplate, request_.interim);
     } catch (const AppError& e) {

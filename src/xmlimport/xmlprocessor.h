@@ -83,6 +83,7 @@ private:
     bool settleImportNames();
     bool chooseBetween(const QString& question, const QString& fromFile, const QString& added, QString* chosen);
     void addPropertyRow();
+    int seriesPropertyNumber();
 
     // xmlprocess_buildings.cpp
     void writeBuildings();

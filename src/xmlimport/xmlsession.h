@@ -30,6 +30,9 @@ struct XMLImportSession {
     // The interim property row of the series carries the number of a property of the report file
     // (the data go into a property the file holds); otherwise its number is the interim database's.
     bool ImportPropertyInFile = false;
+    // The interim number the series gave a property the report file does not hold (a new report
+    // file, or a property named in the dialog); 0 until a run made one.
+    int SeriesNewPropNumber = 0;
 
     bool XMLProcessed = false;     // the processing finished
     bool ImportFailed = false;     // the last processing run reported a damaged or locked database

@@ -19,6 +19,7 @@
 #include "platform/paths.h"
 #include "reportfile/frmSetupReport.h"
 #include "reportfile/reportfile_hooks.h"
+#include "xmlimport/interimschema.h"
 #include "legacy_report_builder.h"
 #include "test_config.h"
 
@@ -30,6 +31,16 @@ const std::filesystem::path& masterTemplate() {
     static const std::filesystem::path file = [] {
         const std::filesystem::path made = std::filesystem::path(dir.path().toStdString()) / "Quarnelis.dat";
         createReportFile(made, std::filesystem::path(DOVREKIN_DATA_DIR) / "us-counties-fips.csv");
+        return made;
+    }();
+    return file;
+}
+
+const std::filesystem::path& interimMaster() {
+    static QTemporaryDir dir;
+    static const std::filesystem::path file = [] {
+        const std::filesystem::path made = paths::toPath(dir.path()) / "XMLInterim.dat";
+        xmlinterim::createInterimFile(made);
         return made;
     }();
     return file;
@@ -173,6 +184,17 @@ void SetupReportTest::makeStagingDatabase() {
         db.execute(QStringLiteral("CREATE TABLE [%1] ([id] INTEGER, [value] TEXT)").arg(QLatin1String(table)));
         db.execute(QStringLiteral("INSERT INTO [%1] VALUES (?, ?)").arg(QLatin1String(table)), {1, "staged"});
     }
+}
+
+void SetupReportTest::installInterimTemplate() { folder.copyIn(interimMaster(), QStringLiteral("XMLInterim.dat")); }
+
+std::filesystem::path SetupReportTest::vendorFile(const QByteArray& body, const QString& name) {
+    std::filesystem::create_directories(home() / "exports");
+    const std::filesystem::path file = home() / "exports" / name.toStdString();
+    QFile out(text(file));
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(body);
+    return file;
 }
 
 std::unique_ptr<frmSetupReport> SetupReportTest::openDialog(const QString& mode) {

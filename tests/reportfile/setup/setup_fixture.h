@@ -46,6 +46,10 @@ protected:
 
     // The staging database with one row in each table.
     void makeStagingDatabase();
+    // The empty interim database of the processing, as the build puts it into the program folder.
+    void installInterimTemplate();
+    // A vendor XML file in a folder of the user's.
+    std::filesystem::path vendorFile(const QByteArray& body, const QString& name = QStringLiteral("oak.xml"));
 
     // The dialog in a mode, built as the main window builds it (the load step runs now).
     std::unique_ptr<frmSetupReport> openDialog(const QString& mode);

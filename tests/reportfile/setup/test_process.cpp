@@ -12,22 +12,11 @@
 #include "platform/paths.h"
 #include "reportfile/frmSetupReport.h"
 #include "setup_fixture.h"
-#include "xmlimport/interimschema.h"
 #include "xmlimport/processmessages.h"
 #include "xmlimport/stagingschema.h"
 #include "xmlimport/stagingwriter.h"
 
 namespace {
-
-const std::filesystem::path& interimMaster() {
-    static QTemporaryDir dir;
-    static const std::filesystem::path file = [] {
-        const std::filesystem::path made = paths::toPath(dir.path()) / "XMLInterim.dat";
-        xmlinterim::createInterimFile(made);
-        return made;
-    }();
-    return file;
-}
 
 QByteArray contents(const std::filesystem::path& file) {
     QFile f(paths::fromPath(file));
@@ -37,7 +26,7 @@ QByteArray contents(const std::filesystem::path& file) {
 class ProcessCommandTest : public SetupReportTest {
 protected:
     ProcessCommandTest() {
-        folder.copyIn(interimMaster(), "XMLInterim.dat");
+        installInterimTemplate();
         report = makeReportFile(reports() / "Ash.raz", {"Ash Grove"});
         writeSettings(text(reports()), "Ash", "NV");
         gXMLVersion = "5.0";

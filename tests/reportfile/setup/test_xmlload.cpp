@@ -3,7 +3,6 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,16 +29,6 @@ protected:
         gMinSetAsideElection = 0;
         gXMLVersion.clear();
         gXMLIncomeAveraging = false;
-    }
-
-    // A vendor file in a folder of the user's.
-    std::filesystem::path vendor(const QByteArray& body, const QString& name = QStringLiteral("oak.xml")) {
-        std::filesystem::create_directories(home() / "exports");
-        const std::filesystem::path file = home() / "exports" / name.toStdString();
-        QFile out(text(file));
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(body);
-        return file;
     }
 
     static constexpr const char* kDates =
@@ -76,7 +65,7 @@ TEST_F(XMLFrameTest, ChoosingAndLoadingAFile) {
     auto dialog = openDialog("XMLCurr");
     dialog->show();
     const auto file =
-        vendor(oakFile(QByteArray("PropertyName=\"Oak Court\" ProjectId=\"CA-1\"") + kDates, "<Race>PO</Race>"));
+        vendorFile(oakFile(QByteArray("PropertyName=\"Oak Court\" ProjectId=\"CA-1\"") + kDates, "<Race>PO</Race>"));
     queueChoice(file, ui::vbYes);
     ui->expectMsgBox(ui::vbYes, "for the Property: \n   >Oak Court", "VerifyXML File to Import");
     ui->expectMsgBox(ui::vbOK, "'oak.xml' successfully loaded.", "File Loaded");
@@ -112,7 +101,7 @@ TEST_F(XMLFrameTest, ChoosingAndLoadingAFile) {
     choose(*dialog, file, ui::vbNo);
     EXPECT_TRUE(dialog->cmdProccessXML->isEnabled());
     EXPECT_TRUE(dialog->cmdLoadXML->isEnabled());
-    choose(*dialog, vendor(oakFile(), "elm.xml"), ui::vbNo);
+    choose(*dialog, vendorFile(oakFile(), "elm.xml"), ui::vbNo);
     EXPECT_FALSE(dialog->cmdProccessXML->isEnabled());
 }
 
@@ -126,7 +115,7 @@ TEST_F(XMLFrameTest, LoadButtonConfirmsAndWarnsOfAReimport) {
         }
     }
     auto dialog = openDialog("XMLCurr");
-    choose(*dialog, vendor(oakFile()), ui::vbNo);
+    choose(*dialog, vendorFile(oakFile()), ui::vbNo);
     ui->expectMsgBox(ui::vbNo, "Do you want to load for processing the XML file: \n\n'oak.xml'", "Verify Load File");
     dialog->cmdLoadXML->click();
     ui->expectMsgBox(ui::vbYes, {}, "Verify Load File");
@@ -145,7 +134,7 @@ TEST_F(XMLFrameTest, TheLoadsQuestionsAndItsCancel) {
     auto dialog = openDialog("XMLNew");
     nameNewFile(*dialog);
     dialog->txtPropertyName->setText("Oak Court");
-    const auto file = vendor(oakFile("PropertyName=\"Oak Court\" ReportingEndDate=\"2023-12-31\""));
+    const auto file = vendorFile(oakFile("PropertyName=\"Oak Court\" ReportingEndDate=\"2023-12-31\""));
     queueChoice(file, ui::vbYes);
     ui->expectMsgBox(ui::vbYes, {}, "Missing Project ID");
     ui->expectModal(ScriptedUi::shown([](QDialog& box) {
@@ -185,7 +174,7 @@ TEST_F(XMLFrameTest, PrescanMessages) {
     nameNewFile(*dialog);
     const QByteArray averaging =
         "<FederalIncomeAveragingDesignation>50</FederalIncomeAveragingDesignation><Adjustment></Adjustment>";
-    ui->expectOpenFile(text(vendor(oakFile(QByteArray("ProjectId=\"CA-1\"") + kDates, averaging))));
+    ui->expectOpenFile(text(vendorFile(oakFile(QByteArray("ProjectId=\"CA-1\"") + kDates, averaging))));
     ui->expectMsgBox(ui::vbOK, "\t- Adjustment ", "Invalid EventTypes");
     ui->expectMsgBox(ui::vbNo, "Do you want to import the data as 'Average Income'?",
                      "'Average Income' SetAside Designation");
@@ -195,7 +184,7 @@ TEST_F(XMLFrameTest, PrescanMessages) {
     EXPECT_TRUE(dialog->fraWorking->isHidden());
 
     gMinSetAsideElection = 60;
-    ui->expectOpenFile(text(vendor(oakFile(QByteArray("ProjectId=\"CA-1\"") + kDates, averaging))));
+    ui->expectOpenFile(text(vendorFile(oakFile(QByteArray("ProjectId=\"CA-1\"") + kDates, averaging))));
     ui->expectMsgBox(ui::vbOK, {}, "Invalid EventTypes");
     ui->expectMsgBox(ui::vbOK, "from the current 40/60 set-aside you must contact",
                      "'Average Income' Designation Conversion");

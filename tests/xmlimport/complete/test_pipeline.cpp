@@ -145,4 +145,25 @@ TEST_F(PipelineTest, AMultipleBINSeriesIntoANewFileIsOneProperty) {
     EXPECT_EQ(interimRows("SELECT COUNT(*) FROM [Property]"), QStringList{"0"});  // the next file starts afresh
 }
 
+// A later file of the series that the user sends into a property of another name makes that
+// property; it does not join the one the first file made.
+TEST_F(PipelineTest, ALaterFileOfTheSeriesIntoAnotherNewPropertyMakesIt) {
+    gMultiBINImport = "True";
+    session.setupMode = "XMLNew";
+    request.processMode = "New";
+    gPropNumber = 0;
+    for (const char* name : {"Oak Manor", "Elm Place"}) {
+        SCOPED_TRACE(name);
+        session.PropName = name;
+        xmlstaging::recreateStagingFile(stagingFile());
+        stageProject();
+        stageBuilding(name == QLatin1String("Oak Manor") ? "CA-01" : "CA-02");
+        ASSERT_TRUE(process());
+    }
+    EXPECT_EQ(interimRows("SELECT PropNumber, PropName FROM [Property] ORDER BY 1"),
+              (QStringList{"1|Oak Manor", "2|Elm Place"}));
+    EXPECT_EQ(interimRows("SELECT PropNumber, BldgNumber FROM [Buildings] ORDER BY 1"),
+              (QStringList{"1|CA-01", "2|CA-02"}));
+}
+
 }  // namespace
