@@ -1,7 +1,6 @@
 // The Transfer command of the main window: the checks before a report file may be sent, then the
 // send package (transferpackage_qt.cpp). Every refusal tells why and ends the command with the
 // report file, the settings and the logs as they were.
-#include <QPointer>
 
 #include "common/globals.h"
 #include "common/settings.h"
@@ -19,6 +18,7 @@
 #include "propertyeditor/hudprojectlist.h"
 #include "verification/frmValidation.h"
 #include "verification/hudverification.h"
+#include "verification/validationrun.h"
 
 namespace {
 
@@ -115,22 +115,15 @@ bool propertyPasses(const sendcheck::PropertyToSend& property, bool& reconciled)
     return property.badBins == 0 || askOrTell(sendcheck::badBins(property.name, property.badBins)) != ui::vbYes;
 }
 
-// RAZ edition: the user may still send a report with missing information.
-bool missingInformationPasses() {
-    gValidationRun = true;
-    QPointer<frmValidation> validation = new frmValidation(nullptr);
-    validation->ValidateReport();
-    ui::doEvents();
-    if (gValidationRun) {
-        delete validation;
+// RAZ edition: the user may still send a report with missing information, or look at it in the
+// validation window (the one already open, if the user has it open).
+bool missingInformationPasses(db::Database& report) {
+    const bool problemFound = validation::validateReportFile(report).problemFound;
+    gValidationRun = !problemFound;
+    if (!problemFound || askOrTell(sendcheck::missingInformation()) == ui::vbOK) {
         return true;
     }
-    if (askOrTell(sendcheck::missingInformation()) == ui::vbOK) {
-        delete validation;
-        return true;
-    }
-    validation->setAttribute(Qt::WA_DeleteOnClose);
-    validation->show();
+    frmValidation::showWindow();
     return false;
 }
 
@@ -146,7 +139,7 @@ bool checksPass(db::Database& report) {
             return false;
         }
     }
-    if (!gCAMode && !missingInformationPasses()) {
+    if (!gCAMode && !missingInformationPasses(report)) {
         return false;
     }
     gHUDValidationWarnUser();

@@ -1,6 +1,5 @@
 // The home page's checks and support links: the HUD verification button, the validation window,
 // the remote-support question and the notices.
-#include <QPointer>
 #include <filesystem>
 
 #include "common/globals.h"
@@ -19,11 +18,6 @@
 using hometext::kCRLF;
 
 namespace {
-
-QPointer<frmValidation>& validationWindow() {
-    static QPointer<frmValidation> window;
-    return window;
-}
 
 bool reportFileOpen() {
     std::error_code ec;
@@ -56,16 +50,7 @@ void frmMain::runHudVerification(bool sayDone) {
 
 void frmMain::cmdValidate_Click() {
     FS_TRAP("frmMain", "Sub cmdValidate_Click");
-    gValidationRun = true;
-    QPointer<frmValidation>& window = validationWindow();
-    if (window.isNull()) {
-        window = new frmValidation(nullptr);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    window->show();
-    window->raise();
-    window->activateWindow();
-    gValidationOpen = true;
+    frmValidation::showWindow();
 }
 
 void frmMain::showValidationPlace(const validation::Place& place, bool openEditor) {

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -42,6 +43,20 @@ frmValidation::HandlerScope::~HandlerScope() {
     if (wasActive_ && !window_.isActiveWindow()) {
         window_.skipActivation_ = true;
     }
+}
+
+frmValidation* frmValidation::showWindow() {
+    static QPointer<frmValidation> window;
+    gValidationRun = true;
+    if (window.isNull()) {
+        window = new frmValidation(nullptr);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    gValidationOpen = true;
+    return window;
 }
 
 frmValidation::frmValidation(QWidget* parent) : QDialog(parent) {

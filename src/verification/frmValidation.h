@@ -23,6 +23,10 @@ public:
     explicit frmValidation(QWidget* parent = nullptr);
     ~frmValidation() override;
 
+    // The program's one validation window, opened (or, when open, brought to the front) and listed
+    // afresh as it becomes active; gValidationRun and gValidationOpen are set for it.
+    static frmValidation* showWindow();
+
     // Lists the report file afresh: clears gValidationRun when anything is missing (or the file
     // could not be read), never sets it.
     void ValidateReport();

@@ -1,5 +1,6 @@
 // The checks the Transfer command makes before it prepares a report file: each refusal and each
 // question, and that a refused file leaves nothing behind.
+#include <QApplication>
 #include <QPushButton>
 
 #include "common/globals.h"
@@ -7,10 +8,21 @@
 #include "filetransfer/statelists.h"
 #include "platform/paths.h"
 #include "transfer_fixture.h"
+#include "verification/frmValidation.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+std::vector<frmValidation*> validationWindows() {
+    std::vector<frmValidation*> found;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String("frmValidation") && top->isVisible()) {
+            found.push_back(static_cast<frmValidation*>(top));
+        }
+    }
+    return found;
+}
 
 struct Asked {
     int answer;
@@ -215,6 +227,33 @@ TEST_F(TransferTest, AnErrorOnTheReportFileIsToldAsAnAccessError) {
     ui->expectMsgBox(ui::vbOK, QStringLiteral("appears to be locked or otherwise unavailable"),
                      QStringLiteral("Access Error"));
     mTransferToVeltrane();
+}
+
+// RAZ edition, a report file with missing information: OK sends it all the same; Cancel shows the
+// validation window, the user's own when it is open, never a second one.
+TEST_F(TransferTest, MissingInformationIsSentOnOKOrShownInTheOneValidationWindow) {
+    const int p = completeProperty(QStringLiteral("Oak"), QStringLiteral("TX-1"), QStringLiteral("TX"));
+    execute(QStringLiteral("UPDATE [Buildings] SET [BldgCity] = NULL WHERE [PropNumber] = ?"), {p});
+    ui->expectMsgBox(ui::vbOK, QStringLiteral("Select CANCEL to view the missing information."),
+                     QStringLiteral("Missing Information"));
+    ui->expectModal(ScriptedUi::shown([](QDialog& d) { d.findChild<QPushButton*>("cmdDone")->click(); }));
+    mTransferToVeltrane();
+    EXPECT_TRUE(validationWindows().empty());
+
+    for (const bool userHasItOpen : {false, true}) {
+        SCOPED_TRACE(userHasItOpen);
+        if (userHasItOpen) {
+            frmValidation::showWindow();
+            QApplication::processEvents();
+        }
+        ui->expectMsgBox(ui::vbCancel, {}, QStringLiteral("Missing Information"));
+        mTransferToVeltrane();
+        QApplication::processEvents();
+        ASSERT_EQ(validationWindows().size(), 1u);
+        EXPECT_TRUE(gValidationOpen);
+        validationWindows().front()->cmdClose_Click();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 }  // namespace

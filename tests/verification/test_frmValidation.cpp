@@ -238,7 +238,7 @@ TEST_F(ValidationWindow, CloseKeepsTheSizeAndSwitchForTheNextOpening) {
     EXPECT_FALSE(again.isVisible());
 }
 
-// The transfer command runs the list in a window it loads hidden, and reads gValidationRun.
+// A run of a window that is not shown still tells through gValidationRun whether anything is missing.
 TEST_F(ValidationWindow, AHiddenRunTellsWhetherAnythingIsMissing) {
     f.completeFile("Oak");
     frmValidation window;
