@@ -39,9 +39,9 @@
 // frmUnitsCAEvent_sections.cpp (buildIncomeRentPage, buildStudentProgramsPage, buildHawaiiFrames)
 // and frmUnitsCAEvent_members.cpp (buildHouseholdPage). The window's own code reads and writes
 // them by these names, so a builder must create each one (it may lay them out as it likes, and
-// may add controls of its own). The pages come with the page's marker (shpCircle_2) and HUD bar
-// (shpHUDBar) already placed in a strip at their top; shpCircle_2[4] is the builder's to place on
-// fraHideProgramType.
+// may add controls of its own). The pages come with the page's marker (shpCircle_2) already
+// placed in a strip at their top, and the HUD bars (shpHUDBar) stand in a row above the tabs, one
+// over each; shpCircle_2[4] is the builder's to place on fraHideProgramType.
 //
 // The window calls these procedures of the sections, at the points their names say:
 //   mSetControls_Base()            at the load and when a delete leaves the unit without certifications

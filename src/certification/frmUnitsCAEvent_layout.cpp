@@ -17,6 +17,7 @@
 
 #include "certification/entryfields_qt.h"
 #include "certification/frmUnitsCAEvent.h"
+#include "certification/hudbarstrip_qt.h"
 #include "certification/markershape_qt.h"
 #include "certification/ticlist.h"
 #include "platform/datagrid_qt.h"
@@ -252,9 +253,17 @@ QGroupBox* frmUnitsCAEvent::buildEventFrame() {
     return fraEvent;
 }
 
-// Each page starts with a strip holding its HUD bar and its marker; the page's builder adds the rest.
+// The HUD bars in a row above the tabs, one over each; each page starts with a strip holding its
+// marker, and the page's builder adds the rest.
 QWidget* frmUnitsCAEvent::buildDetails() {
-    tabDetails = named(new QTabWidget(this), QStringLiteral("tabDetails"));
+    auto* details = new QWidget(this);
+    auto* column = new QVBoxLayout(details);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    tabDetails = named(new QTabWidget(details), QStringLiteral("tabDetails"));
+    auto* bars = new HudBarStrip(tabDetails, details);
+    column->addWidget(bars);
+    column->addWidget(tabDetails, 1);
     const std::array<QString, 3> captions{QStringLiteral("Part II. Household Composition"),
                                           QStringLiteral("Part V. Income Eligibility / Part VI. Rent"),
                                           QStringLiteral("Part VII. Student / Part VIII. Programs")};
@@ -262,21 +271,21 @@ QWidget* frmUnitsCAEvent::buildDetails() {
         tabPage[i] = named(new QWidget(tabDetails), indexed("tabPage", i));
         auto* page = new QVBoxLayout(tabPage[i]);
         auto* strip = new QHBoxLayout;
-        shpHUDBar[i] = named(new MarkerShape(MarkerShape::Kind::Bar, tabPage[i]), indexed("shpHUDBar", i));
         shpCircle_2[i] = named(new MarkerShape(MarkerShape::Kind::Circle, tabPage[i]), indexed("shpCircle_2", i));
-        shpHUDBar[i]->setFillColor(entryfields::buttonFaceColour());
-        strip->addWidget(shpHUDBar[i]);
         strip->addStretch();
         strip->addWidget(shpCircle_2[i]);
         page->addLayout(strip);
         tabDetails->addTab(tabPage[i], captions[i]);
+        shpHUDBar[i] = named(new MarkerShape(MarkerShape::Kind::Bar, bars), indexed("shpHUDBar", i));
+        shpHUDBar[i]->setFillColor(entryfields::buttonFaceColour());
+        bars->addBar(shpHUDBar[i]);
     }
     shpCircle_2[4] = named(new MarkerShape(MarkerShape::Kind::Circle, tabPage[2]), QStringLiteral("shpCircle_2[4]"));
     shpCircle_2[4]->setVisible(false);
     buildHouseholdPage(tabPage[0]);
     buildIncomeRentPage(tabPage[1]);
     buildStudentProgramsPage(tabPage[2]);
-    return tabDetails;
+    return details;
 }
 
 QGroupBox* frmUnitsCAEvent::buildSourceFrame() {

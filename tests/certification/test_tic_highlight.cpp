@@ -1,6 +1,7 @@
 // The certification window's colouring of missing HUD data: its fields by certification type and
 // edition, the HUD bars judged from the controls and from the file alike, the household's race
 // and ethnicity, the tax-credit fields switched on and off, and the colouring's errors.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -8,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include "certification/entryfields_qt.h"
 #include "certification/frmUnitsCAEvent.h"
@@ -194,6 +197,26 @@ TEST_F(TicHighlight, AUnitWithoutCertificationsAsksForNothing) {
     open();
     ASSERT_EQ(window().grdUnitEvents->rows(), 0);
     EXPECT_EQ(paintFields(), "--WFFWWWW--W--F");
+}
+
+// Every tab's bar shows whichever tab is open, in one row above the tabs, each over its own tab.
+TEST_F(TicHighlight, EachBarStandsOverItsOwnTabWhicheverTabIsOpen) {
+    addBareCertification("R");
+    frmUnitsCAEvent& w = open();
+    const QTabBar* tabs = w.tabDetails->tabBar();
+    for (int shown = 0; shown < 3; ++shown) {
+        w.tabDetails->setCurrentIndex(shown);
+        QApplication::processEvents();
+        for (int i = 0; i < 3; ++i) {
+            const MarkerShape* bar = w.shpHUDBar[static_cast<std::size_t>(i)];
+            const QRect tab(tabs->mapTo(&w, tabs->tabRect(i).topLeft()), tabs->tabRect(i).size());
+            const QRect shape(bar->mapTo(&w, QPoint(0, 0)), bar->size());
+            EXPECT_TRUE(bar->isVisible()) << "bar " << i << ", tab " << shown << " open";
+            EXPECT_LE(shape.bottom(), tab.top()) << "bar " << i;
+            EXPECT_GE(shape.left(), tab.left()) << "bar " << i;
+            EXPECT_LE(shape.right(), tab.right()) << "bar " << i;
+        }
+    }
 }
 
 // The bars judged from the file and from the controls showing the same certification.
