@@ -12,7 +12,9 @@
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "certification/entryfields_qt.h"
 #include "certification/hudevent.h"
@@ -28,6 +30,19 @@
 #include "platform/paths.h"
 #include "platform/ui.h"
 
+namespace {
+
+std::optional<unitentry::CertificationKey>& startCertification() {
+    static std::optional<unitentry::CertificationKey> key;
+    return key;
+}
+
+}  // namespace
+
+void frmUnitsCAEvent::setStartCertification(const std::optional<unitentry::CertificationKey>& key) {
+    startCertification() = key;
+}
+
 frmUnitsCAEvent::frmUnitsCAEvent(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmUnitsCAEvent"));
     buildControls();
@@ -38,6 +53,7 @@ frmUnitsCAEvent::~frmUnitsCAEvent() = default;
 
 void frmUnitsCAEvent::Form_Load() {
     FS_TRAP("frmUnitsCAEvent", "Sub Form_Load");
+    const std::optional<unitentry::CertificationKey> start = std::exchange(startCertification(), std::nullopt);
     std::error_code missing;
     if (gDBFullPath.isEmpty() || !std::filesystem::is_regular_file(paths::toPath(gDBFullPath), missing)) {
         const tic::Message message = tic::missingReportFileMessage(gDBFullPath);
@@ -61,7 +77,7 @@ void frmUnitsCAEvent::Form_Load() {
         if (datUnitEvents.isEmpty()) {
             showNoCertification();
         } else {
-            selectFirstCertification();
+            selectFirstCertification(start);
         }
         state_.opened(!datUnitEvents.isEmpty());
         stopBlinking();
@@ -121,15 +137,17 @@ void frmUnitsCAEvent::loadCertifications() {
     datOtherPrograms.setDatabase(dbReport);
 }
 
-// The latest certification is the selected one, with its first member current.
-void frmUnitsCAEvent::selectFirstCertification() {
-    datUnitEvents.moveFirst();
+// The latest certification is the selected one, or the one asked for at the start, with its first
+// member current.
+void frmUnitsCAEvent::selectFirstCertification(const std::optional<unitentry::CertificationKey>& start) {
+    const int row = start ? std::max(listRowOf(*start), 0) : 0;
+    datUnitEvents.setCurrentRow(row);
     gEventDate = datUnitEvents.field(QStringLiteral("EventDate"));
     gEventType = datUnitEvents.field(QStringLiteral("EventType")).toString();
     gEventNumber = static_cast<short>(datUnitEvents.field(QStringLiteral("EventNumber")).toInt());
     // The bars as the file holds the first certification; showing it judges them again.
     showHudBarsFromFile();
-    selectListRow(0);
+    selectListRow(row);
     datMembers.setRecordSource(tic::memberList(currentKey()));
     datMembers.refresh();
     if (datMembers.isEmpty()) {

@@ -108,6 +108,11 @@ public:
     // True when the load gave up (missing report file, database error): the caller shows nothing.
     bool loadFailed() const { return loadFailed_; }
 
+    // The certification the next window opens at instead of the latest one, when its list holds it
+    // (the validation window's row of a certification). It holds for that one window only; nullopt
+    // takes it back.
+    static void setStartCertification(const std::optional<unitentry::CertificationKey>& key);
+
     // ---- public procedures ----------------------------------------------------------------------
     void mCalcRentAssist();
     void mCarryForward(const QString& sMode);
@@ -401,7 +406,7 @@ private:
     void Form_Load();
     void loadUnit();
     void loadCertifications();
-    void selectFirstCertification();
+    void selectFirstCertification(const std::optional<unitentry::CertificationKey>& start);
     void showNoCertification();
     void applyEditionLayout();
     void applyHawaiiLayouts();
@@ -468,6 +473,7 @@ private:
     void formatListRows();
     void hideHudColouring();
     bool reselect(const unitentry::CertificationKey& key);
+    int listRowOf(const unitentry::CertificationKey& key) const;
     void selectListRow(int row);
 
     // ---- showing (frmUnitsCAEvent_show.cpp) --------------------------------------------------------

@@ -162,16 +162,21 @@ bool frmUnitsCAEvent::reselect(const unitentry::CertificationKey& key) {
     if (datUnitEvents.isEmpty()) {
         return false;
     }
+    const int row = listRowOf(key);
+    selectListRow(row < 0 ? 0 : row);
+    return row >= 0;
+}
+
+// The list's row of the certification with this whole key; -1 when the list does not hold it.
+int frmUnitsCAEvent::listRowOf(const unitentry::CertificationKey& key) const {
     for (int row = 0; row < datUnitEvents.rowCount(); ++row) {
         if (datUnitEvents.value(row, QStringLiteral("EventDate")).toDate() == key.eventDate &&
             datUnitEvents.value(row, QStringLiteral("EventType")).toString() == key.eventType &&
             datUnitEvents.value(row, QStringLiteral("EventNumber")).toInt() == key.eventNumber) {
-            selectListRow(row);
-            return true;
+            return row;
         }
     }
-    selectListRow(0);
-    return false;
+    return -1;
 }
 
 void frmUnitsCAEvent::selectListRow(int row) {

@@ -349,7 +349,7 @@ private:
     // The missing-information window's way to the home page: the row's property, building and unit
     // become current, and with `openEditor` the editor in which its item is completed opens.
     void showValidationPlace(const validation::Place& place, bool openEditor);
-    void openValidationEditor(validation::Editor editor);
+    void openValidationEditor(const validation::Place& place);
     void askRemoteSupport(bool longForm);
 
     int maxPropNumberBeforeAdd_ = 0;

@@ -2,6 +2,7 @@
 // the remote-support question and the notices.
 #include <filesystem>
 
+#include "certification/frmUnitsCAEvent.h"
 #include "common/globals.h"
 #include "common/guidedocument.h"
 #include "common/settings.h"
@@ -72,15 +73,16 @@ void frmMain::showValidationPlace(const validation::Place& place, bool openEdito
         mRowChangeProp();
         selectCurrentRow(grdProperty);
         if (openEditor) {
-            openValidationEditor(place.editor);
+            openValidationEditor(place);
         }
     } catch (...) {
         fsTrap.error();
     }
 }
 
-void frmMain::openValidationEditor(validation::Editor editor) {
+void frmMain::openValidationEditor(const validation::Place& place) {
     using validation::Editor;
+    const Editor editor = place.editor;
     switch (editor) {
         case Editor::Property:
         case Editor::Owner:
@@ -106,7 +108,12 @@ void frmMain::openValidationEditor(validation::Editor editor) {
             cmdUnit_Click(1);
             break;
         case Editor::Certifications:
+            if (const std::optional<validation::CertificationSpot>& spot = place.certification) {
+                frmUnitsCAEvent::setStartCertification(unitentry::CertificationKey{
+                    {}, spot->eventDate, spot->eventType, static_cast<short>(spot->eventNumber)});
+            }
             cmdUnit_Click(3);
+            frmUnitsCAEvent::setStartCertification(std::nullopt);  // the window did not open: not the next one
             break;
         case Editor::None:
             break;

@@ -92,7 +92,10 @@ void checkCertifications(const UnitFacts& unit, const Place& place, RowList& row
         rows.problem({}, kNone, QStringLiteral("No Units Events Identified"), place);
     }
     for (const CertificationFacts& certification : unit.certifications) {
-        checkCertification(certification, place, rows);
+        Place itsPlace = place;
+        itsPlace.certification = CertificationSpot{certification.eventDate.toDate(), certification.eventType.toString(),
+                                                   certification.eventNumber.toInt()};
+        checkCertification(certification, itsPlace, rows);
     }
     if (rows.sectionComplete()) {
         rows.add({}, {}, QStringLiteral(" Event Information Complete"), place);
@@ -117,7 +120,7 @@ void checkUnit(const UnitFacts& unit, const QString& bin, Place place, RowList& 
 
 void checkBuilding(const PropertyFacts& property, const BuildingFacts& building, RowList& rows) {
     const QString bin = building.bin.toString();
-    Place place{Editor::Building, property.propNumber, bin, building.bldgState.toString(), {}};
+    Place place{Editor::Building, property.propNumber, bin, building.bldgState.toString(), {}, {}};
     const QString where = QStringLiteral("    BIN: ") + bin;
     rows.addBlank();
     rows.add(kBuildingTitle, kBuildingHeading, QStringLiteral(" BUILDING INFORMATION"), place);
@@ -143,7 +146,7 @@ void checkBuilding(const PropertyFacts& property, const BuildingFacts& building,
 
 void checkBuildings(const PropertyFacts& property, RowList& rows) {
     if (property.buildings.empty()) {
-        const Place place{Editor::NewBuilding, property.propNumber, {}, {}, {}};
+        const Place place{Editor::NewBuilding, property.propNumber, {}, {}, {}, {}};
         rows.addBlank();
         rows.add(kBuildingTitle, kBuildingHeading, {}, place);
         rows.problemLeavingComplete(QStringLiteral("    Prop: ") + property.name.toString(), kNone,

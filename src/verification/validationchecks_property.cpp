@@ -29,7 +29,9 @@ const AffiliateGroup kAffiliateGroups[] = {
      QStringLiteral("No Management Company Identified"), Editor::Management},
 };
 
-Place propertyPlace(const PropertyFacts& property, Editor editor) { return {editor, property.propNumber, {}, {}, {}}; }
+Place propertyPlace(const PropertyFacts& property, Editor editor) {
+    return {editor, property.propNumber, {}, {}, {}, {}};
+}
 
 // A number that links no existing record passes unreported: there is nothing to test.
 void checkAffiliate(const AffiliateGroup& group, const PropertyFacts& property, const AffiliateFacts& affiliates,

@@ -21,6 +21,7 @@ struct CertificationFacts {
     db::Value utilityAllowance;
     db::Value eventDate;
     db::Value annualIncome;
+    db::Value eventNumber;
 };
 
 struct UnitFacts {

@@ -40,6 +40,7 @@ CertificationFacts readCertification(const db::Recordset& rs, int first) {
     c.utilityAllowance = rs.field(first + 5);
     c.eventDate = rs.field(first + 6);
     c.annualIncome = rs.field(first + 7);
+    c.eventNumber = rs.field(first + 8);
     return c;
 }
 
@@ -67,7 +68,7 @@ void readUnits(db::Database& db, PropertyFacts& property, const QHash<qint64, st
 void readCertifications(db::Database& db, PropertyFacts& property, const UnitSpots& spots) {
     const QString sql = QStringLiteral(
         "SELECT u.rowid, e.[EventType], e.[UnitType], e.[HeadHoushold], e.[NumOccupants], e.[TenantRent], "
-        "e.[UtilityAllowance], e.[EventDate], e.[AnnualIncome] FROM [Units] u JOIN [UnitEvents] e ON "
+        "e.[UtilityAllowance], e.[EventDate], e.[AnnualIncome], e.[EventNumber] FROM [Units] u JOIN [UnitEvents] e ON "
         "e.[PropNumber] = u.[PropNumber] AND e.[BldgNumber] = u.[BldgNumber] AND e.[UnitID] = u.[UnitID] "
         "WHERE u.[PropNumber] = ? ORDER BY u.rowid, e.[EventNumber] DESC, e.rowid");
     verification::eachRow(db, sql, {property.propNumber}, [&](const db::Recordset& rs) {

@@ -8,7 +8,9 @@
 //   - the search for the next problem passes over items beginning with "#" as well, so that it
 //     never stops on a header row.
 
+#include <QDate>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace validation {
@@ -27,13 +29,22 @@ enum class Editor {
     Certifications  // the unit's certification window
 };
 
-// Where a row's item lies: the property, and its building and unit when the row is theirs.
+// One certification of a unit, by what tells it from the unit's others.
+struct CertificationSpot {
+    QDate eventDate;
+    QString eventType;
+    int eventNumber = 0;
+};
+
+// Where a row's item lies: the property, and its building, unit and certification when the row is
+// theirs.
 struct Place {
     Editor editor = Editor::None;
     int propNumber = 0;
     QString bin;
     QString bldgState;
     QString unitID;
+    std::optional<CertificationSpot> certification;
 };
 
 struct Row {

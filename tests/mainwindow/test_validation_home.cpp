@@ -111,4 +111,36 @@ TEST_F(ValidationHome, ADoubleClickOpensTheEditorOfTheRow) {
     EXPECT_EQ(gPropNumber, alder);
 }
 
+// A row of one of a unit's certifications opens the certification window at that certification;
+// the next TICs command opens at the latest one again.
+TEST_F(ValidationHome, ADoubleClickOnACertificationRowOpensTheWindowAtIt) {
+    {
+        ReportRows rows(reportsFolder() / "Oak Court.raz");
+        rows.certification(pine, "TX-24-00002", "7", "2023-03-01", 1);
+        rows.certification(pine, "TX-24-00002", "7", "2024-03-01", 2);
+    }
+    start();
+    openValidation();
+    int older = -1;
+    const ValidationGrid& grid = *validation->grdValidation;
+    for (int row = 0; row < grid.rows() && older < 0; ++row) {
+        const validation::Place& place = grid.list().row(row).place;
+        if (place.unitID == "7" && place.certification && place.certification->eventNumber == 1) {
+            older = row;
+        }
+    }
+    ASSERT_GE(older, 0);
+    const auto expectShown = [this](const QString& date, int number) {
+        expectWindow("frmUnitsCAEvent", [date, number] {
+            EXPECT_EQ(gUnitID, "7");
+            EXPECT_EQ(gEventDate.toDate(), QDate::fromString(date, Qt::ISODate));
+            EXPECT_EQ(gEventNumber, number);
+        });
+    };
+    expectShown("2023-03-01", 1);
+    doubleClick(older);
+    expectShown("2024-03-01", 2);
+    window().cmdUnit[3]->click();
+}
+
 }  // namespace

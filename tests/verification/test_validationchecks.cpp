@@ -452,7 +452,8 @@ TEST_F(ValidationChecks, RowsAreToldApartByTheirTexts) {
     }
 }
 
-// Each row knows the property, building and unit it belongs to and the editor that completes it.
+// Each row knows the property, building, unit and certification it belongs to and the editor that
+// completes it.
 TEST_F(ValidationChecks, RowsCarryTheirPlaceOnTheHomePage) {
     using validation::Editor;
     const int prop = f.completeProperty(
@@ -467,14 +468,20 @@ TEST_F(ValidationChecks, RowsCarryTheirPlaceOnTheHomePage) {
     for (const validation::Row& row : f.run().rows) {
         if (isProblemRow(row) && !validation::isPropertyHeaderRow(row)) {
             const validation::Place& p = row.place;
-            places << QStringLiteral("%1 %2 %3 %4 %5")
+            const QString certification =
+                p.certification ? QStringLiteral(" %1 %2 %3")
+                                      .arg(p.certification->eventDate.toString(Qt::ISODate), p.certification->eventType)
+                                      .arg(p.certification->eventNumber)
+                                : QString();
+            places << QStringLiteral("%1 %2 %3 %4 %5%6")
                           .arg(row.information)
                           .arg(static_cast<int>(p.editor))
                           .arg(p.propNumber == prop   ? "Oak"
                                : p.propNumber == bare ? "Pine"
                                                       : "?")
                           .arg(p.bin + QLatin1Char('/') + p.bldgState)
-                          .arg(p.unitID);
+                          .arg(p.unitID)
+                          .arg(certification);
         }
     }
     const auto editor = [](Editor e) { return QString::number(static_cast<int>(e)); };
@@ -485,7 +492,7 @@ TEST_F(ValidationChecks, RowsCarryTheirPlaceOnTheHomePage) {
                           "Total Units in the Project " + editor(Editor::Totals) + " Oak / ",
                           "Building Zip Code " + editor(Editor::Building) + " Oak CA-24-00001/NV ",
                           "Square Footage " + editor(Editor::Unit) + " Oak CA-24-00001/NV 101",
-                          "Tenant Rent " + editor(Editor::Certifications) + " Oak CA-24-00001/NV 101",
+                          "Tenant Rent " + editor(Editor::Certifications) + " Oak CA-24-00001/NV 101 2024-03-01 R 1",
                           "No Units Events Identified " + editor(Editor::Certifications) + " Oak CA-24-00001/NV 102",
                           "No Units Identified " + editor(Editor::NewUnit) + " Pine CA-24-00009/CA ",
                       }));
