@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "common/globals.h"
+#include "common/reportgeneratorproblem.h"
 #include "errortrap/modZizeVedi.h"
 #include "platform/paths.h"
 #include "platform/reportengine/reportengine_qt.h"
@@ -129,13 +130,8 @@ void frmPrintReport::mView_Report(short sDestination) {
 
 bool frmPrintReport::mHUDReport() {
     FS_TRAP("frmPrintReport", "Sub mHUDReport");
-    const OwnFailure generator{
-        kInvalidArgument, QStringLiteral("Access Error"),
-        QStringLiteral("There is a problem with the report generator. Try closing and then "
-                       "re-starting the Veltrane software(Error 3001, mHUDReport)") +
-            kCRLF + kCRLF +
-            QStringLiteral("If the problem persists, please contact Veltrane support at the "
-                           "numbers found in the Help\\About menu at the top of the Home Page.")};
+    const OwnFailure generator{kInvalidArgument, QStringLiteral("Access Error"),
+                               reportGeneratorProblemText(QStringLiteral("3001, mHUDReport"))};
     return runBuild(fsTrap, generator, [this] {
         hudreport::Request request;
         request.build = mHUDReportAll ? hudreport::Build::AllCertifications : hudreport::Build::MissingData;
