@@ -4,20 +4,14 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <ostream>
 
 #include "common/globals.h"
-#include "common/reportschema.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
-#include "test_config.h"
+#include "support/report_template.h"
 
 namespace {
-
-QTemporaryDir* masterDir = nullptr;
-
-std::filesystem::path masterFile() { return paths::toPath(masterDir->path()) / "Master.raz"; }
 
 void resetBuildingState() {
     gDBFullPath.clear();
@@ -59,21 +53,11 @@ void typeKeys(QWidget* target, const QString& keys) {
 
 QColor background(const QLineEdit* box) { return box->palette().color(QPalette::Base); }
 
-void BuildingTest::SetUpTestSuite() {
-    masterDir = new QTemporaryDir;
-    createReportFile(masterFile(), std::filesystem::path(DOVREKIN_DATA_DIR) / "us-counties-fips.csv");
-}
-
-void BuildingTest::TearDownTestSuite() {
-    delete masterDir;
-    masterDir = nullptr;
-}
-
 void BuildingTest::SetUp() {
     resetBuildingState();
     appclock::setNow([] { return QDateTime(QDate(2025, 2, 14), QTime(10, 30)); });
     file = program.path() / "Oak Court.raz";
-    std::filesystem::copy_file(masterFile(), file);
+    std::filesystem::copy_file(templateReportFile(), file);
     gDBFullPath = paths::fromPath(file);
     propNumber = addProperty(QStringLiteral("Oak Court"), QStringLiteral("MD"));
     makeCurrent(propNumber);

@@ -25,8 +25,6 @@ QColor background(const QLineEdit* box);
 
 class BuildingTest : public ::testing::Test {
 public:
-    static void SetUpTestSuite();
-    static void TearDownTestSuite();
     void SetUp() override;
     void TearDown() override;
 

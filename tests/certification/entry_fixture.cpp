@@ -7,17 +7,8 @@
 
 #include "certification/frmUnitsCAAdd.h"
 #include "common/globals.h"
-#include "common/reportschema.h"
 #include "platform/paths.h"
-#include "test_config.h"
-
-namespace {
-
-QTemporaryDir* masterDir = nullptr;
-
-std::filesystem::path masterFile() { return paths::toPath(masterDir->path()) / "Master.raz"; }
-
-}  // namespace
+#include "support/report_template.h"
 
 const QDate EntryTest::kToday(2025, 3, 4);
 const QString EntryTest::kBin = QStringLiteral("TX-24-00001");
@@ -62,20 +53,10 @@ void resetEntryState() {
     gDataChanged = false;
 }
 
-void EntryTest::SetUpTestSuite() {
-    masterDir = new QTemporaryDir;
-    createReportFile(masterFile(), std::filesystem::path(DOVREKIN_DATA_DIR) / "us-counties-fips.csv");
-}
-
-void EntryTest::TearDownTestSuite() {
-    delete masterDir;
-    masterDir = nullptr;
-}
-
 void EntryTest::SetUp() {
     resetEntryState();
     file_ = paths::toPath(dir_.path()) / "Oak Court.raz";
-    std::filesystem::copy_file(masterFile(), file_);
+    std::filesystem::copy_file(templateReportFile(), file_);
     db_ = db::Database::open(file_);
     db_.execute(QStringLiteral("INSERT INTO [Property] ([PropName], [ProjectID], [PropSiteState], "
                                "[MinSetAsideElection], [HUDVerifyRan]) VALUES ('Oak Court', 'TX-P1', 'TX', 60, ?)"),

@@ -21,8 +21,6 @@ class QWidget;
 
 class EntryTest : public ::testing::Test {
 public:
-    static void SetUpTestSuite();
-    static void TearDownTestSuite();
     void SetUp() override;
     void TearDown() override;
 

@@ -4,29 +4,18 @@
 #include <QTemporaryDir>
 
 #include "common/globals.h"
-#include "common/reportschema.h"
 #include "common/settings.h"
 #include "errortrap/modZizeVedi_state.h"
 #include "platform/clock.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
 #include "support/local_ftp_server.h"
-#include "test_config.h"
+#include "support/report_template.h"
+#include "support/state_list_file.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The template is made once per run; each test copies it.
-const fs::path& transferMasterFile() {
-    static QTemporaryDir dir;
-    static const fs::path made = [] {
-        const fs::path path = paths::toPath(dir.path()) / "Master.raz";
-        createReportFile(path, fs::path(DOVREKIN_DATA_DIR) / "us-counties-fips.csv");
-        return path;
-    }();
-    return made;
-}
 
 }  // namespace
 
@@ -60,7 +49,7 @@ TransferTest::TransferTest() {
     modZizeVedi::resetTrap();
     resetTransferState();
     fs::create_directories(folder.file(QStringLiteral("Reports")));
-    report = folder.copyIn(transferMasterFile(), QStringLiteral("Reports/Oak Court.raz"));
+    report = folder.copyIn(templateReportFile(), QStringLiteral("Reports/Oak Court.raz"));
     gDBFullPath = paths::fromPath(report);
     gReportingYear = QStringLiteral("2024");
     setting(QStringLiteral("Parameters"), QStringLiteral("DBPath"), paths::fromPath(report.parent_path()));
@@ -109,12 +98,13 @@ int TransferTest::property(const QString& name, const QString& projectID, const 
 }
 
 void TransferTest::building(int prop, const QString& bin, bool badFormat) {
-    execute(QStringLiteral("INSERT INTO [Buildings] ([PropNumber], [BldgNumber], [BldgState], [BINFormatStatus], "
-                           "[PlacedInService], [BldgCity], [BldgZip], [TotalUnits], [TotalTaxCredit], "
-                           "[TotalUnitsQualTaxCredit], [TotalUnitsQualTaxCreditLastYr], [TotalVacantTaxCreditUnits], "
-                           "[TotalOccupiedTaxCreditUnits]) VALUES (?, ?, 'CA', ?, '2001-05-01', 'Fresno', '93701', 1, 1, "
-                           "1, 1, 0, 1)"),
-            {prop, bin, badFormat ? db::Value(QStringLiteral("X")) : db::Value()});
+    execute(
+        QStringLiteral("INSERT INTO [Buildings] ([PropNumber], [BldgNumber], [BldgState], [BINFormatStatus], "
+                       "[PlacedInService], [BldgCity], [BldgZip], [TotalUnits], [TotalTaxCredit], "
+                       "[TotalUnitsQualTaxCredit], [TotalUnitsQualTaxCreditLastYr], [TotalVacantTaxCreditUnits], "
+                       "[TotalOccupiedTaxCreditUnits]) VALUES (?, ?, 'CA', ?, '2001-05-01', 'Fresno', '93701', 1, 1, "
+                       "1, 1, 0, 1)"),
+        {prop, bin, badFormat ? db::Value(QStringLiteral("X")) : db::Value()});
 }
 
 void TransferTest::unit(int prop, const QString& bin, const QString& unitID) {
@@ -157,18 +147,12 @@ QByteArray TransferTest::reportBytes() const {
 }
 
 void writeStateList(const fs::path& file, statelist::Kind kind, const QStringList& numbers) {
-    fs::remove(file);
-    db::Database list = db::Database::create(file);
-    QStringList columns;
-    for (const QString& field : statelist::requiredFields(kind)) {
-        columns << QStringLiteral("[%1] TEXT").arg(field);
-    }
-    const QString table = statelist::listTableName(kind);
-    list.execute(QStringLiteral("CREATE TABLE [%1] (%2)").arg(table, columns.join(QStringLiteral(", "))));
+    std::vector<StateListEntry> entries;
     for (const QString& number : numbers) {
-        list.execute(QStringLiteral("INSERT INTO [%1] ([CTCACNumber], [ProjectName]) VALUES (?, ?)").arg(table),
-                     {number, QStringLiteral("Project ") + number});
+        entries.push_back(
+            {{QStringLiteral("CTCACNumber"), number}, {QStringLiteral("ProjectName"), "Project " + number}});
     }
+    writeStateListFile(file, kind == statelist::Kind::CA, entries);
 }
 
 QByteArray stateListBytes(statelist::Kind kind, const QStringList& numbers) {

@@ -2,22 +2,16 @@
 
 #include <QCoreApplication>
 #include <QDialog>
-#include <QTemporaryDir>
 
 #include "common/announce_hook.h"
 #include "common/global_instance_qt.h"
 #include "common/globals.h"
-#include "common/reportschema.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
 #include "support/local_ftp_server.h"
-#include "test_config.h"
+#include "support/report_template.h"
 
 namespace {
-
-QTemporaryDir* masterDir = nullptr;
-
-std::filesystem::path masterFile() { return paths::toPath(masterDir->path()) / "Master.raz"; }
 
 QString instanceName() { return QStringLiteral("dovrekin-mainwindow-test-%1").arg(QCoreApplication::applicationPid()); }
 
@@ -60,9 +54,10 @@ void ReportRows::set(const QString& sql, const db::Params& params) { db_.execute
 
 void ReportRows::leaveFreePages() {
     db::Transaction transaction(db_);
-    db_.execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
-                               "INSERT INTO [Property] ([PropName]) SELECT printf('Gone %d %s', i, hex(zeroblob(100))) "
-                               "FROM n"));
+    db_.execute(
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                       "INSERT INTO [Property] ([PropName]) SELECT printf('Gone %d %s', i, hex(zeroblob(100))) "
+                       "FROM n"));
     db_.execute(QStringLiteral("DELETE FROM [Property] WHERE [PropName] LIKE 'Gone %'"));
     transaction.commit();
 }
@@ -120,16 +115,6 @@ void resetProgramState() {
     gHUDCheckRequested = false;
 }
 
-void HomePageTest::SetUpTestSuite() {
-    masterDir = new QTemporaryDir;
-    createReportFile(masterFile(), std::filesystem::path(DOVREKIN_DATA_DIR) / "us-counties-fips.csv");
-}
-
-void HomePageTest::TearDownTestSuite() {
-    delete masterDir;
-    masterDir = nullptr;
-}
-
 void HomePageTest::SetUp() {
     resetProgramState();
     std::filesystem::create_directories(reportsFolder());
@@ -160,7 +145,7 @@ std::filesystem::path HomePageTest::reportsFolder() const { return program.path(
 
 std::filesystem::path HomePageTest::reportFile(const QString& name) {
     const auto file = reportsFolder() / paths::toPath(name + QStringLiteral(".raz"));
-    std::filesystem::copy_file(masterFile(), file);
+    std::filesystem::copy_file(templateReportFile(), file);
     return file;
 }
 

@@ -41,8 +41,6 @@ private:
 
 class HomePageTest : public ::testing::Test {
 public:
-    static void SetUpTestSuite();
-    static void TearDownTestSuite();
     void SetUp() override;
     void TearDown() override;
 

@@ -4,29 +4,12 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
-#include <QTemporaryDir>
 
 #include "common/globals.h"
-#include "common/reportschema.h"
 #include "errortrap/modZizeVedi_state.h"
 #include "platform/paths.h"
 #include "propertyeditor/frmProperty.h"
-#include "test_config.h"
-
-namespace {
-
-// The template is made once per run; each test copies it.
-const std::filesystem::path& masterFile() {
-    static QTemporaryDir dir;
-    static const std::filesystem::path made = [] {
-        const std::filesystem::path path = paths::toPath(dir.path()) / "Master.raz";
-        createReportFile(path, std::filesystem::path(DOVREKIN_DATA_DIR) / "us-counties-fips.csv");
-        return path;
-    }();
-    return made;
-}
-
-}  // namespace
+#include "support/report_template.h"
 
 void resetEditorState() {
     gDBFullPath.clear();
@@ -63,7 +46,7 @@ void resetEditorState() {
 PropertyEditorTest::PropertyEditorTest() {
     modZizeVedi::resetTrap();
     resetEditorState();
-    file = folder.copyIn(masterFile(), QStringLiteral("Oak Court.raz"));
+    file = folder.copyIn(templateReportFile(), QStringLiteral("Oak Court.raz"));
     gDBFullPath = paths::fromPath(file);
 }
 

@@ -9,14 +9,13 @@
 
 #include "common/announce_hook.h"
 #include "common/globals.h"
-#include "common/reportschema.h"
 #include "errortrap/modZizeVedi_state.h"
 #include "platform/db/database.h"
 #include "platform/paths.h"
 #include "reportfile/frmAnnounce_register.h"
+#include "support/report_template.h"
 #include "support/scripted_ui.h"
 #include "support/temp_program_folder.h"
-#include "test_config.h"
 
 namespace {
 
@@ -24,8 +23,7 @@ TEST(MaintenanceDialogHud, MarksTheReportFileAndClosesItself) {
     modZizeVedi::resetTrap();
     TempProgramFolder folder;
     ScriptedUiScope ui;
-    const auto file = folder.path() / "Oak.raz";
-    createReportFile(file, std::filesystem::path(DOVREKIN_DATA_DIR) / "us-counties-fips.csv");
+    const auto file = folder.copyIn(templateReportFile(), QStringLiteral("Oak.raz"));
     {
         db::Database db = db::Database::open(file);
         db.execute("INSERT INTO [Property] ([PropName], [HUDMissingData]) VALUES ('Oak', 'X')");

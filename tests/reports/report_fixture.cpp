@@ -1,20 +1,10 @@
 #include "report_fixture.h"
 
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include "common/globals.h"
-#include "common/reportschema.h"
 #include "platform/paths.h"
-#include "test_config.h"
-
-namespace {
-
-QTemporaryDir* masterDir = nullptr;
-
-std::filesystem::path masterFile() { return paths::toPath(masterDir->path()) / "Master.raz"; }
-
-}  // namespace
+#include "support/report_template.h"
 
 Fields merged(Fields base, const Fields& extra) {
     for (const auto& [name, value] : extra) {
@@ -37,19 +27,9 @@ void expectColumns(const RowText& row, const Expected& expected) {
 
 QString shown(const db::Value& value) { return value.isNull() ? QStringLiteral("<null>") : value.toString(); }
 
-void ReportFileTest::SetUpTestSuite() {
-    masterDir = new QTemporaryDir;
-    createReportFile(masterFile(), std::filesystem::path(DOVREKIN_DATA_DIR) / "us-counties-fips.csv");
-}
-
-void ReportFileTest::TearDownTestSuite() {
-    delete masterDir;
-    masterDir = nullptr;
-}
-
 void ReportFileTest::SetUp() {
     file_ = folder.file("Oak Court.raz");
-    std::filesystem::copy_file(masterFile(), file_);
+    std::filesystem::copy_file(templateReportFile(), file_);
     db_ = db::Database::open(file_);
     db_.execute(QStringLiteral("PRAGMA synchronous = OFF"));  // the fixture's many small writes need no flush
     gDBFullPath = paths::fromPath(file_);

@@ -37,8 +37,6 @@ struct MemberKey {
 
 class ReportFileTest : public ::testing::Test {
 public:
-    static void SetUpTestSuite();
-    static void TearDownTestSuite();
     void SetUp() override;
     void TearDown() override;
 

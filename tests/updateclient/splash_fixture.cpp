@@ -2,22 +2,16 @@
 
 #include <QCoreApplication>
 #include <QGroupBox>
-#include <QTemporaryDir>
 
 #include "common/global_instance_qt.h"
 #include "common/globals.h"
-#include "common/reportschema.h"
 #include "common/updatepackage.h"
 #include "mainwindow/frmMain.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
-#include "test_config.h"
+#include "support/report_template.h"
 
 namespace {
-
-QTemporaryDir* masterDir = nullptr;
-
-std::filesystem::path masterFile() { return paths::toPath(masterDir->path()) / "Master.raz"; }
 
 QString instanceName() { return QStringLiteral("dovrekin-splash-test-%1").arg(QCoreApplication::applicationPid()); }
 
@@ -48,17 +42,11 @@ SplashTiming drivenTiming() { return {3600 * 1000, 0}; }
 
 LocalFtpServer* SplashTest::server = nullptr;
 
-void SplashTest::SetUpTestSuite() {
-    server = new LocalFtpServer();
-    masterDir = new QTemporaryDir;
-    createReportFile(masterFile(), std::filesystem::path(DOVREKIN_DATA_DIR) / "us-counties-fips.csv");
-}
+void SplashTest::SetUpTestSuite() { server = new LocalFtpServer(); }
 
 void SplashTest::TearDownTestSuite() {
     delete server;
     server = nullptr;
-    delete masterDir;
-    masterDir = nullptr;
 }
 
 void SplashTest::SetUp() {
@@ -123,15 +111,13 @@ QByteArray SplashTest::description(int number, const QString& subject) {
            "\r\nUpdateDate=March 2026\r\nSubject=" + subject.toUtf8() + "\r\nText=Faster start\r\n";
 }
 
-void SplashTest::installedUpdate(int number) {
-    setting("Update", "Number", QString::number(number), "Update.ini");
-}
+void SplashTest::installedUpdate(int number) { setting("Update", "Number", QString::number(number), "Update.ini"); }
 
 std::filesystem::path SplashTest::reportsFolder() const { return program.path() / "Reports"; }
 
 std::filesystem::path SplashTest::reportFile(const QString& name, const QString& extension) {
     const auto file = reportsFolder() / paths::toPath(name + extension);
-    std::filesystem::copy_file(masterFile(), file);
+    std::filesystem::copy_file(templateReportFile(), file);
     return file;
 }
 
@@ -155,8 +141,8 @@ void SplashTest::runDeferredDeletes() { QCoreApplication::sendPostedEvents(nullp
 QStringList SplashTest::visibleNotices() const {
     QStringList names;
     if (splash_) {
-        for (const QGroupBox* frame : {splash_->fraCANotice, splash_->fraRAZNotice, splash_->fraWVNotice,
-                                       splash_->fraMDNotice}) {
+        for (const QGroupBox* frame :
+             {splash_->fraCANotice, splash_->fraRAZNotice, splash_->fraWVNotice, splash_->fraMDNotice}) {
             if (frame->isVisible()) {
                 names << frame->objectName();
             }

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
-#include <functional>
 #include <filesystem>
+#include <functional>
 
 #include "support/fixed_clock.h"
 #include "support/local_ftp_server.h"

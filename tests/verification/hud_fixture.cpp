@@ -1,25 +1,12 @@
 #include "hud_fixture.h"
 
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include "common/globals.h"
-#include "common/reportschema.h"
 #include "errortrap/modZizeVedi_state.h"
-#include "platform/paths.h"
-#include "test_config.h"
+#include "support/report_template.h"
 
 namespace {
-
-std::filesystem::path masterFile() {
-    static QTemporaryDir dir;
-    static const std::filesystem::path file = [] {
-        const auto path = paths::toPath(dir.path()) / "Master.raz";
-        createReportFile(path, std::filesystem::path(DOVREKIN_DATA_DIR) / "us-counties-fips.csv");
-        return path;
-    }();
-    return file;
-}
 
 Fields merged(Fields fields, const Fields& overrides) {
     for (const auto& [name, value] : overrides) {
@@ -31,7 +18,7 @@ Fields merged(Fields fields, const Fields& overrides) {
 }  // namespace
 
 HudFile::HudFile(const TempProgramFolder& folder, const QString& name)
-    : path_(folder.copyIn(masterFile(), name + QStringLiteral(".raz"))), db_(db::Database::open(path_)) {}
+    : path_(folder.copyIn(templateReportFile(), name + QStringLiteral(".raz"))), db_(db::Database::open(path_)) {}
 
 void HudFile::insert(const QString& table, Fields fields, const Fields& overrides) {
     fields = merged(std::move(fields), overrides);

@@ -1,13 +1,12 @@
 #pragma once
-// A real report file made from the schema in a temporary program folder, with small builders for
+// A real report file made from the template in a temporary program folder, with small builders for
 // properties, buildings, units and certifications, and the program-wide values the home page reads
 // (restored after each test).
 
 #include "common/globals.h"
-#include "common/reportschema.h"
 #include "platform/db/database.h"
+#include "support/report_template.h"
 #include "support/temp_program_folder.h"
-#include "test_config.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -17,7 +16,7 @@ protected:
     void SetUp() override
     {
         file = folder.file("Report.raz");
-        createReportFile(file, std::filesystem::path(DOVREKIN_DATA_DIR) / "us-counties-fips.csv");
+        std::filesystem::copy_file(templateReportFile(), file);
         db = db::Database::open(file);
         gDBFullPath = QString::fromStdString(file.string());
     }

@@ -5,28 +5,15 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include "common/globals.h"
-#include "common/reportschema.h"
 #include "errortrap/modZizeVedi_state.h"
 #include "platform/paths.h"
 #include "propertyeditor/frmPropertyCA.h"
+#include "support/report_template.h"
 #include "support/state_list_file.h"
-#include "test_config.h"
 
 namespace {
-
-// The template is made once per run; each test copies it.
-const std::filesystem::path& caMasterFile() {
-    static QTemporaryDir dir;
-    static const std::filesystem::path made = [] {
-        const std::filesystem::path path = paths::toPath(dir.path()) / "Master.raz";
-        createReportFile(path, std::filesystem::path(DOVREKIN_DATA_DIR) / "us-counties-fips.csv");
-        return path;
-    }();
-    return made;
-}
 
 // Every program-wide variable the editor reads or writes, back to how a start finds it.
 void resetCAState() {
@@ -75,7 +62,7 @@ CAEditorTest::CAEditorTest() {
     gCAMode = true;
     gReportPeriodFrom = QStringLiteral("1/1/2024");
     gReportPeriodTo = QStringLiteral("12/31/2024");
-    file = folder.copyIn(caMasterFile(), QStringLiteral("Oak Court.raz"));
+    file = folder.copyIn(templateReportFile(), QStringLiteral("Oak Court.raz"));
     gDBFullPath = paths::fromPath(file);
 }
 

@@ -12,39 +12,17 @@
 
 #include "common/announce_hook.h"
 #include "common/globals.h"
-#include "common/reportschema.h"
 #include "errortrap/modZizeVedi_state.h"
+#include "legacy_report_builder.h"
 #include "platform/db/lockfile.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
 #include "reportfile/frmSetupReport.h"
 #include "reportfile/reportfile_hooks.h"
-#include "xmlimport/interimschema.h"
-#include "legacy_report_builder.h"
-#include "test_config.h"
+#include "support/interim_template.h"
+#include "support/report_template.h"
 
 namespace {
-
-// The template is made once per run; each test copies it into its own program folder.
-const std::filesystem::path& masterTemplate() {
-    static QTemporaryDir dir;
-    static const std::filesystem::path file = [] {
-        const std::filesystem::path made = std::filesystem::path(dir.path().toStdString()) / "Quarnelis.dat";
-        createReportFile(made, std::filesystem::path(DOVREKIN_DATA_DIR) / "us-counties-fips.csv");
-        return made;
-    }();
-    return file;
-}
-
-const std::filesystem::path& interimMaster() {
-    static QTemporaryDir dir;
-    static const std::filesystem::path file = [] {
-        const std::filesystem::path made = paths::toPath(dir.path()) / "XMLInterim.dat";
-        xmlinterim::createInterimFile(made);
-        return made;
-    }();
-    return file;
-}
 
 void resetAnswers() {
     gSetupMode.clear();
@@ -82,7 +60,7 @@ SetupReportTest::SetupReportTest() {
     resetAnswers();
     oldHome_ = qgetenv("HOME");
     qputenv("HOME", homeDir.path().toUtf8());
-    folder.copyIn(masterTemplate(), QStringLiteral("Quarnelis.dat"));
+    folder.copyIn(templateReportFile(), QStringLiteral("Quarnelis.dat"));
 }
 
 SetupReportTest::~SetupReportTest() {
@@ -95,7 +73,7 @@ SetupReportTest::~SetupReportTest() {
 
 std::filesystem::path SetupReportTest::makeReportFile(const std::filesystem::path& file,
                                                       const QStringList& properties) {
-    std::filesystem::copy_file(masterTemplate(), file);
+    std::filesystem::copy_file(templateReportFile(), file);
     for (const QString& name : properties) {
         addProperty(file, name, QStringLiteral("ID-") + name);
     }
@@ -186,7 +164,9 @@ void SetupReportTest::makeStagingDatabase() {
     }
 }
 
-void SetupReportTest::installInterimTemplate() { folder.copyIn(interimMaster(), QStringLiteral("XMLInterim.dat")); }
+void SetupReportTest::installInterimTemplate() {
+    folder.copyIn(interimTemplateFile(), QStringLiteral("XMLInterim.dat"));
+}
 
 std::filesystem::path SetupReportTest::vendorFile(const QByteArray& body, const QString& name) {
     std::filesystem::create_directories(home() / "exports");

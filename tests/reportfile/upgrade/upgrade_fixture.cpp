@@ -1,12 +1,10 @@
 #include "upgrade_fixture.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 
 #include "common/announce_hook.h"
 #include "common/dbversion.h"
 #include "common/globals.h"
-#include "common/reportschema.h"
 #include "errortrap/modZizeVedi_state.h"
 #include "platform/paths.h"
 #include "platform/zipfiles.h"
@@ -15,20 +13,9 @@
 #include "reportfile/upgrade4.h"
 #include "reportfile/upgrade4_1.h"
 #include "reportfile/upgradefiles.h"
-#include "test_config.h"
+#include "support/report_template.h"
 
 namespace {
-
-// The template is made once per run; each test copies it into its own program folder.
-const std::filesystem::path& masterTemplate() {
-    static QTemporaryDir dir;
-    static const std::filesystem::path file = [] {
-        const std::filesystem::path made = std::filesystem::path(dir.path().toStdString()) / "Quarnelis.dat";
-        createReportFile(made, std::filesystem::path(DOVREKIN_DATA_DIR) / "us-counties-fips.csv");
-        return made;
-    }();
-    return file;
-}
 
 void upgrade(const std::filesystem::path& folder, const char* name, const char* version,
              void (*routine)(QString&, QString&, QString&, MaintenanceView&), MaintenanceView& view) {
@@ -44,7 +31,7 @@ UpgradeTest::UpgradeTest() {
     modZizeVedi::resetTrap();
     gAnnounceMode.clear();
     gDBRefused = false;
-    folder.copyIn(masterTemplate(), QStringLiteral("Quarnelis.dat"));
+    folder.copyIn(templateReportFile(), QStringLiteral("Quarnelis.dat"));
 }
 
 UpgradeTest::~UpgradeTest() {

@@ -8,8 +8,8 @@
 #include "platform/db/database.h"
 #include "platform/paths.h"
 #include "process_fixture.h"
+#include "support/interim_template.h"
 #include "support/report_template.h"
-#include "xmlimport/interimschema.h"
 #include "xmlimport/xmlcomplete.h"
 
 namespace {
@@ -61,16 +61,6 @@ void insertInto(const std::filesystem::path& file, const QString& table, const C
 }
 
 }  // namespace
-
-const std::filesystem::path& interimTemplateFile() {
-    static QTemporaryDir dir;
-    static const std::filesystem::path made = [] {
-        const std::filesystem::path path = paths::toPath(dir.path()) / "XMLInterim.dat";
-        xmlinterim::createInterimFile(path);
-        return path;
-    }();
-    return made;
-}
 
 CompleteTest::CompleteTest() {
     modZizeVedi::resetTrap();

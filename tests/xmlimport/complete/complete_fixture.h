@@ -77,6 +77,3 @@ private:
     QTemporaryDir reports_;
     std::filesystem::path reportsDir_;
 };
-
-// The interim template, made once per run.
-const std::filesystem::path& interimTemplateFile();

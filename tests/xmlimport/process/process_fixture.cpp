@@ -1,38 +1,18 @@
 #include "process_fixture.h"
 
 #include "common/globals.h"
-#include "common/reportschema.h"
 #include "errortrap/modZizeVedi_state.h"
 #include "platform/db/database.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
-#include "test_config.h"
-#include "xmlimport/interimschema.h"
+#include "support/interim_template.h"
+#include "support/report_template.h"
 #include "xmlimport/stagingschema.h"
 #include "xmlimport/stagingwriter.h"
 
 namespace {
 
 const QString kFileProjectID = QStringLiteral("CA-2020-001");
-
-// The templates are made once per run; each test copies them.
-struct Masters {
-    QTemporaryDir dir;
-    std::filesystem::path report;
-    std::filesystem::path interim;
-    Masters() {
-        const std::filesystem::path root = paths::toPath(dir.path());
-        report = root / "Quarnelis.dat";
-        interim = root / "XMLInterim.dat";
-        createReportFile(report, std::filesystem::path(DOVREKIN_DATA_DIR) / "us-counties-fips.csv");
-        xmlinterim::createInterimFile(interim);
-    }
-};
-
-const Masters& masters() {
-    static const Masters m;
-    return m;
-}
 
 void resetImportState() {
     gSetupMode.clear();
@@ -103,9 +83,9 @@ ProcessTest::ProcessTest() {
     modZizeVedi::resetTrap();
     resetImportState();
     reportsDir_ = paths::toPath(reports_.path());
-    folder.copyIn(masters().interim, QStringLiteral("XMLInterim.dat"));
+    folder.copyIn(interimTemplateFile(), QStringLiteral("XMLInterim.dat"));
     xmlstaging::recreateStagingFile(stagingFile());
-    std::filesystem::copy_file(masters().report, reportFile());
+    std::filesystem::copy_file(templateReportFile(), reportFile());
     {
         db::Database db = db::Database::open(reportFile());
         db.execute(QStringLiteral("INSERT INTO [Property] ([PropName], [ProjectID], [PropSiteState], "
