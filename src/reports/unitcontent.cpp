@@ -13,13 +13,14 @@ using reportengine::Content;
 using reporttext::textOf;
 
 std::vector<reportengine::Column> certificationColumns() {
-    return {{QStringLiteral("Unit"), 2},
-            {QStringLiteral("Bedrooms"), 1, Align::Right},
-            {QStringLiteral("Vacant"), 1, Align::Center},
-            {QStringLiteral("Certification"), 1},
+    // Each caption's longest word fits its column on a landscape page.
+    return {{QStringLiteral("Unit"), 1},
+            {QStringLiteral("Bedrooms"), 2, Align::Right},
+            {QStringLiteral("Vacant"), 2, Align::Center},
+            {QStringLiteral("Certification"), 2},
             {QStringLiteral("Date"), 2},
             {QStringLiteral("Head of household"), 4},
-            {QStringLiteral("Occupants"), 1, Align::Right},
+            {QStringLiteral("Occupants"), 2, Align::Right},
             {QStringLiteral("Annual income"), 2, Align::Right},
             {QStringLiteral("Tenant rent"), 2, Align::Right},
             {QStringLiteral("Utility allowance"), 2, Align::Right},

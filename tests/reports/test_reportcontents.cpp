@@ -155,4 +155,33 @@ TEST_F(ReportContents, Report538OfTheYear) {
     EXPECT_LINE(empty, "No unit of the property has a certification to report for 2031.");
 }
 
+// A column caption narrower than one of its words is broken inside the word ("Bedroo" / "ms").
+TEST_F(ReportContents, EveryColumnCaptionWordIsPrintedWhole) {
+    report538::empty();
+    report538::fill({"2024", prop, reportFile()});
+    db::Database the538 = reportdb::open(reportdb::Which::Report538);
+    hudreport::empty(hudreport::Build::AllCertifications);
+    hudreport::fill({hudreport::Build::AllCertifications, "2024", true, 0, false, reportFile()});
+    db::Database hud = reportdb::open(hudreport::database(hudreport::Build::AllCertifications));
+    const std::vector<reportengine::Content> reports = {
+        reportcontent::hudReport(hud, HudReport::AllCertifications), reportcontent::generalInformation(db(), prop),
+        reportcontent::buildingInformation(db(), prop), reportcontent::unitCertifications(db(), prop),
+        reportcontent::report538(the538, "2024")};
+    for (const reportengine::Content& report : reports) {
+        const QString text = pdfOf(report);
+        for (const reportengine::Block& block : report.blocks()) {
+            if (block.kind != reportengine::Block::Kind::Table) {
+                continue;
+            }
+            for (const reportengine::Column& column : block.table.columns) {
+                for (const QString& word : column.caption.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                    const QRegularExpression whole(QStringLiteral("(^|\\s)") + QRegularExpression::escape(word) +
+                                                   QStringLiteral("(\\s|$)"));
+                    EXPECT_TRUE(text.contains(whole)) << report.title().toStdString() << ": " << word.toStdString();
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
