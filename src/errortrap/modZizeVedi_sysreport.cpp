@@ -27,7 +27,11 @@ QString fileItem(const QString& label, const QString& value) {
     return (QStringLiteral("  ") + label).leftJustified(22, QLatin1Char('.')) + value + CrLf;
 }
 
-QString kilobytes(std::uint64_t bytes) { return groupedNumber(bytes / 1024) + QLatin1Char('K'); }
+// An amount under 1 KB (no swap at all, for one) is "<none>": the grouped number of 0 is empty,
+// which would leave a bare "K".
+QString kilobytes(std::uint64_t bytes) {
+    return bytes < 1024 ? QStringLiteral("<none>") : groupedNumber(bytes / 1024) + QLatin1Char('K');
+}
 
 // Swap sizes in bytes from /proc/meminfo; 0 when unknown.
 std::uint64_t meminfoBytes(const QByteArray& key) {
@@ -72,8 +76,7 @@ QString memorySection() {
     const std::uint64_t available = sysinfo::freePhysicalMemory();
     QString text =
         QStringLiteral("Memory Information") + CrLf + item(QStringLiteral("Total Physical"), kilobytes(total));
-    text +=
-        item(QStringLiteral("Available Physical"), available < 1024 ? QStringLiteral("<none>") : kilobytes(available));
+    text += item(QStringLiteral("Available Physical"), kilobytes(available));
     text += item(QStringLiteral("Swap Space"), kilobytes(meminfoBytes("SwapTotal")));
     text += item(QStringLiteral("Available Swap"), kilobytes(meminfoBytes("SwapFree")));
     if (total > 0) {

@@ -37,7 +37,8 @@ TEST_F(SystemReport, HasItsSectionsInOrderWithAlignedValues) {
     EXPECT_TRUE(report.endsWith(QStringLiteral("\r\n")));
     for (const QString& line : lines) {
         if (line.startsWith(QStringLiteral("   ")) && line.contains(QStringLiteral(".."))) {
-            EXPECT_NE(line.at(22), QLatin1Char(' ')) << line.toStdString();  // labels end in column 23
+            EXPECT_NE(line.at(22), QLatin1Char(' ')) << line.toStdString();           // labels end in column 23
+            EXPECT_FALSE(line.endsWith(QStringLiteral(".K"))) << line.toStdString();  // an amount without its number
         }
     }
 }
