@@ -54,7 +54,12 @@ QTableWidget* frmTechSupport::buildRequestGrid(QWidget* parent, requestlists::Li
     for (int c = 0; c < grid->columnCount(); ++c) {
         grid->setHorizontalHeaderItem(c, new QTableWidgetItem(columns[c].heading));
         grid->setColumnHidden(c, !columns[c].visible);
-        grid->setColumnWidth(c, std::max(px(1200), grid->fontMetrics().horizontalAdvance(columns[c].heading) + 24));
+        int width = std::max(px(1200), grid->fontMetrics().horizontalAdvance(columns[c].heading) + 24);
+        if (c == requestlists::kCTCACColumn) {
+            // The whole number is the row's key: it must be readable.
+            width = std::max(width, grid->fontMetrics().horizontalAdvance(QStringLiteral("CA-0000-000")) + 24);
+        }
+        grid->setColumnWidth(c, width);
     }
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);

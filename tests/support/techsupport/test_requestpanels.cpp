@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 
 #include "support/requestlists.h"
@@ -116,6 +117,19 @@ TEST_F(RequestPanels, AHistoricalRequestNeedsTheWayToSendIt) {
     typeProperty(*window, "CA-2010-140", "Oak Court");
     window->cmdAddDBProp->click();
     EXPECT_EQ(window->grdCAProps->rowCount(), 1) << "the same number may stand in the other list";
+
+    // A whole CTCAC#, as every column's entry, is readable in its row.
+    for (const QTableWidget* grid : {window->grdHistorical, window->grdCAProps}) {
+        for (int c = 0; c + 1 < grid->columnCount(); ++c) {
+            const QTableWidgetItem* cell = grid->item(0, c);
+            if (!grid->isColumnHidden(c) && cell != nullptr) {
+                // The item's text margins: a focus-frame margin and a pixel on each side.
+                const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+                EXPECT_GE(grid->columnWidth(c), grid->fontMetrics().horizontalAdvance(cell->text()) + margins)
+                    << grid->objectName().toStdString() << ": " << cell->text().toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(RequestPanels, DeleteRemovesExactlyTheRowNamed) {
