@@ -56,8 +56,8 @@ reportengine::Content report538(db::Database& the538, const QString& year) {
                     QStringList{textOf(r, "PropSiteAdd1"), textOf(r, "PropSiteAdd2")}.join(QLatin1Char(' ')).trimmed()},
                    {QStringLiteral("County:"), textOf(r, "PropCountyName")},
                    {QStringLiteral("City:"),
-                    QStringLiteral("%1, %2 %3")
-                        .arg(textOf(r, "PropSiteCity"), textOf(r, "PropSiteState"), textOf(r, "PropSiteZip"))},
+                    reporttext::cityLine(r, QStringLiteral("PropSiteCity"), QStringLiteral("PropSiteState"),
+                                         QStringLiteral("PropSiteZip"))},
                    {QStringLiteral("Report year:"), textOf(r, "ReportYear")}});
     auto& table = report.table(columns538());
     table.points = 6.0;

@@ -11,17 +11,8 @@ namespace {
 using reportengine::Align;
 using reportengine::Content;
 using reportengine::Field;
+using reporttext::cityLine;
 using reporttext::textOf;
-
-// "City, ST 12345" from the three fields that are given.
-QString cityLine(const db::Recordset& rs, const QString& city, const QString& state, const QString& zip) {
-    QString line = textOf(rs, city);
-    const QString stateZip = QStringList{textOf(rs, state), textOf(rs, zip)}.join(QLatin1Char(' ')).trimmed();
-    if (!line.isEmpty() && !stateZip.isEmpty()) {
-        line += QStringLiteral(", ");
-    }
-    return line + stateZip;
-}
 
 QString joined(const db::Recordset& rs, const QString& first, const QString& second) {
     return QStringList{textOf(rs, first), textOf(rs, second)}.join(QLatin1Char(' ')).trimmed();

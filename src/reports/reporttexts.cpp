@@ -1,5 +1,6 @@
 #include "reports/reporttexts.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -45,5 +46,14 @@ QString dateOf(const db::Value& value) {
 QString textOf(const db::Recordset& rs, const QString& name) { return rs.field(name).toString(); }
 
 QString textOf(const db::Recordset& rs, const char* name) { return rs.field(QLatin1String(name)).toString(); }
+
+QString cityLine(const db::Recordset& rs, const QString& city, const QString& state, const QString& zip) {
+    QString line = textOf(rs, city);
+    const QString stateZip = QStringList{textOf(rs, state), textOf(rs, zip)}.join(QLatin1Char(' ')).trimmed();
+    if (!line.isEmpty() && !stateZip.isEmpty()) {
+        line += QStringLiteral(", ");
+    }
+    return line + stateZip;
+}
 
 }  // namespace reporttext

@@ -26,4 +26,7 @@ QString dateOf(const db::Value& value);
 QString textOf(const db::Recordset& rs, const QString& name);
 QString textOf(const db::Recordset& rs, const char* name);
 
+// "City, ST 12345" from those of the row's three fields that are given.
+QString cityLine(const db::Recordset& rs, const QString& city, const QString& state, const QString& zip);
+
 }  // namespace reporttext

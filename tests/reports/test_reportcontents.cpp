@@ -145,10 +145,17 @@ TEST_F(ReportContents, Report538OfTheYear) {
     EXPECT_LINE(text, "538 Report");
     EXPECT_LINE(text, "Oak Court");
     EXPECT_LINE(text, "County:", "Travis");
-    EXPECT_LINE(text, "Report year:", "2024");
+    EXPECT_LINE(text, "City:", "Austin, TX", "Report year:", "2024");
     EXPECT_LINE(text, "TX-24-00001", "101", "2", "Lee, Ann", "05/01/2024", "2", "$23,456.50", "$250.00", "$40.00",
                 "$290.00", "2", "$23,456.50", "$250.00", "$40.00", "$290.00", "F", "No", "W");
     EXPECT_LINE(text, "TX-24-00001", "102", "3", "Kim, Jo", "02/01/2024");
+
+    db().execute(QStringLiteral("UPDATE [Property] SET [PropSiteCity] = NULL"));
+    report538::empty();
+    report538::fill({"2024", prop, reportFile()});
+    const QString noCity = pdfOf(reportcontent::report538(the538, "2024"));
+    EXPECT_LINE(noCity, "City:", "TX", "Report year:");
+    EXPECT_FALSE(noCity.contains(", TX")) << "no separator before a city that is not there";
 
     report538::empty();
     const QString empty = pdfOf(reportcontent::report538(the538, "2031"));
