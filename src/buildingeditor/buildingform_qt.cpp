@@ -16,6 +16,7 @@
 #include "buildingeditor/buildingtexts.h"
 #include "common/global_qt.h"
 #include "common/globals.h"
+#include "common/setasideelection.h"
 #include "errortrap/modZizeVedi.h"
 #include "platform/formbuild_qt.h"
 #include "platform/paths.h"
@@ -194,7 +195,7 @@ void BuildingForm::cmdHelpTaxCreditValue_Click() {
 }
 
 void BuildingForm::cmdSetAsideHelp_Click() {
-    ui::msgBox(buildingtext::setAsideHelp(), ui::vbOKOnly | ui::vbExclamation, buildingtext::kSetAsideTitle);
+    ui::msgBox(setAsideHelpText(), ui::vbOKOnly | ui::vbExclamation, buildingtext::kSetAsideTitle);
 }
 
 QList<QPushButton*> BuildingForm::buttonsLockedByHelp() const { return {cmdOKCancel[0], cmdOKCancel[1]}; }

@@ -22,7 +22,6 @@ inline const QString kTaxCreditTitle = QStringLiteral("Tax Credit Value");
 inline const QString kTaxCreditHelp =
     QStringLiteral("Select the type of tax credit allocation set by project owner(s) for the building.");
 inline const QString kSetAsideTitle = QStringLiteral("Average Income");
-QString setAsideHelp();
 
 // A save that cannot be done because the file changed under the window.
 inline const QString kBuildingGoneTitle = QStringLiteral("Building Not Found");

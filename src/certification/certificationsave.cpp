@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "certification/rowfields.h"
+#include "common/setasideelection.h"
 #include "platform/apperror.h"
 #include "platform/clock.h"
 
@@ -32,7 +33,7 @@ Fields certificationFields(const CertificationEntry& entry) {
         {QStringLiteral("RecordSource"), QStringLiteral("Original")},
         {QStringLiteral("RecordDate"), db::Value(appclock::today())},
     };
-    if (const std::optional<QString> setAside = originalSetAside(entry.setAsideElection)) {
+    if (const std::optional<QString> setAside = setAsideElectionName(entry.setAsideElection)) {
         fields.push_back({QStringLiteral("OriginalSetAside"), *setAside});
     }
     if (entry.typeCode == kSelfCertification) {
@@ -81,19 +82,6 @@ CertificationKey addCertification(db::Database& db, const UnitKey& unit, const C
     fields.insert(fields.end(), rest.begin(), rest.end());
     insertRow(db, QStringLiteral("UnitEvents"), fields);
     return key;
-}
-
-std::optional<QString> originalSetAside(short election) {
-    switch (election) {
-        case 50:
-            return QStringLiteral("20/50");
-        case 60:
-            return QStringLiteral("40/60");
-        case 99:
-            return QStringLiteral("Average Income");
-        default:
-            return std::nullopt;
-    }
 }
 
 }  // namespace unitentry

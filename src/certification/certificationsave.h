@@ -33,8 +33,4 @@ bool certificationExists(db::Database& db, const UnitKey& unit, const QString& t
 // highest number is already the largest a certification number can hold raises error 6 (overflow).
 CertificationKey addCertification(db::Database& db, const UnitKey& unit, const CertificationEntry& entry);
 
-// The set-aside text a certification keeps for an election: "20/50", "40/60", "Average Income";
-// nothing for any other value.
-std::optional<QString> originalSetAside(short election);
-
 }  // namespace unitentry

@@ -4,6 +4,7 @@
 #include <QComboBox>
 
 #include "common/globals.h"
+#include "common/setasideelection.h"
 #include "common/settings.h"
 #include "errortrap/modZizeVedi.h"
 #include "platform/ui.h"
@@ -31,7 +32,7 @@ void frmProperty::cmdConvertToIncAvg_Click() {
 }
 
 void frmProperty::cmdSetAsideHelp_Click() {
-    ui::msgBox(propertytext::setAsideHelp(), ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Average Income"));
+    ui::msgBox(setAsideHelpText(), ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Average Income"));
 }
 
 // The administrator's override: after the right password the other kind of election is offered.

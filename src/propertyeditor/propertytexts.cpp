@@ -75,24 +75,6 @@ QString designatedProjectQuestion(const QString& projectID) {
            QStringLiteral("    No - Keep the current ID");
 }
 
-QString setAsideHelp() {
-    const QStringList paragraphs{
-        QStringLiteral("NEW FOR 2020 AND BEYOND."),
-        QStringLiteral("Setting the Federal Income Designation Election on a building by building basis is no longer "
-                       "supported and is set for all buildings here in the Property screen."),
-        QStringLiteral("The Federal Income Designation now includes 'Average Income' as an option."),
-        QStringLiteral("If a '20/50 or 40/60' set-aside election is being used the 'H/Hold meets Federal Income "
-                       "Restriction at' value in the Tenant Certification screen will default to '50' or '60' based "
-                       "on the selected election when a new certification is manually entered (Not using the XML "
-                       "Import process)."),
-        QStringLiteral("If you set the Federal Designation Election for the Property to 'Average Income' when "
-                       "certifying Tax Credit households (not Market or Employee) you will need to select a specific "
-                       "'Set Aside Percentage' in the Tenant Certification screen whenever you manually add or edit "
-                       "an Initial, Move In, Transfer In or Re-certification event."),
-    };
-    return paragraphs.join(blankLine()) + blankLine();
-}
-
 QString conversionNotice(const QString& currentElection, bool caMode) {
     const QStringList paragraphs{
         QStringLiteral("To convert the current property to utilize the 'Average Income' Federal Income Designation "

@@ -20,9 +20,8 @@ QString nameReplacementQuestion(const QString& pickedName, const QString& curren
 // phone of the settings ([Support] Phone).
 QString designatedProjectQuestion(const QString& projectID);
 
-// The set-aside help, the conversion notice (which gives the edition's support mailbox of the
-// settings, [Support] HUDHelpMail or RAZHelpMail) and the question before a switch to income averaging.
-QString setAsideHelp();
+// The conversion notice (which gives the edition's support mailbox of the settings, [Support]
+// HUDHelpMail or RAZHelpMail) and the question before a switch to income averaging.
 QString conversionNotice(const QString& currentElection, bool caMode);
 QString averageIncomeQuestion(const QString& storedElection);
 
