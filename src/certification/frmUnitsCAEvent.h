@@ -454,6 +454,8 @@ private:
     void colourProgramOptions(int program, const QColor& colour);  // 1 HOME, 2 Tax Exempt, 3 AHDP, 0 all
     void colourStudentGroup(const QColor& colour);
     void colourExplanations(const QColor& colour);
+    void colourRaceAndEthnicityChecks(const QColor& colour);
+    void colourCertificationFields(const QColor& colour);
     void endOtherProgramEntry();
     void saveOtherProgram();
     void deleteOtherProgram();
@@ -501,6 +503,8 @@ private:
     void finishEntry();
     void reformatAmounts();
     void reportCommandError(const AppError& e, FsTrap& trap);
+    // A report file that cannot be read is told; any other error goes to the trap.
+    void reportUnavailable(const AppError& e, FsTrap& trap);
 
     // ---- missing HUD data (frmUnitsCAEvent_highlight.cpp, _taxcredit.cpp, _hudbars.cpp) -------------
     std::optional<tic::HudView> enteredHudView();  // as the save would write the window's entries

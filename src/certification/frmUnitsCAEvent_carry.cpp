@@ -47,12 +47,7 @@ void frmUnitsCAEvent::carryForward(const QString& sMode, bool caMode) {
             mRowColChange_Event();
         }
     } catch (const AppError& e) {
-        if (e.number == err::DiskError) {
-            const tic::Message message = tic::accessMessage(gDBFullPath, tic::unavailableTail(e.number));
-            ui::msgBox(message.text, message.style, message.title);
-            return;
-        }
-        fsTrap.error(e);
+        reportUnavailable(e, fsTrap);
     } catch (...) {
         fsTrap.error();
     }

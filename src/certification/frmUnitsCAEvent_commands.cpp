@@ -89,6 +89,15 @@ void frmUnitsCAEvent::reportCommandError(const AppError& e, FsTrap& trap) {
     trap.error(e);
 }
 
+void frmUnitsCAEvent::reportUnavailable(const AppError& e, FsTrap& trap) {
+    if (e.number == err::DiskError) {
+        const tic::Message message = tic::accessMessage(gDBFullPath, tic::unavailableTail(e.number));
+        ui::msgBox(message.text, message.style, message.title);
+        return;
+    }
+    trap.error(e);
+}
+
 // ---- New -----------------------------------------------------------------------------------------------
 
 bool frmUnitsCAEvent::askCarryForward(bool& carry) {

@@ -14,6 +14,7 @@
 #include "certification/frmUnitsCAEvent.h"
 #include "certification/hudevent.h"
 #include "certification/markershape_qt.h"
+#include "certification/sectioncontrols_qt.h"
 #include "certification/ticlist.h"
 #include "common/global_dates.h"
 #include "common/globals.h"
@@ -121,37 +122,11 @@ void frmUnitsCAEvent::hideHudColouring() {
     lblMissingHudMemberData->setVisible(false);
     entryfields::setBackColour(fraRace, face);
     entryfields::setBackColour(txtRace, face);
-    for (int i = 1; i <= 16; ++i) {
-        entryfields::setBackColour(chkRace[i], face);
-    }
-    for (int i = 1; i <= 7; ++i) {
-        entryfields::setBackColour(chkEthnicity[i], face);
-    }
-    for (QWidget* field : std::initializer_list<QWidget*>{
-             dboEventType, txtEventDate, txtMoveInDate, txtLihtcCertDate, txtHHoldSizeAtCert, txtTotalIncome,
-             txtIncomeLimit, txtIncomeAtMoveIn, txtHHSizeAtMoveIn, txtRent, txtUtility, txtGrossRent, txtNonOptional,
-             txtRentLimit, txtFedRentAssist, txtOtherNonFedRentAssist, cboFederalIncomeDesignation, cboFedIncomeSkew,
-             cboFedRentSkew}) {
-        entryfields::setBackColour(field, window);
-    }
-    entryfields::setBackColour(fraStudentStatus, face);
-    entryfields::setBackColour(fraStudentExplanation, face);
-    entryfields::setBackColour(lblStudentUseCode, face);
-    for (QRadioButton* option : optStudent) {
-        entryfields::setBackColour(option, face);
-    }
-    for (QRadioButton* option : optStudentExplanation) {
-        entryfields::setBackColour(option, face);
-    }
-    for (QRadioButton* option : optHOME) {
-        entryfields::setBackColour(option, face);
-    }
-    for (QRadioButton* option : optTaxExempt) {
-        entryfields::setBackColour(option, face);
-    }
-    for (QRadioButton* option : optAHDP) {
-        entryfields::setBackColour(option, face);
-    }
+    colourRaceAndEthnicityChecks(face);
+    colourCertificationFields(window);
+    colourStudentGroup(face);
+    colourExplanations(face);
+    colourProgramOptions(sectioncontrols::kAllPrograms, face);
 }
 
 // Reads the list again and makes the certification with this whole key current; false when the

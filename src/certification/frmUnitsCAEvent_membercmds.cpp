@@ -65,12 +65,7 @@ void frmUnitsCAEvent::cmdMember_Click(int index) {
         if (e.number == err::NoCurrentRecord) {
             return;
         }
-        if (e.number == err::DiskError) {
-            const tic::Message message = tic::accessMessage(gDBFullPath, tic::unavailableTail(e.number));
-            ui::msgBox(message.text, message.style, message.title);
-            return;
-        }
-        fsTrap.error(e);
+        reportUnavailable(e, fsTrap);
     } catch (...) {
         fsTrap.error();
     }

@@ -89,12 +89,7 @@ void frmUnitsCAEvent::showMemberDetail(bool caMode) {
         if (e.number == err::ObjectNotSet || e.number == err::RecordDeleted) {
             return;
         }
-        if (e.number == err::DiskError) {
-            const tic::Message message = tic::accessMessage(gDBFullPath, tic::unavailableTail(e.number));
-            ui::msgBox(message.text, message.style, message.title);
-            return;
-        }
-        fsTrap.error(e);
+        reportUnavailable(e, fsTrap);
     } catch (...) {
         fsTrap.error();
     }

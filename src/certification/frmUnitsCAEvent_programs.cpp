@@ -47,6 +47,26 @@ void frmUnitsCAEvent::colourStudentGroup(const QColor& colour) {
     }
 }
 
+void frmUnitsCAEvent::colourRaceAndEthnicityChecks(const QColor& colour) {
+    for (int i = 1; i <= 16; ++i) {
+        entryfields::setBackColour(chkRace[i], colour);
+    }
+    for (int i = 1; i <= 7; ++i) {
+        entryfields::setBackColour(chkEthnicity[i], colour);
+    }
+}
+
+// The fields of the certification head and of Parts V and VI that the HUD colouring marks.
+void frmUnitsCAEvent::colourCertificationFields(const QColor& colour) {
+    for (QWidget* field : std::initializer_list<QWidget*>{
+             dboEventType, txtEventDate, txtMoveInDate, txtLihtcCertDate, txtHHoldSizeAtCert, txtTotalIncome,
+             txtIncomeLimit, txtIncomeAtMoveIn, txtHHSizeAtMoveIn, txtRent, txtUtility, txtGrossRent, txtNonOptional,
+             txtRentLimit, txtFedRentAssist, txtOtherNonFedRentAssist, cboFederalIncomeDesignation, cboFedIncomeSkew,
+             cboFedRentSkew}) {
+        entryfields::setBackColour(field, colour);
+    }
+}
+
 void frmUnitsCAEvent::colourExplanations(const QColor& colour) {
     entryfields::setBackColour(lblStudentUseCode, colour);
     entryfields::setBackColour(fraStudentExplanation, colour);

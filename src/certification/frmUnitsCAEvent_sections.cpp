@@ -152,19 +152,8 @@ void frmUnitsCAEvent::clearEmptyUnitFields() {
     for (QWidget* control : std::initializer_list<QWidget*>{fraRace, txtRace, fraEthnicity, txtEthnicity}) {
         entryfields::setBackColour(control, face);
     }
-    for (int i = 1; i <= 16; ++i) {
-        entryfields::setBackColour(chkRace[i], face);
-    }
-    for (int i = 1; i <= 7; ++i) {
-        entryfields::setBackColour(chkEthnicity[i], face);
-    }
-    for (QWidget* field : std::initializer_list<QWidget*>{
-             dboEventType, txtEventDate, txtMoveInDate, txtLihtcCertDate, txtHHoldSizeAtCert, txtTotalIncome,
-             txtIncomeLimit, txtIncomeAtMoveIn, txtHHSizeAtMoveIn, txtRent, txtUtility, txtGrossRent, txtNonOptional,
-             txtRentLimit, txtFedRentAssist, txtOtherNonFedRentAssist, cboFederalIncomeDesignation, cboFedIncomeSkew,
-             cboFedRentSkew}) {
-        entryfields::setBackColour(field, face);
-    }
+    colourRaceAndEthnicityChecks(face);
+    colourCertificationFields(face);
     dboEventType->setCurrentIndex(-1);
     for (QLineEdit* box :
          {txtEventDate, txtMoveInDate, txtLihtcCertDate, txtHHoldSizeAtCert, txtTotalIncome, txtIncomeLimit,
@@ -290,12 +279,7 @@ void frmUnitsCAEvent::mSetControlsIncStuOthrPrgm() {
         loadStoredSections();
         loadOtherPrograms();
     } catch (const AppError& e) {
-        if (e.number == err::DiskError) {
-            const tic::Message message = tic::accessMessage(gDBFullPath, tic::unavailableTail(e.number));
-            ui::msgBox(message.text, message.style, message.title);
-            return;
-        }
-        fsTrap.error(e);
+        reportUnavailable(e, fsTrap);
     } catch (...) {
         fsTrap.error();
     }
