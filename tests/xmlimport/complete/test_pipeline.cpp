@@ -30,6 +30,21 @@ protected:
         return file;
     }
 
+    // A multiple-BIN series into a new report file, before its first file.
+    void startSeriesIntoNewFile() {
+        gMultiBINImport = "True";
+        session.setupMode = "XMLNew";
+        request.processMode = "New";
+        gPropNumber = 0;
+    }
+
+    // The next file of the series, loaded: the project and one building.
+    void stageNextFile(const QString& bin) {
+        xmlstaging::recreateStagingFile(stagingFile());
+        stageProject();
+        stageBuilding(bin);
+    }
+
 private:
     QTemporaryDir vendorDir_;
 };
@@ -117,15 +132,10 @@ TEST_F(PipelineTest, AFailedDerivationFailsTheRun) {
 // Two files of a multiple-BIN series into a new report file make one property with the buildings
 // of both, never a second property of the same name; it gets a number of its own in the file.
 TEST_F(PipelineTest, AMultipleBINSeriesIntoANewFileIsOneProperty) {
-    gMultiBINImport = "True";
-    session.setupMode = "XMLNew";
-    request.processMode = "New";
-    gPropNumber = 0;
+    startSeriesIntoNewFile();
     for (const char* bin : {"CA-01", "CA-02"}) {
         SCOPED_TRACE(bin);
-        xmlstaging::recreateStagingFile(stagingFile());
-        stageProject();
-        stageBuilding(bin);
+        stageNextFile(bin);
         stageUnit(bin, "101");
         stageEvent({{"BIN", bin}});
         ASSERT_TRUE(process());
@@ -148,16 +158,11 @@ TEST_F(PipelineTest, AMultipleBINSeriesIntoANewFileIsOneProperty) {
 // A later file of the series that the user sends into a property of another name makes that
 // property; it does not join the one the first file made.
 TEST_F(PipelineTest, ALaterFileOfTheSeriesIntoAnotherNewPropertyMakesIt) {
-    gMultiBINImport = "True";
-    session.setupMode = "XMLNew";
-    request.processMode = "New";
-    gPropNumber = 0;
+    startSeriesIntoNewFile();
     for (const char* name : {"Oak Manor", "Elm Place"}) {
         SCOPED_TRACE(name);
         session.PropName = name;
-        xmlstaging::recreateStagingFile(stagingFile());
-        stageProject();
-        stageBuilding(name == QLatin1String("Oak Manor") ? "CA-01" : "CA-02");
+        stageNextFile(name == QLatin1String("Oak Manor") ? "CA-01" : "CA-02");
         ASSERT_TRUE(process());
     }
     EXPECT_EQ(interimRows("SELECT PropNumber, PropName FROM [Property] ORDER BY 1"),
