@@ -51,6 +51,7 @@ void Recordset::State::load() {
     const int count = plain.columnCount();
     if (count == 0) raise(err::InvalidOperation, sql);  // an action query has no rows to show
     columns = describeColumns(plain, count);
+    foundColumns.clear();
     QString target = conn->readOnly() ? QString() : soleTable(columns);
     Statement keyed = target.isEmpty() ? Statement::tryPrepare(*conn, QString()) : withRowid(*conn, sql, target, count);
     Statement& st = keyed.isValid() ? keyed : plain;
@@ -77,14 +78,15 @@ void Recordset::State::load() {
 }
 
 int Recordset::State::columnIndex(const QString& name) const {
+    if (const auto found = foundColumns.constFind(name); found != foundColumns.constEnd()) return found.value();
     for (size_t i = 0; i < columns.size(); ++i) {
-        if (columns[i].name.compare(name, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+        if (columns[i].name.compare(name, Qt::CaseInsensitive) == 0) return foundColumns[name] = static_cast<int>(i);
     }
     // "Table.Field" picks one of two fields of the same name, as DAO names them in a join.
     for (size_t i = 0; i < columns.size(); ++i) {
         const auto& c = columns[i];
         if (!c.table.isEmpty() && (c.table + QLatin1Char('.') + c.name).compare(name, Qt::CaseInsensitive) == 0)
-            return static_cast<int>(i);
+            return foundColumns[name] = static_cast<int>(i);
     }
     raise(err::ItemNotInCollection, name, kRecordsetSource);
 }

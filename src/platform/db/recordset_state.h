@@ -1,6 +1,7 @@
 #pragma once
 // The shared inside of a Recordset: the query, its rows, the position and the pending edit.
 
+#include <QHash>
 #include <memory>
 #include <vector>
 
@@ -44,6 +45,9 @@ struct Recordset::State {
     void load();
 
     int columnIndex(const QString& name) const;  // 3265 when there is none
+    // Names looked up before, as the callers spell them: a loop over many rows asks for the same
+    // few fields of every row. Emptied whenever the columns are described again.
+    mutable QHash<QString, int> foundColumns;
     long size() const { return static_cast<long>(rows.size()); }
     long liveCount() const;
     long nextLive(long from) const;  // first live row after `from`, else size()

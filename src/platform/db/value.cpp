@@ -55,8 +55,49 @@ QDateTime fromSerial(double serial) {
     return QDateTime(date, QTime(0, 0)).addSecs(static_cast<qint64>(seconds));
 }
 
+// The day of a serial number, counted in days: a time that rounds up to midnight is the next day.
+QDate serialDate(double serial) {
+    const double days = std::floor(serial);
+    const bool nextDay = std::round((serial - days) * 86400.0) >= 86400.0;
+    return serialEpoch().addDays(static_cast<qint64>(days) + (nextDay ? 1 : 0));
+}
+
+// The digits of t[at, at + count) as a number, -1 when one is no digit.
+int digitsAt(const QString& t, qsizetype at, int count) {
+    int n = 0;
+    for (qsizetype i = at; i < at + count; ++i) {
+        const char16_t c = t.at(i).unicode();
+        if (c < u'0' || c > u'9') return -1;
+        n = n * 10 + (c - u'0');
+    }
+    return n;
+}
+
+// The forms this layer stores, "YYYY-MM-DD" and "YYYY-MM-DD HH:MM:SS" (or with a "T"), read digit
+// by digit: a grid or a check reads thousands of them, and trying each format of textDateTime in
+// turn costs several times as much. Anything else (or an impossible date) is left to the formats.
+struct StoredForm {
+    QDate date;
+    QTime time;
+};
+
+std::optional<StoredForm> storedForm(const QString& t) {
+    if ((t.size() != 10 && t.size() != 19) || t.at(4) != u'-' || t.at(7) != u'-') return std::nullopt;
+    StoredForm form{QDate(digitsAt(t, 0, 4), digitsAt(t, 5, 2), digitsAt(t, 8, 2)), QTime(0, 0)};
+    if (t.size() == 19) {
+        if ((t.at(10) != u' ' && t.at(10) != u'T') || t.at(13) != u':' || t.at(16) != u':') return std::nullopt;
+        form.time = QTime(digitsAt(t, 11, 2), digitsAt(t, 14, 2), digitsAt(t, 17, 2));
+    }
+    if (!form.date.isValid() || !form.time.isValid()) return std::nullopt;
+    return form;
+}
+
 QDateTime textDateTime(const QString& text) {
     QString t = text.trimmed();
+    if (const auto form = storedForm(t)) {
+        QDateTime stored(form->date, form->time);
+        if (stored.isValid()) return stored;
+    }
     static const QString formats[] = {
         QStringLiteral("yyyy-MM-dd HH:mm:ss"),
         QStringLiteral("yyyy-MM-ddTHH:mm:ss"),
@@ -213,7 +254,20 @@ bool Value::toBool() const {
     return false;
 }
 
-QDate Value::toDate() const { return toDateTime().date(); }
+// The day alone, without making a local time of it: no time-zone rule can move or void the day.
+QDate Value::toDate() const {
+    switch (type()) {
+        case Type::Integer:
+        case Type::Real:
+            return serialDate(toDouble());
+        case Type::Text:
+            if (const auto form = storedForm(std::get<QString>(data_).trimmed())) return form->date;
+            return toDateTime().date();
+        case Type::Null:
+            break;
+    }
+    return {};
+}
 
 QDateTime Value::toDateTime() const {
     switch (type()) {

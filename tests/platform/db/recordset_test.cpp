@@ -273,4 +273,24 @@ TEST_F(DbRecordset, RequeryShowsOtherWritesAndStartsOver) {
     EXPECT_EQ(errorOf([&] { rs.update(); }), err::RecordDeleted);
 }
 
+// A field read by name row after row is found again after a requery whose columns moved, and a
+// name that went away is missing rather than read from the column it had.
+TEST_F(DbRecordset, FieldsAreFoundByNameAfterTheColumnsMove) {
+    d.execute("CREATE TABLE [Moving] ([A] TEXT, [B] TEXT)");
+    d.execute("INSERT INTO [Moving] ([A], [B]) VALUES ('a', 'b')");
+    auto rs = d.openRecordset("SELECT * FROM [Moving]");
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(rs["b"].toString(), "b");
+        EXPECT_EQ(rs["Moving.A"].toString(), "a");
+    }
+    d.execute("ALTER TABLE [Moving] RENAME TO [Old]");
+    d.execute("CREATE TABLE [Moving] ([B] TEXT, [C] TEXT)");
+    d.execute("INSERT INTO [Moving] ([B], [C]) VALUES ('new b', 'c')");
+    rs.requery();
+    EXPECT_EQ(rs["b"].toString(), "new b");
+    EXPECT_EQ(rs["C"].toString(), "c");
+    EXPECT_EQ(errorOf([&] { rs["Moving.A"]; }), err::ItemNotInCollection);
+    EXPECT_EQ(errorOf([&] { rs["A"]; }), err::ItemNotInCollection);
+}
+
 }  // namespace

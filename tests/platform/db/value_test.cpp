@@ -51,6 +51,36 @@ TEST(DbValue, DatesTakeOneCanonicalText) {
     EXPECT_FALSE(Value().toDate().isValid());
 }
 
+// The stored forms and the others read alike through toDate() and toDateTime().
+TEST(DbValue, DateTextsAndSerialsReadAsTheirDay) {
+    struct Case {
+        Value value;
+        QDate date;
+        QTime time;  // invalid: the value is no date
+    };
+    const Case cases[] = {
+        {"2024-02-29", {2024, 2, 29}, {0, 0}},
+        {" 2024-02-29 ", {2024, 2, 29}, {0, 0}},
+        {"2024-02-29 13:05:09", {2024, 2, 29}, {13, 5, 9}},
+        {"2024-02-29T13:05:09", {2024, 2, 29}, {13, 5, 9}},
+        {"2024-02-29 13:05", {2024, 2, 29}, {13, 5}},
+        {"12/31/2023 11:59:59 PM", {2023, 12, 31}, {23, 59, 59}},
+        {"2023-02-29", {}, {}},
+        {"2024-13-01", {}, {}},
+        {"2024-02-29 24:00:00", {}, {}},
+        {"2024-02-2x", {}, {}},
+        {"2024/02/29", {}, {}},
+        {"20240229", {}, {}},
+        {45351.5, {2024, 2, 29}, {12, 0}},
+        {45351.999999999, {2024, 3, 1}, {0, 0}},  // a time that rounds up to midnight
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.toString().toStdString());
+        EXPECT_EQ(c.value.toDate(), c.date);
+        EXPECT_EQ(c.value.toDateTime(), c.time.isValid() ? QDateTime(c.date, c.time) : QDateTime());
+    }
+}
+
 TEST(DbValue, StrictStringRefusesNull) {
     EXPECT_EQ(errorOf([] { Value().strictString(); }), err::InvalidUseOfNull);
     EXPECT_EQ(Value("").strictString(), "");
