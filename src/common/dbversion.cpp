@@ -1,5 +1,7 @@
 #include "common/dbversion.h"
 
+#include <unistd.h>
+
 #include "common/announce_hook.h"
 #include "common/dbversion_messages.h"
 #include "common/globals.h"
@@ -94,6 +96,13 @@ QString probeWithoutWriting() {
     }
 }
 
+// A file this program took up and left as it stands, looked at once it is open and locked: its
+// version record took the trial writes then and holds the stamp. The folder, whose rights the
+// file's state does not cover, must still take a journal beside it.
+bool isAsTakenUp(const db::Database& db) {
+    return wholefiles::isTakenUp(upgradeFile()) && ::access(db.path().parent_path().c_str(), W_OK | X_OK) == 0;
+}
+
 // A current file that passed the reading checks is taken up: it must let the program write, and
 // its version row gets its stamp (or its lost version record back). The open file is left in
 // `takenUp`.
@@ -104,6 +113,10 @@ void takeUpCurrentFile(db::Database& takenUp) {
     db::Database db = db::Database::open(upgradeFile());
     if (db.isReadOnly()) {
         throw Refusal{dbversion::kAccessErrorTitle, dbversion::readOnlyText(upgradePath())};
+    }
+    if (isAsTakenUp(db)) {
+        takenUp = std::move(db);
+        return;
     }
     try {
         gTryVersionRecordWrites(db);

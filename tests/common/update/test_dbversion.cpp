@@ -363,8 +363,15 @@ TEST_F(VersionDetection, ATakenUpFileChangedSinceIsCheckedAfresh) {
     gDB_GetVersion();
     ASSERT_FALSE(gDBRefused);
     wholefiles::remember(file);
-    gDB_GetVersion();
+    const QByteArray remembered = folder.readFile("Oak.raz");
+    db::Database held;
+    gDB_GetVersion(true, &held);
     EXPECT_FALSE(gDBRefused);
+    EXPECT_TRUE(held.isOpen());
+    held.close();
+    // Taken up again as it was left, without a write: the next start finds it so too.
+    EXPECT_TRUE(folder.readFile("Oak.raz") == remembered);
+    EXPECT_TRUE(wholefiles::isTakenUp(file));
 
     {
         db::Database db = db::Database::open(file);
