@@ -1,6 +1,7 @@
 // The main window's downloads from the maker's server: the state property list of the edition at
 // every start, and the historical database that technical support may leave for this workstation.
 #include <QDir>
+#include <filesystem>
 #include <functional>
 
 #include "common/ftpaccount.h"
@@ -8,6 +9,7 @@
 #include "errortrap/modZizeVedi.h"
 #include "filetransfer/frmCaPropsPrompt.h"
 #include "filetransfer/statelistdownload.h"
+#include "filetransfer/statelistfiles.h"
 #include "filetransfer/statelists.h"
 #include "platform/ftp/ftpclient.h"
 #include "platform/paths.h"
@@ -17,7 +19,17 @@ namespace {
 
 const QString kDownloadError = QStringLiteral("Download Error");
 const QString kHistoricalRemote = QStringLiteral("!_TechSupport/!_SendHistorical/HistoricaDB.dat");
-const QString kKeptListNote = QStringLiteral("The list already on this computer is used until the next start.");
+
+// What the program works with after a list could not be had: the list it has, or none at all (a
+// California list may still come from the archive kept from the last good download).
+QString keptListNote(statelist::Kind kind) {
+    std::error_code ec;
+    const bool kept = std::filesystem::exists(statelist::listFile(kind), ec) ||
+                      (kind == statelist::Kind::CA &&
+                       std::filesystem::exists(paths::join(paths::programFolder(), statelist::kCAArchiveFile), ec));
+    return kept ? QStringLiteral("The list already on this computer is used until the next start.")
+                : QStringLiteral("There is no list on this computer yet; the program tries again at the next start.");
+}
 
 // One exchange with the account of the state lists: the client set up and connected, `work` done
 // under the hourglass, and the connection closed. No connection is not told.
@@ -33,22 +45,22 @@ void listExchange(int redoTimes, int timeoutSeconds, const std::function<void(ft
     ftpControl.Disconnect();
 }
 
-void tellListRefused(const QString& list, const QString& problem) {
+void tellListRefused(const QString& list, statelist::Kind kind, const QString& problem) {
     ui::msgBox(QStringLiteral("The ") + list + QStringLiteral(" received from the Veltrane server cannot be used (") +
-                   problem + QStringLiteral(").\r\n\r\n") + kKeptListNote,
+                   problem + QStringLiteral(").\r\n\r\n") + keptListNote(kind),
                ui::vbOKOnly | ui::vbExclamation, kDownloadError);
 }
 
 void tellCAFetch(const statelist::Fetch& fetch) {
     if (fetch.result == statelist::Fetch::TransferFailed) {
         ui::msgBox(QStringLiteral("The CTCAC property list could not be downloaded from the Veltrane server.\r\n\r\n") +
-                       kKeptListNote,
+                       keptListNote(statelist::Kind::CA),
                    ui::vbOKOnly | ui::vbExclamation, kDownloadError);
         ui::msgBox(QStringLiteral("Line# 112: DOWNLOAD Failed [") + fetch.errorInfo + QStringLiteral("  (") +
                        QString::number(fetch.errorNumber) + QStringLiteral(")"),
                    ui::vbOKOnly);
     } else if (fetch.result == statelist::Fetch::Refused) {
-        tellListRefused(QStringLiteral("CTCAC property list"), fetch.problem);
+        tellListRefused(QStringLiteral("CTCAC property list"), statelist::Kind::CA, fetch.problem);
     }
 }
 
@@ -95,10 +107,10 @@ void mDownloadRAZProps() {
             const statelist::Fetch fetch = statelist::fetchRAZList(ftp);
             if (fetch.result == statelist::Fetch::TransferFailed) {
                 ui::msgBox(QStringLiteral("The HUD property list could not be downloaded from the Veltrane server.") +
-                               QStringLiteral("\r\n\r\n") + kKeptListNote,
+                               QStringLiteral("\r\n\r\n") + keptListNote(statelist::Kind::RAZ),
                            ui::vbOKOnly | ui::vbExclamation, kDownloadError);
             } else if (fetch.result == statelist::Fetch::Refused) {
-                tellListRefused(QStringLiteral("HUD property list"), fetch.problem);
+                tellListRefused(QStringLiteral("HUD property list"), statelist::Kind::RAZ, fetch.problem);
             }
         });
     } catch (...) {

@@ -179,13 +179,17 @@ TEST_F(StateLists, RAZListReplacedOnlyWhenItChecksOut) {
 
 TEST_F(StateLists, RAZDownloadFailureIsToldOnceAndNoConnectionNotAtAll) {
     useServer(server);
+    ui->expectMsgBox(ui::vbOK, QStringLiteral("There is no list on this computer yet"),
+                     QStringLiteral("Download Error"));
+    mDownloadRAZProps();
     razList({QStringLiteral("HI-0001-001")});
     ui->expectMsgBox(ui::vbOK, QStringLiteral("HUD property list could not be downloaded"),
                      QStringLiteral("Download Error"));
     mDownloadRAZProps();
+    EXPECT_TRUE(ui->messageTexts().last().contains("The list already on this computer is used"));
     useDeadServer();
     mDownloadRAZProps();
-    EXPECT_EQ(ui->prompts().size(), 1u);
+    EXPECT_EQ(ui->prompts().size(), 2u);
     EXPECT_EQ(listed(Kind::RAZ), QStringList{"HI-0001-001"});
 }
 
