@@ -26,6 +26,9 @@ struct HomePageHooks {
     // After the current property was edited: the property grid read again and the home page
     // refilled for its current row.
     std::function<void()> propertyEdited;
+    // After the whole-file HUD verification: the unit, building and property grids read again, so
+    // they show the marks it wrote.
+    std::function<void()> refreshGrids;
     // The Help menu's About command.
     std::function<void()> helpAbout;
 };

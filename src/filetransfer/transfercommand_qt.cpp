@@ -142,7 +142,9 @@ bool checksPass(db::Database& report) {
     if (!gCAMode && !missingInformationPasses(report)) {
         return false;
     }
-    gHUDValidationWarnUser();
+    if (gHUDValidationWarnUser()) {
+        transfer::callHook(transfer::homePageHooks().refreshGrids);
+    }
     return true;
 }
 

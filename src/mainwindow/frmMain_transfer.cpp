@@ -31,6 +31,7 @@ void frmMain::registerTransferHooks() {
         grdProperty->refresh();
         mRowChangeProp();
     };
+    hooks.refreshGrids = [this] { refreshGrids(); };
     hooks.helpAbout = [this] { mnuHelpAbout_Click(); };
     transfer::setHomePageHooks(std::move(hooks));
 }

@@ -6,10 +6,12 @@
 #include "common/announce_hook.h"
 #include "common/global_instance_qt.h"
 #include "common/globals.h"
+#include "common/maintenanceview.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
 #include "support/local_ftp_server.h"
 #include "support/report_template.h"
+#include "verification/hudverification.h"
 
 namespace {
 
@@ -178,6 +180,20 @@ void HomePageTest::expectWindow(const QString& objectName, std::function<void()>
         // Closed as the window would close itself once it has answered (its own Cancel asks more).
         dialog.done(QDialog::Rejected);
     }));
+}
+
+void HomePageTest::verifyWhenAnnounced() {
+    struct QuietView : MaintenanceView {
+        void setTask(const QString&) override {}
+        void showProgressBar() override {}
+        void advance(qint64, qint64) override {}
+        void fileSkipped(const QString&, int) override {}
+        void letEventsRun() override {}
+    };
+    setAnnounceHandler([] {
+        QuietView view;
+        mHUDLocateMissing_ALL_Data(view);
+    });
 }
 
 QStringList HomePageTest::messageTitles() const { return const_cast<ScriptedUiScope&>(ui)->messageTitles(); }

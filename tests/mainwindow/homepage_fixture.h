@@ -62,6 +62,9 @@ public:
     void expectWindow(const QString& objectName, std::function<void()> actions = {});
     // Titles of the message boxes shown so far.
     QStringList messageTitles() const;
+    // From now on the maintenance dialog's showing runs the real whole-file HUD verification (and
+    // records nothing), as the program's dialog does.
+    void verifyWhenAnnounced();
 
     TempProgramFolder program;
     ScriptedUiScope ui;

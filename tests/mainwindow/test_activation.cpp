@@ -2,17 +2,14 @@
 // the year marker next to the version row, and the "Did not respond" codes.
 #include <QFile>
 
-#include "common/announce_hook.h"
 #include "common/dbversion.h"
 #include "common/globals.h"
-#include "common/maintenanceview.h"
 #include "common/rowsindex.h"
 #include "homepage_fixture.h"
 #include "mainwindow/reportactivation.h"
 #include "platform/datagrid_qt.h"
 #include "platform/db/statement.h"
 #include "platform/paths.h"
-#include "verification/hudverification.h"
 
 namespace {
 
@@ -219,17 +216,7 @@ TEST_F(HomePageTest, TheYearlyVerificationsMarksShowOnThePropertyGrid) {
         rows.building(prop, "CA-24-00001");
         rows.unit(prop, "CA-24-00001", "101");
     }
-    struct QuietView : MaintenanceView {
-        void setTask(const QString&) override {}
-        void showProgressBar() override {}
-        void advance(qint64, qint64) override {}
-        void fileSkipped(const QString&, int) override {}
-        void letEventsRun() override {}
-    };
-    setAnnounceHandler([] {
-        QuietView view;
-        mHUDLocateMissing_ALL_Data(view);
-    });
+    verifyWhenAnnounced();
     settingsNameFile("Oak Court");
     start();
 

@@ -1,6 +1,8 @@
-// The home page's part in the CTCAC# reconciliation: the banner while it runs, the issue controls
-// it shows or hides, "Show Issues" with its sort, and "Validate CTCAC IDs".
+// The home page's part in the Transfer command: the CTCAC# reconciliation's banner while it runs,
+// the issue controls it shows or hides, "Show Issues" with its sort, "Validate CTCAC IDs", and the
+// grids after the command's HUD verification.
 #include <QAction>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -88,6 +90,40 @@ TEST_F(TransferHome, ACleanFileHidesTheControlsAndSaysSo) {
     window().mnuFileTransferValidateProjectID->trigger();
     EXPECT_FALSE(issueControlsShown());
     EXPECT_TRUE(window().lblHasIssues->isHidden());
+}
+
+// RAZ edition: a property edited since its last verification is verified before the file is sent,
+// and the home page's grids show the marks that wrote, not the ones read at the start.
+TEST_F(HomePageTest, TheTransfersHudVerificationShowsOnTheGrids) {
+    const auto file = reportFile();
+    {
+        ReportRows rows(file);
+        const int prop = rows.property("Alder Court", "20/50");
+        rows.building(prop, "TX-24-00001");
+        rows.unit(prop, "TX-24-00001", "101");
+        rows.set("UPDATE [Property] SET [HUDVerifyRan] = -1");
+        rows.set("INSERT INTO [DB_FileInfo] ([DB_Version], [isCA_DB]) VALUES ('2024HudRan', -1)");
+    }
+    settingsNameFile("Oak Court");
+    verifyWhenAnnounced();
+    start();
+    ASSERT_EQ(window().datProperty.field("HUDMissingData").toString(), "");
+    ASSERT_EQ(window().datUnits.field("HUDMissingData").toString(), "");
+    ReportRows(file).set("UPDATE [Property] SET [HUDVerifyRan] = 0");
+
+    // The unit has no certification: the file is incomplete, and the user sends it all the same.
+    ui->expectMsgBox(ui::vbOK, QStringLiteral("Select CANCEL to view the missing information."),
+                     QStringLiteral("Missing Information"));
+    ui->expectModal(ScriptedUi::shown([](QDialog& d) {
+        EXPECT_EQ(d.objectName(), "frmFTP");
+        d.findChild<QPushButton*>("cmdDone")->click();
+    }));
+    window().mnuFileTransferToVeltrane->trigger();
+
+    EXPECT_EQ(ReportRows(file).count("SELECT COUNT(*) FROM [Property] WHERE [HUDVerifyRan] = 0"), 0);
+    EXPECT_EQ(window().datProperty.field("HUDMissingData").toString(), "X");
+    EXPECT_EQ(window().datBuildings.field("HUDMissingData").toString(), "X");
+    EXPECT_EQ(window().datUnits.field("HUDMissingData").toString(), "X");
 }
 
 }  // namespace
