@@ -173,6 +173,7 @@ private:
     void connectHandlers();
     void applyModeLayout(const QString& mode);
     void fitModeSize(int heightTwips);
+    void keepMultiBINPlace(bool keep);
     void layoutNew();
     void layoutCurr();
     void layoutXMLNew();

@@ -249,10 +249,12 @@ void frmSetupReport::buildCurrentFileFrame() {
     txtCurrentDatabase = readOnlyBox(fraCurrDatabase, QStringLiteral("txtCurrentDatabase"));
     cmdBrowse = named(new QPushButton(QStringLiteral("Browse for a &Report File..."), fraCurrDatabase),
                       QStringLiteral("cmdBrowse"));
-    cmdBrowse->setMinimumSize(px(1500), px(735));
+    // Only the designed heights: the designed width is narrower than either caption of the button,
+    // which must never be squeezed below its caption.
+    cmdBrowse->setMinimumHeight(px(735));
     cmdNewProperty = named(new QPushButton(QStringLiteral("&Add a New Property"), fraCurrDatabase),
                            QStringLiteral("cmdNewProperty"));
-    cmdNewProperty->setMinimumSize(px(1500), px(675));
+    cmdNewProperty->setMinimumHeight(px(675));
     lblPropertiesCaption = label(fraCurrDatabase, QStringLiteral("lblPropertiesCaption"), QString());
 
     grdProperties = named(new QTableWidget(0, 5, fraCurrDatabase), QStringLiteral("grdProperties"));
@@ -421,14 +423,25 @@ void frmSetupReport::applyModeLayout(const QString& mode) {
     }
 }
 
-// The designed width, and the designed height unless this system's fonts need more room for the
-// wrapped texts: the dialog cannot be resized, so nothing may be cut off.
+// The designed size unless this system's fonts need more room: more width for the frames' titles
+// and the buttons' captions, which never wrap, then more height for the wrapped texts. The dialog
+// cannot be resized, so nothing may be cut off.
 void frmSetupReport::fitModeSize(int heightTwips) {
-    const int width = px(kDialogWidth);
     layout()->activate();
+    const int width = std::max(px(kDialogWidth), layout()->totalMinimumSize().width());
     const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
                                                      : layout()->totalMinimumSize().height();
     setFixedSize(width, std::max(px(heightTwips), needed));
+}
+
+// Where Multi BIN mode can be switched, its notice and its OFF box keep their room while hidden:
+// switching it on or off then moves none of the frames and cuts none of their texts.
+void frmSetupReport::keepMultiBINPlace(bool keep) {
+    for (QWidget* w : std::initializer_list<QWidget*>{lblMultiBINMode, chkMultiBINImport[1]}) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(keep);
+        w->setSizePolicy(policy);
+    }
 }
 
 void frmSetupReport::layoutNew() {
@@ -440,6 +453,7 @@ void frmSetupReport::layoutNew() {
     txtPropertyName->hide();
     cmdMultiBINHelp[0]->hide();
     lblMultiBINMode->hide();
+    keepMultiBINPlace(false);
     cmdOkCancel[0]->setEnabled(false);
     cmdHelp[1]->show();
 }
@@ -459,6 +473,7 @@ void frmSetupReport::layoutCurr() {
     txtPropertyName->hide();
     cmdMultiBINHelp[0]->hide();
     lblMultiBINMode->hide();
+    keepMultiBINPlace(false);
     cmdOkCancel[0]->setEnabled(true);
     cmdHelp[1]->hide();
 }
@@ -472,6 +487,7 @@ void frmSetupReport::layoutXMLNew() {
     txtPropertyName->show();
     cmdMultiBINHelp[0]->show();
     lblMultiBINMode->setVisible(gMultiBINImport == QLatin1String("True"));
+    keepMultiBINPlace(true);
     cmdBrowseXML->setEnabled(false);
     cmdOkCancel[0]->setEnabled(false);
     cmdHelp[1]->show();
@@ -492,6 +508,7 @@ void frmSetupReport::layoutXMLCurr() {
     txtPropertyName->hide();
     cmdMultiBINHelp[0]->show();
     lblMultiBINMode->setVisible(gMultiBINImport == QLatin1String("True"));
+    keepMultiBINPlace(true);
     cmdBrowseXML->setEnabled(true);
     cmdOkCancel[0]->setEnabled(true);
     cmdHelp[1]->show();

@@ -186,15 +186,30 @@ TEST_F(SetupReportTest, EachModeArrangesTheDialogAndTheHelpButtonOpensItsGuide) 
 }
 
 TEST_F(SetupReportTest, EveryModeShowsItsTextsAndButtonsWhole) {
-    // The dialog cannot be resized: with this system's fonts nothing may be cut off.
+    // The dialog cannot be resized: with this system's fonts nothing may be cut off, with Multi BIN
+    // mode on from an earlier import or switched on and off while the dialog is open.
     for (const char* mode : {"New", "Curr", "XMLNew", "XMLCurr"}) {
-        SCOPED_TRACE(mode);
-        auto dialog = openDialog(mode);
-        dialog->show();
-        QCoreApplication::processEvents();
-        expectNothingCutOff(*dialog);
-        dialog->hide();
+        for (const bool multiBIN : {false, true}) {
+            SCOPED_TRACE(std::string(mode) + (multiBIN ? " Multi BIN on" : ""));
+            gMultiBINImport = multiBIN ? QStringLiteral("True") : QStringLiteral("False");
+            auto dialog = openDialog(mode);
+            dialog->show();
+            QCoreApplication::processEvents();
+            expectNothingCutOff(*dialog);
+            if (dialog->cmdMultiBINHelp[0]->isVisible()) {
+                const QSize size = dialog->size();
+                dialog->cmdMultiBINHelp[0]->click();
+                dialog->chkMultiBINImport[0]->click();
+                dialog->cmdMultiBINHelp[1]->click();
+                QCoreApplication::processEvents();
+                ASSERT_EQ(dialog->lblMultiBINMode->isVisible(), dialog->chkMultiBINImport[0]->isChecked());
+                expectNothingCutOff(*dialog);
+                EXPECT_EQ(dialog->size(), size) << "the switch does not move the dialog's frames";
+            }
+            dialog->hide();
+        }
     }
+    gMultiBINImport = QStringLiteral("False");
 }
 
 }  // namespace
