@@ -261,6 +261,7 @@ private:
     void prepareLoadSummary();
     XMLLoadOutcome runXMLLoad();
     void showLoadSummary(const XMLLoadOutcome& outcome);
+    void restoreBeforeLoad();
     void growToContents();
 
     bool unloaded_ = false;  // the closing steps ran

@@ -110,7 +110,9 @@ bool frmSetupReport::prescanXMLFile(const QString& path, const QString& name) {
     lblFileSize->show();
     lblFileSize->setText(xmlprescan::sizeText(xmlprescan::sizeInMegabytes(text.bytes)));
     growToContents();
-    gXMLVersion = xmlprescan::detectVersion(text.utf8, true, gXMLVersion);
+    // Only this file's own markers count: a file without any must not show the version of the file
+    // chosen before it.
+    gXMLVersion = xmlprescan::detectVersion(text.utf8, true, QString());
     if (xmlprescan::hasAdjustment(text.utf8)) {
         ui::msgBox(xmlmsg::invalidEventTypesText(), kXMLFrameMessage, QStringLiteral("Invalid EventTypes"));
     }

@@ -140,6 +140,7 @@ void frmSetupReport::showLoadSummary(const XMLLoadOutcome& outcome) {
         txtPropertyName->setText(*outcome.propertyNameBox);
     }
     if (!outcome.loaded) {
+        restoreBeforeLoad();
         cmdLoadXML->setEnabled(true);
         cmdProccessXML->setEnabled(false);
         if (outcome.focus == XMLLoadOutcome::Focus::PropertyName) {
@@ -171,4 +172,13 @@ void frmSetupReport::showLoadSummary(const XMLLoadOutcome& outcome) {
     ui::msgBox(xmlmsg::loadedText(txtXMLFileName->text()), kLoadMessage, QStringLiteral("File Loaded"));
     cmdProccessXML->setFocus();
     cmdLoadXML->setEnabled(false);
+}
+
+// A load that did not finish leaves nothing to show progress of: the notice comes back in place of
+// the progress line, as before the load.
+void frmSetupReport::restoreBeforeLoad() {
+    lblStatusBar->hide();
+    lblEventCount->hide();
+    lblEventCount->clear();
+    lblXMLVersionWarning->show();
 }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRect>
 
 #include "common/globals.h"
 #include "platform/db/database.h"
@@ -103,6 +104,38 @@ TEST_F(XMLFrameTest, ChoosingAndLoadingAFile) {
     EXPECT_TRUE(dialog->cmdLoadXML->isEnabled());
     choose(*dialog, vendorFile(oakFile(), "elm.xml"), ui::vbNo);
     EXPECT_FALSE(dialog->cmdProccessXML->isEnabled());
+}
+
+// A file that does not load leaves the frame as it was before the load: the notice back in place of
+// the progress line, no count of events, and no version of the file chosen before it.
+TEST_F(XMLFrameTest, AFailedLoadLeavesTheDialogAsBeforeIt) {
+    auto dialog = openDialog("XMLCurr");
+    dialog->show();
+    QCoreApplication::processEvents();
+    const QRect notice = dialog->lblXMLVersionWarning->geometry();
+    queueChoice(vendorFile(oakFile(QByteArray("PropertyName=\"Oak Court\" ProjectId=\"CA-1\" "
+                                              "NAHMAStandardVersion=\"5.0\"") +
+                                   kDates)),
+                ui::vbYes);
+    ui->expectMsgBox(ui::vbYes, {}, "VerifyXML File to Import");
+    ui->expectMsgBox(ui::vbOK, {}, "File Loaded");
+    dialog->cmdBrowseXML->click();
+    ASSERT_EQ(dialog->lblFileVersion->text(), "5.0");
+    ASSERT_FALSE(dialog->lblEventCount->isHidden());
+
+    queueChoice(vendorFile("<Project", "broken.xml"), ui::vbYes);
+    ui->expectMsgBox(ui::vbOK, "is only '1 KB' in size", "Invalid XML File Format");
+    dialog->cmdBrowseXML->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(dialog->lblXMLVersionWarning->isHidden());
+    EXPECT_EQ(dialog->lblXMLVersionWarning->geometry(), notice);
+    EXPECT_TRUE(dialog->lblStatusBar->isHidden());
+    EXPECT_TRUE(dialog->lblEventCount->isHidden());
+    EXPECT_EQ(dialog->lblFileVersion->text(), "");
+    EXPECT_TRUE(dialog->lblPropName->text().isEmpty());
+    EXPECT_TRUE(dialog->cmdLoadXML->isEnabled());
+    EXPECT_FALSE(dialog->cmdProccessXML->isEnabled());
+    expectNothingCutOff(*dialog);
 }
 
 // After the pre-scan's No, "Load XML" confirms first; a file imported before into this report
