@@ -19,6 +19,9 @@ struct HomePageHooks {
     // The issue controls: "Show Issues", its "Help" and the blinking notice after a run that found
     // issues (true), all hidden after a clean run.
     std::function<void(bool hasIssues)> showIssueControls;
+    // After a run that wrote its marks into the report file: the property grid reads its rows
+    // again, the current property staying current.
+    std::function<void()> marksWritten;
     // After a clean run: the property grid finds the current property gPropNumber again.
     std::function<void()> returnToCurrentProperty;
     // The property grid sorted with the properties that have issues first, each group by name.

@@ -43,6 +43,7 @@ std::optional<bool> gRunProjectIDValidation(ListProblem tell) {
         const reconcile::Outcome outcome = reconcile::reconcileProjectIDs(paths::toPath(gDBFullPath), gReportingYear);
         if (outcome.findings) {
             lastFindings() = *outcome.findings;
+            transfer::callHook(hooks.marksWritten);
             clean = outcome.findings->clean;
             transfer::callHook(hooks.showIssueControls, !*clean);
             if (*clean) {

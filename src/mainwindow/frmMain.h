@@ -343,6 +343,7 @@ private:
     void showIssueControls(bool hasIssues);
     void sortPropertiesByIssues();
     void returnToCurrentProperty();
+    void rereadPropertyMarks();
 
     // checks
     void runHudVerification(bool sayDone);

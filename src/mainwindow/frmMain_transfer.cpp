@@ -25,6 +25,7 @@ void frmMain::registerTransferHooks() {
         lblDeadline[1]->setVisible(!validating);
     };
     hooks.showIssueControls = [this](bool hasIssues) { showIssueControls(hasIssues); };
+    hooks.marksWritten = [this] { rereadPropertyMarks(); };
     hooks.returnToCurrentProperty = [this] { returnToCurrentProperty(); };
     hooks.sortByIssues = [this] { sortPropertiesByIssues(); };
     hooks.propertyEdited = [this] {
@@ -55,6 +56,19 @@ void frmMain::showIssueControls(bool hasIssues) {
 void frmMain::returnToCurrentProperty() {
     if (datProperty.findFirst(QStringLiteral("PropNumber"), gPropNumber) >= 0) {
         grdProperty->scrollRowTo(datProperty.currentRow(), vPropGridRow);
+        selectCurrentRow(grdProperty);
+    }
+}
+
+// The reconciliation marks the rows the grid already shows (PR#, issues): the grid reads them
+// again, and the property that was current stays current wherever its new marks sort it.
+void frmMain::rereadPropertyMarks() {
+    if (datProperty.isEmpty()) {
+        return;
+    }
+    const db::Value current = datProperty.field(QStringLiteral("PropNumber"));
+    grdProperty->refresh();
+    if (datProperty.findFirst(QStringLiteral("PropNumber"), current) >= 0) {
         selectCurrentRow(grdProperty);
     }
 }

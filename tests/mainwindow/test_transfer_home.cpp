@@ -1,6 +1,7 @@
 // The home page's part in the Transfer command: the CTCAC# reconciliation's banner while it runs,
 // the issue controls it shows or hides, "Show Issues" with its sort, "Validate CTCAC IDs", and the
-// grids after the command's HUD verification.
+// grids after the reconciliation and after the command's HUD verification.
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QDialog>
 #include <QLabel>
@@ -49,6 +50,51 @@ TEST_F(TransferHome, AStartWithIssuesShowsTheIssueControls) {
     EXPECT_FALSE(window().lblDeadline[1]->isHidden());
     EXPECT_EQ(window().lblDeadline[1]->text(), "  2023/24 Collection Schedule: August 25, 2025  TO  October 31, 2025 ");
     EXPECT_TRUE(messageTitles().isEmpty());
+}
+
+// Right after an activation's reconciliation the grid shows the marks it wrote: the PR# box of the
+// property whose CTCAC# is not on the list is ticked, and the current property stays current.
+TEST_F(TransferHome, AnActivationsMarksShowInThePropertyGridAtOnce) {
+    listNumbers({QStringLiteral("CA-2016-123")});
+    start();
+    const auto other = reportFile("Pine Grove");
+    {
+        ReportRows rows(other);
+        for (const auto& [name, number] :
+             {std::pair{"Aspen Place", "CA-2016-123"}, {"Zinnia Gardens", "CA-2099-999"}}) {
+            const int prop = rows.property(name, "20/50", "CA");
+            rows.set("UPDATE [Property] SET [ProjectID] = ? WHERE [PropNumber] = ?", {number, prop});
+        }
+    }
+    expectWindow("frmSetupReport", [this] {
+        settingsNameFile("Pine Grove");
+        gSetupCancelled = true;
+    });
+    window().mnuOpenExistingDB_Click();
+
+    const QAbstractItemModel& grid = *window().grdProperty->model();
+    int prColumn = -1;
+    for (int c = 0; c < grid.columnCount(); ++c) {
+        if (grid.headerData(c, Qt::Horizontal).toString() == "PR#") {
+            prColumn = c;
+        }
+    }
+    ASSERT_GE(prColumn, 0);
+    ASSERT_EQ(grid.rowCount(), 2);
+    const auto ticked = [&](const QString& name) {
+        for (int row = 0; row < grid.rowCount(); ++row) {
+            if (window().datProperty.value(row, QStringLiteral("PropName")).toString() == name) {
+                return grid.index(row, prColumn).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+            }
+        }
+        ADD_FAILURE() << name.toStdString() << " is not in the grid";
+        return false;
+    };
+    EXPECT_TRUE(ticked("Zinnia Gardens"));
+    EXPECT_FALSE(ticked("Aspen Place"));
+    EXPECT_TRUE(issueControlsShown());
+    EXPECT_EQ(window().datProperty.field(QStringLiteral("PropName")).toString(), gPropertyName);
+    EXPECT_EQ(window().grdProperty->selectedRows(), std::vector<int>{window().datProperty.currentRow()});
 }
 
 TEST_F(TransferHome, ShowIssuesReconcilesAgainAndListsThePropertiesWithIssuesFirst) {
