@@ -29,8 +29,9 @@ void enable(std::initializer_list<QWidget*> widgets, bool on) {
 void frmMain::mSetControls() {
     FS_TRAP("frmMain", "Sub mSetControls");
     const bool properties = !datProperty.isEmpty();
+    // "Verify HUD" works on the properties of the open file: without one it has nothing to do.
     enable({grdProperty, cmdProperty[1], cmdProperty[2], cmdBuilding[0], optSortProperty[0], optSortProperty[1],
-            optSortProperty[2]},
+            optSortProperty[2], cmdVerifyHUD},
            properties);
     for (QAction* menu : {mnuValidate, mnuFileTransferToVeltrane, mnuPrintReports}) {
         menu->setEnabled(properties);

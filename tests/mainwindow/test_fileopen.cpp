@@ -89,6 +89,7 @@ TEST_F(HomePageTest, TheBackupNeverReceivesAnEmptyLocation) {
 
 TEST_F(FileOpen, AFileThatCannotBeActivatedLeavesTheNoReportFileState) {
     start();
+    ASSERT_TRUE(window().cmdVerifyHUD->isEnabled());
     // A database that is not a report file: no Property table.
     db::Database::create(reportsFolder() / "Foreign.raz").execute("CREATE TABLE [Other] ([x] INTEGER)");
     expectWindow("frmSetupReport", [this] {
@@ -103,6 +104,7 @@ TEST_F(FileOpen, AFileThatCannotBeActivatedLeavesTheNoReportFileState) {
         EXPECT_FALSE(menu->isEnabled()) << menu->objectName().toStdString();
     }
     EXPECT_FALSE(window().cmdProperty[0]->isEnabled());
+    EXPECT_FALSE(window().cmdVerifyHUD->isEnabled());
     EXPECT_EQ(window().lblMissingHudPropData->text().left(24), "NO  REPORT  FILE  LOADED");
 }
 

@@ -56,6 +56,7 @@ TEST_P(NoReportFile, EveryStartWithoutAFileShowsTheSameState) {
         EXPECT_FALSE(command->isEnabled()) << command->objectName().toStdString();
     }
     EXPECT_FALSE(window().cmdProperty[0]->isEnabled());
+    EXPECT_FALSE(window().cmdVerifyHUD->isEnabled()) << "nothing to verify";
     EXPECT_TRUE(window().mnuOpenExistingDB->isEnabled());
 }
 
