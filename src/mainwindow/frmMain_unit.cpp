@@ -136,8 +136,9 @@ void frmMain::unitClosingSteps(bool afterDelete) {
     gLastGridLevel = QStringLiteral("Unit");
     mSetControls();
     if (gVerifyHUD == QLatin1String("ON") && gDataChanged) {
+        // The unit's marks travel up to its building and property: every grid shows them at once.
         gHUDLocateMissing_EVENT_Data();
-        grdUnits->refresh();
+        refreshGrids();
     }
     if (grdUnits->rows() == 0) {
         return;

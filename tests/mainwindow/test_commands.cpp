@@ -194,3 +194,27 @@ TEST_F(Commands, TheUnitGridShowsWhatTheCertificationWindowWroteOnClose) {
 }
 
 }  // namespace
+
+namespace {
+
+// A certification saved in the window re-marks its unit, building and property: all three grids
+// show the new marks at once, not only the unit grid.
+TEST_F(Commands, EveryHomeGridShowsTheMarksOfACertificationSavedInTheWindow) {
+    start();
+    ASSERT_EQ(gVerifyHUD, "ON");
+    ASSERT_EQ(window().datProperty.field("PropNumber").toInt(), alder);
+    ASSERT_EQ(window().datBuildings.field("BldgNumber").toString(), "TX-24-00001");
+    ui->expectModal(ScriptedUi::shown([this](QDialog& tic) {
+        ReportRows(file).set("UPDATE [UnitEvents] SET [HUDMissingData] = 'X' WHERE [UnitID] = '101'");
+        gDataChanged = true;
+        tic.findChild<QPushButton*>("cmdClose")->click();
+    }));
+    window().cmdUnit_Click(3);
+    EXPECT_EQ(window().datUnits.field("HUDMissingData").toString(), "X");
+    EXPECT_EQ(window().datBuildings.field("HUDMissingData").toString(), "X");
+    EXPECT_EQ(window().datProperty.field("HUDMissingData").toString(), "X");
+    EXPECT_EQ(window().datUnits.field("UnitID").toString(), "101");
+    EXPECT_EQ(window().datBuildings.field("BldgNumber").toString(), "TX-24-00001");
+}
+
+}  // namespace
