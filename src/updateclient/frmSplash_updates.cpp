@@ -65,6 +65,7 @@ private:
         }
         if (fetched.status != UpdateFetch::Ready) {
             updateProblem_ = true;
+            refusal_ = updatetext::refusedDownload(remoteName(gUpdateDescriptionRemotePath()), fetched);
             addRow(gEarlyFailureRow(520, QStringLiteral("FAILED Download UpdateTemp.ini"), fetched.text));
             return true;
         }
@@ -120,7 +121,8 @@ private:
         }
         ui::doEvents();
         if (fetched.status != UpdateFetch::Ready) {
-            // A package that does not check out or unpack is never installed; the user is told.
+            // A package that does not check out or unpack is never installed; the user is told why.
+            refusal_ = updatetext::refusedDownload(remoteName(gUpdatePackageRemotePath()), fetched);
             updateFailed(fetched.text);
             return true;
         }
@@ -158,7 +160,7 @@ private:
                                                                                   : QStringLiteral("RAZHelpMail"));
         if (updateProblem_) {
             w_.Timer1->stop();
-            ui::msgBox(updatetext::updateFailed(support), ui::vbOKOnly | ui::vbCritical,
+            ui::msgBox(updatetext::updateFailed(support, refusal_), ui::vbOKOnly | ui::vbCritical,
                        updatetext::kUpdateFailedTitle);
         }
         w_.chooseNoticeOrHandOver();
@@ -170,6 +172,8 @@ private:
         updateProblem_ = true;
         addRow(gUpdateFailureRow(description_, text));
     }
+
+    static QString remoteName(const QString& remotePath) { return remotePath.section(QLatin1Char('/'), -1); }
 
     void addRow(const UpdatesRow& row) {
         if (log_.isOpen()) {
@@ -259,6 +263,7 @@ private:
     bool descriptionRead_ = false;
     bool connectionProblem_ = false;
     bool updateProblem_ = false;
+    QString refusal_;  // why a downloaded file was not used, for the failure message
     bool stopped_ = false;
     QString file_;  // the file the running step works on, for a message that names it
 };

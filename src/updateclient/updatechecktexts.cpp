@@ -36,14 +36,38 @@ QString failureToCommunicate() {
                "support for help in resolving the problem.");
 }
 
-QString updateFailed(const QString& supportAddress) {
-    return QStringLiteral("Updating of the Veltrane software failed. ") + kCRLF + kCRLF +
-           QStringLiteral("A connection with our web site was made but the update process could not be completed. ") +
-           kCRLF + kCRLF + kCompliance + QStringLiteral("If the problem persists please contact Veltrane support at ") +
-           supportAddress +
-           QStringLiteral(
-               " or check the complete contact information found in the Help\\About menu at the top of the Home "
-               "Page.");
+QString updateFailed(const QString& supportAddress, const QString& reason) {
+    const QString text =
+        QStringLiteral("Updating of the Veltrane software failed. ") + kCRLF + kCRLF +
+        QStringLiteral("A connection with our web site was made but the update process could not be completed. ") +
+        kCRLF + kCRLF + kCompliance + QStringLiteral("If the problem persists please contact Veltrane support at ") +
+        supportAddress +
+        QStringLiteral(
+            " or check the complete contact information found in the Help\\About menu at the top of the Home "
+            "Page.");
+    return reason.isEmpty() ? text : text + kCRLF + kCRLF + reason;
+}
+
+QString refusedDownload(const QString& file, const UpdateFetch& fetched) {
+    const QString nothing = QStringLiteral(" Nothing was installed.");
+    switch (fetched.status) {
+        case UpdateFetch::SignatureMissing:
+        case UpdateFetch::SignatureInvalid:
+            return quoted(file) +
+                   QStringLiteral(
+                       " arrived from our web site but did not pass its signature check (%1): it may have been "
+                       "damaged or changed on its way.")
+                       .arg(fetched.text) +
+                   nothing;
+        case UpdateFetch::ExtractionFailed:
+            return quoted(file) +
+                   QStringLiteral(" arrived from our web site but could not be unpacked (%1).").arg(fetched.text) +
+                   nothing;
+        case UpdateFetch::Ready:
+        case UpdateFetch::DownloadFailed:
+            break;
+    }
+    return {};
 }
 
 QString accessError(const QString& file, int number) {

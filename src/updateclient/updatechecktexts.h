@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "updateclient/updatecheck.h"
+#include "updateclient/updatefetch.h"
 
 namespace updatetext {
 
@@ -20,8 +21,11 @@ inline const QString kUpdating = QStringLiteral("Updating . . .   One Moment Ple
 QString updateStatus(const UpdateDescription& description);
 QString downloadComplete();
 QString failureToCommunicate();
-// `supportAddress`: the support mailbox of the edition.
-QString updateFailed(const QString& supportAddress);
+// `supportAddress`: the support mailbox of the edition; `reason`, when given, follows after a blank line.
+QString updateFailed(const QString& supportAddress, const QString& reason = {});
+// Why a downloaded update file (`file`, its name on the server) was not used, for a file that
+// arrived but failed its signature or did not unpack; "" for a download that failed.
+QString refusedDownload(const QString& file, const UpdateFetch& fetched);
 // The "Access Error" text for a file the check could not use (errors 3051, 3260, 70, 75, 3734), or
 // "" for any other number.
 QString accessError(const QString& file, int number);

@@ -173,13 +173,23 @@ TEST_F(UpdateCheckTest, APackageThatDoesNotCheckOutIsRefused) {
         const TestSigningKey* signer;
         bool tamperAfterSigning;
         QString text;
+        QString told;  // why, as the message says it
+    };
+    const auto notUnpacked = [](const QString& why) {
+        return "'RAZDownload.zip' arrived from our web site but could not be unpacked (" + why +
+               "). Nothing was installed.";
+    };
+    const auto notSigned = [](const QString& why) {
+        return "'RAZDownload.zip' arrived from our web site but did not pass its signature check (" + why +
+               "): it may have been damaged or changed on its way. Nothing was installed.";
     };
     const std::vector<Case> cases = {
-        {"not a zip", "MZ this is no zip", &key, false, "Extraction (1)"},
-        {"zip slip", buildZip({{"Dovrekin", "x"}, {"../Updater", "evil"}}), &key, false, "Extraction (2)"},
-        {"changed after signing", package, &key, true, "Signature not valid"},
-        {"signed by another key", package, &stranger, false, "Signature not valid"},
-        {"no signature", package, nullptr, false, "Signature missing"},
+        {"not a zip", "MZ this is no zip", &key, false, "Extraction (1)", notUnpacked("Extraction (1)")},
+        {"zip slip", buildZip({{"Dovrekin", "x"}, {"../Updater", "evil"}}), &key, false, "Extraction (2)",
+         notUnpacked("Extraction (2)")},
+        {"changed after signing", package, &key, true, "Signature not valid", notSigned("Signature not valid")},
+        {"signed by another key", package, &stranger, false, "Signature not valid", notSigned("Signature not valid")},
+        {"no signature", package, nullptr, false, "Signature missing", notSigned("Signature missing")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -200,6 +210,8 @@ TEST_F(UpdateCheckTest, APackageThatDoesNotCheckOutIsRefused) {
         EXPECT_EQ(programEnds, 0);
         EXPECT_EQ(visibleNotices(), QStringList{"fraRAZNotice"}) << "the start goes on";
         EXPECT_TRUE(caseUi->prompts()[1].text.contains("razhelp@dovrekin.com"));
+        EXPECT_TRUE(caseUi->prompts()[1].text.endsWith("Home Page.\r\n\r\n" + c.told))
+            << caseUi->prompts()[1].text.toStdString();
         EXPECT_EQ(caseUi->prompts()[1].icon(), ui::vbCritical);
         delete &window;
         fs::remove(modZizeVedi::systemLogPath());
@@ -212,10 +224,12 @@ TEST_F(UpdateCheckTest, ADescriptionThatCannotBeHadOrTrustedIsRecorded) {
         bool offered;
         bool signedDescription;
         QString text;
+        QString told;  // why, as the message says it; none for a file that did not arrive
     };
     const Case cases[] = {
-        {"none on the server", false, false, "(550)"},
-        {"not signed", true, false, "Signature missing"},
+        {"none on the server", false, false, "(550)", ""},
+        {"not signed", true, false, "Signature missing",
+         "'RAZUpdateTEMP.ini' arrived from our web site but did not pass its signature check (Signature missing)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -234,6 +248,9 @@ TEST_F(UpdateCheckTest, ADescriptionThatCannotBeHadOrTrustedIsRecorded) {
         EXPECT_TRUE(rows[0].text.endsWith(c.text)) << rows[0].text.toStdString();
         EXPECT_FALSE(rows[0].text.contains(server->password()));
         EXPECT_FALSE(fs::exists(program.file(kUpdateTempIni)));
+        const QString told = caseUi->prompts()[0].text;
+        EXPECT_TRUE(c.told.isEmpty() ? told.endsWith("Home Page.") : told.contains("\r\n\r\n" + c.told))
+            << told.toStdString();
         EXPECT_EQ(visibleNotices(), QStringList{"fraRAZNotice"});
         delete &window;
         fs::remove(modZizeVedi::systemLogPath());
