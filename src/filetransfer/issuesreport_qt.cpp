@@ -18,7 +18,14 @@ bool gShowPropertyIssuesReport() {
         // A viewer still showing the last report keeps its copy; the file is replaced all the same.
         reportengine::exportPdf(content, pdf);
         ui::doEvents();
-        ui::shellOpen(paths::fromPath(pdf));
+        if (!ui::shellOpen(paths::fromPath(pdf))) {
+            // Without a viewer the user would see nothing at all: say where the report is.
+            ui::msgBox(QStringLiteral("The issues report was saved as '") + paths::fromPath(pdf) +
+                           QStringLiteral("', but no program to show PDF documents could be started. Open that "
+                                          "file with a PDF viewer to see the issues."),
+                       ui::vbOKOnly | ui::vbExclamation, issuesreport::kTitle);
+            return false;
+        }
         ui::doEvents();
         return true;
     } catch (const AppError& e) {

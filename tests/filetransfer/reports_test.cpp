@@ -56,6 +56,17 @@ TEST_F(IssuesReport, ShowIssuesProducesTheReportAlsoWhenAllIsCorrected) {
     EXPECT_EQ(text.count(QStringLiteral("None.")), 3);
 }
 
+// A desktop without a PDF viewer: the user learns where the report was saved instead of seeing nothing.
+TEST_F(IssuesReport, WithoutAViewerTheMessageNamesTheSavedReport) {
+    completeProperty(QStringLiteral("Alder Court"), QStringLiteral("CA-2099-999"));
+    ui->setShellOpenResult(false);
+    ui->expectMsgBox(ui::vbOK, QStringLiteral("The issues report was saved as '") + paths::fromPath(pdf()) + "'",
+                     QStringLiteral("Property Issues"));
+    mShowIssues();
+    EXPECT_EQ(ui->shellOpened().size(), 1);
+    EXPECT_TRUE(pdfText(pdf()).contains(onePrintedLine({"CA-2099-999", "Alder Court"})));
+}
+
 TEST_F(IssuesReport, WithoutReconciliationThereIsNoReportButAMessage) {
     ui->expectMsgBox(ui::vbOK, QStringLiteral("could not be made"), QStringLiteral("Property Issues"));
     EXPECT_FALSE(gShowPropertyIssuesReport());
