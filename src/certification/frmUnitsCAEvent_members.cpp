@@ -54,13 +54,13 @@ std::vector<GridColumn> memberColumns() {
         GridColumn{QStringLiteral("LastName"), QStringLiteral("Last Name"), 120},
         GridColumn{QStringLiteral("FirstName"), QStringLiteral("First Name"), 110},
         GridColumn{QStringLiteral("MiddleInitial"), QStringLiteral("Mid"), 32},
-        GridColumn{QString(), QStringLiteral("Relate"), 110},
+        GridColumn{QString(), QStringLiteral("Relate"), 140},  // "Other Family Member" whole
         GridColumn{QStringLiteral("DateOfBirth"), QStringLiteral("DOB"), 66},
         GridColumn{QString(), QStringLiteral("Race"), 60, false},
         GridColumn{QStringLiteral("FullTimeStudent"), QStringLiteral("F/TStudent"), 70},
         GridColumn{QStringLiteral("MemberID"), QStringLiteral("SSN (4)"), 56},
         GridColumn{QString(), QStringLiteral("Ethnicity"), 60, false},
-        GridColumn{QString(), QStringLiteral("Disabled"), 110},
+        GridColumn{QString(), QStringLiteral("Disabled"), 120},  // "3-Did not respond" whole
         GridColumn{QStringLiteral("Relationship"), QStringLiteral("RelateCode"), 40, false},
         GridColumn{QStringLiteral("FullTimeStudent"), QStringLiteral("FTStuCode"), 40, false},
         GridColumn{QStringLiteral("Ethnicity"), QStringLiteral("EthnicityCode"), 40, false},

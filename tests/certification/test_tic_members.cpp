@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 #include "certification/entryfields_qt.h"
 #include "certification/frmUnitsCAAdd.h"
@@ -84,6 +85,29 @@ TEST_F(TicMembers, TheGridShowsMembersInWordsAndMarksWhatHUDLacks) {
     EXPECT_TRUE(w.lblMissingHudMemberData->isVisibleTo(w.fraHouseholdComp));
     EXPECT_EQ(w.shpHUDBar[0]->fillColor(), entryfields::hudRequestedColour());
     EXPECT_TRUE(w.grdMembers->redraw());
+}
+
+// The relationship and disability words of a household are readable whole in their columns (the
+// unborn child's long description is the one that may be cut short).
+TEST_F(TicMembers, TheMembersWordsFitTheirColumns) {
+    const auto c = addHudEvent();
+    addCompleteMember(c, "1111", 1, true, "Ames", "Ann");
+    addCompleteMember(c, "2222", 2, false, "Ames", "Bo");
+    db().execute("UPDATE [Member] SET [Relationship] = 'O', [Disabled] = 'TDR' WHERE [MemberID] = '2222'");
+    frmUnitsCAEvent& w = open();
+    w.show();
+    const DataGrid& grid = *w.grdMembers;
+    // The cell's text margins: a focus-frame margin and a pixel on each side.
+    const int margins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
+    for (int row = 0; row < 2; ++row) {
+        for (int column : {6, 12}) {
+            EXPECT_GE(grid.columnWidth(column), grid.fontMetrics().horizontalAdvance(cell(row, column)) + margins)
+                << cell(row, column).toStdString();
+        }
+    }
+    EXPECT_EQ(cell(0, 6), "Head of Household");
+    EXPECT_EQ(cell(1, 6), "Other Family Member");
+    EXPECT_EQ(cell(1, 12), "3-Did not respond");
 }
 
 TEST_F(TicMembers, OutsideTheHUDEventOrTheTaxCreditNothingIsMarked) {
