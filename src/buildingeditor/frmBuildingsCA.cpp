@@ -46,7 +46,9 @@ void frmBuildingsCA::Form_Load() {
         }
         lblProperty->setText(gPropertyName);
         lblCTCAC_ID->setText(gProjectID);
-        lblIncomeAveraging->setText(kNoDesignation);
+        // A building without a designation of its own comes under the property's election, which
+        // the property editor hands down to its buildings when it saves.
+        lblIncomeAveraging->setText(buildingtext::setAsideElection(gMinSetAsideElection, kNoDesignation));
         if (gAddEditMode == QLatin1String("Edit")) {
             if (const std::optional<buildingstore::Fields> stored = loadStoredBuilding()) {
                 showStoredBuilding(*stored);
@@ -71,8 +73,9 @@ void frmBuildingsCA::showStoredBuilding(const buildingstore::Fields& stored) {
         txtBuilding[index]->setText(stored.at(fields[index]).toString());
     }
     const db::Value designation = stored.at(QStringLiteral("FederalIncomeDesignation"));
-    lblIncomeAveraging->setText(
-        buildingtext::setAsideElection(designation.isNull() ? 0 : designation.toInt(), kNoDesignation));
+    if (!designation.isNull()) {
+        lblIncomeAveraging->setText(buildingtext::setAsideElection(designation.toInt(), lblIncomeAveraging->text()));
+    }
     setTaxCreditValue(stored.at(QStringLiteral("TaxCreditValue")));
     if (stored.at(QStringLiteral("BINFormatStatus")).toString() == QLatin1String("X")) {
         colourBox(txtBuilding[BINBox], attentionBlue());

@@ -68,6 +68,35 @@ TEST_F(CABuildingWindow, ANewBuildingStartsWithTheStateAndIsStoredFormatted) {
     EXPECT_TRUE(gDataChanged);
 }
 
+// The election shown: the building's own where it has one, else the property's, else none.
+TEST_F(CABuildingWindow, TheElectionShownIsTheBuildingsOrElseThePropertys) {
+    execute("UPDATE [Buildings] SET [FederalIncomeDesignation] = NULL");
+    addBuilding(propNumber, "CA-10-14002");
+    execute("UPDATE [Buildings] SET [FederalIncomeDesignation] = 99 WHERE [BldgNumber] = 'CA-10-14002'");
+    const struct {
+        const char* mode;
+        const char* bin;
+        short propertyElection;
+        const char* shown;
+    } cases[] = {
+        {"Add", "", 50, "20/50"},
+        {"Add", "", 0, "Income Averaging"},
+        {"Edit", "CA-10-14001", 60, "40/60"},
+        {"Edit", "CA-10-14001", 0, "Income Averaging"},
+        {"Edit", "CA-10-14002", 50, "Average Income"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " " + c.bin);
+        gMinSetAsideElection = c.propertyElection;
+        openFor(c.mode, c.bin);
+        frmBuildingsCA form;
+        run<frmBuildingsCA>(form, [&c](frmBuildingsCA& f) {
+            EXPECT_EQ(f.lblIncomeAveraging->text(), c.shown);
+            f.cmdOKCancel[1]->click();
+        });
+    }
+}
+
 TEST_F(CABuildingWindow, AnEditShowsTheStoredBuildingAndARenumberingTakesItsHouseholdsAlong) {
     execute("UPDATE [Buildings] SET [TaxCreditValue] = 3, [BINFormatStatus] = 'X', [PlacedInService] = '2011-05-01'");
     openFor("Edit", "CA-10-14001");
