@@ -4,9 +4,11 @@
 #include <QFont>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/reportengine/reportengine_qt.h"
@@ -40,11 +42,19 @@ Qt::Alignment qtAlign(Align align) {
     return Qt::AlignLeft;
 }
 
+// A heading and what must stand on its page with it: the first line of the table or paragraph
+// that follows (fields and further headings in between belong to the heading too). Document
+// positions.
+struct KeepTogether {
+    int heading = 0;
+    int anchor = 0;
+};
+
 class DocumentWriter {
 public:
     DocumentWriter(const Content& content, QTextDocument& document) : content_(content), cursor_(&document) {}
 
-    void write() {
+    std::vector<KeepTogether> write() {
         for (const Block& block : content_.blocks()) {
             switch (block.kind) {
                 case Block::Kind::Heading:
@@ -61,9 +71,11 @@ public:
                     break;
                 case Block::Kind::PageBreak:
                     pageBreak_ = true;
+                    headingsWaiting_.clear();
                     break;
             }
         }
+        return keep_;
     }
 
 private:
@@ -87,6 +99,7 @@ private:
         format.setTopMargin(level == 1 ? 10 : 6);
         format.setBottomMargin(3);
         nextBlock(format);
+        headingsWaiting_.push_back(cursor_.position());
         cursor_.insertText(block.text, textFormat(kHeadingPoints[level - 1], true));
     }
 
@@ -94,7 +107,15 @@ private:
         QTextBlockFormat format;
         format.setBottomMargin(3);
         nextBlock(format);
+        keepWaitingHeadingsWith(cursor_.position());
         cursor_.insertText(text, textFormat(kBodyPoints));
+    }
+
+    void keepWaitingHeadingsWith(int anchor) {
+        for (const int heading : headingsWaiting_) {
+            keep_.push_back({heading, anchor});
+        }
+        headingsWaiting_.clear();
     }
 
     // A value, emphasised when it is the report's marker.
@@ -172,6 +193,8 @@ private:
                 cellText(cell.firstCursorPosition(), row[c], table.points);
             }
         }
+        // Its captions alone at the foot of a page would not do: the first row counts.
+        keepWaitingHeadingsWith(grid->cellAt(table.rows.empty() ? 0 : 1, 0).firstPosition());
         cursor_.movePosition(QTextCursor::End);
     }
 
@@ -186,7 +209,41 @@ private:
     QTextCursor cursor_;
     bool first_ = true;
     bool pageBreak_ = false;
+    std::vector<int> headingsWaiting_;
+    std::vector<KeepTogether> keep_;
 };
+
+std::unique_ptr<QTextDocument> newDocument() {
+    auto document = std::make_unique<QTextDocument>();
+    QFont font = document->defaultFont();
+    font.setPointSizeF(kBodyPoints);
+    document->setDefaultFont(font);
+    document->setDocumentMargin(0);
+    return document;
+}
+
+// A heading left at the foot of a page, with what it introduces on the next, moves to the next
+// page. The headings are taken in order and each is judged where the moves before it put it; one
+// already at the top of its page stays (what it keeps is taller than a page). Run it before anything
+// reads the whole layout: the document is laid out lazily, so a move then costs a layout up to the
+// next heading only, not of the rest of the report.
+void keepHeadingsWithNext(QTextDocument& document, const std::vector<KeepTogether>& keep) {
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    const qreal pageHeight = document.pageSize().height();
+    const auto pageOf = [&](qreal y) { return static_cast<int>(y / pageHeight); };
+    for (const KeepTogether& group : keep) {
+        const QTextBlock heading = document.findBlock(group.heading);
+        const QRectF head = layout->blockBoundingRect(heading);
+        const QRectF anchor = layout->blockBoundingRect(document.findBlock(group.anchor));
+        const int page = pageOf(head.top());
+        const bool atTopOfPage = head.top() - page * pageHeight <= head.height();
+        if (pageOf(anchor.top()) > page && !atTopOfPage) {
+            QTextBlockFormat format;
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            QTextCursor(heading).mergeBlockFormat(format);
+        }
+    }
+}
 
 // Heights of the page header and footer, in points.
 constexpr qreal kHeaderPoints = 30.0;
@@ -225,11 +282,7 @@ void paintFooter(QPainter& painter, qreal top, qreal width, int dpi, int page, i
 }  // namespace
 
 std::unique_ptr<QTextDocument> layoutDocument(const Content& content) {
-    auto document = std::make_unique<QTextDocument>();
-    QFont font = document->defaultFont();
-    font.setPointSizeF(kBodyPoints);
-    document->setDefaultFont(font);
-    document->setDocumentMargin(0);
+    std::unique_ptr<QTextDocument> document = newDocument();
     DocumentWriter(content, *document).write();
     return document;
 }
@@ -245,9 +298,11 @@ bool paintPages(const Content& content, QPagedPaintDevice& device) {
     const qreal footer = pointsToPixels(kFooterPoints, dpi);
     const QSizeF body(page.width(), page.height() - header - footer);
 
-    std::unique_ptr<QTextDocument> document = layoutDocument(content);
+    std::unique_ptr<QTextDocument> document = newDocument();
+    const std::vector<KeepTogether> keep = DocumentWriter(content, *document).write();
     document->documentLayout()->setPaintDevice(&device);
     document->setPageSize(body);
+    keepHeadingsWithNext(*document, keep);
     const int pages = std::max(document->pageCount(), 1);
     for (int index = 0; index < pages; ++index) {
         if (index > 0 && !device.newPage()) {

@@ -87,6 +87,39 @@ TEST_F(ReportEngine, PageBreakStartsANewPageAndAnEmptyReportStillPrintsItsTitle)
     EXPECT_TRUE(pdfText(pdf()).contains("Nothing"));
 }
 
+// However much stands before them, a property's and a building's headings are printed on the page
+// of the building's first unit, never alone at the foot of the page before it.
+TEST_F(ReportEngine, HeadingsStandOnThePageOfWhatTheyIntroduce) {
+    const auto pageOf = [](const QStringList& pages, const QString& text) {
+        for (int i = 0; i < pages.size(); ++i) {
+            if (pages[i].contains(text)) {
+                return i;
+            }
+        }
+        return -1;
+    };
+    for (int lines = 46; lines <= 58; ++lines) {
+        SCOPED_TRACE(lines);
+        Content report(QStringLiteral("HUD Report"));
+        for (int i = 1; i <= lines; ++i) {
+            report.text(QStringLiteral("Line %1").arg(i));
+        }
+        report.heading(QStringLiteral("Oak Court"));
+        report.fields({{QStringLiteral("Project ID:"), QStringLiteral("TX-P1")}});
+        report.heading(QStringLiteral("Building B1"), 2);
+        report.fields({{QStringLiteral("Address:"), QStringLiteral("1 Main St")}});
+        auto& units = report.table({{QStringLiteral("Unit")}, {QStringLiteral("Bedrooms"), 1, Align::Right}});
+        units.rows = {{QStringLiteral("U101"), QStringLiteral("2")}, {QStringLiteral("U102"), QStringLiteral("3")}};
+        reportengine::exportPdf(report, pdf());
+        const QStringList pages = pdfText(pdf()).split(QLatin1Char('\f'));
+        const int unitPage = pageOf(pages, QStringLiteral("U101"));
+        ASSERT_GE(unitPage, 0);
+        EXPECT_EQ(pageOf(pages, QStringLiteral("Building B1")), unitPage);
+        EXPECT_EQ(pageOf(pages, QStringLiteral("Oak Court")), unitPage);
+        EXPECT_EQ(pageOf(pages, QStringLiteral("Line %1").arg(lines)), 0) << "nothing else moves";
+    }
+}
+
 TEST_F(ReportEngine, ExportToAFolderThatIsNotThereFailsAndWritesNothing) {
     const std::filesystem::path target = folder.file("missing/report.pdf");
     try {
