@@ -1,4 +1,4 @@
-// Activating the open report file on the home page (mSetDatabase): HUD marks emptied, the
+// Activating the open report file on the home page (mSetDatabase): outdated HUD marks emptied, the
 // property list bound in its sort order, the yearly HUD verification decided, the "Did not
 // respond" codes kept current.
 #include <QAction>
@@ -30,6 +30,9 @@ int checkedOption(const std::array<QRadioButton*, N>& options) {
     return formbuild::checkedIndex(options, 1);
 }
 
+// The file has just been opened for an XML import (the set-up dialog's mode is still set).
+bool xmlImportActivation() { return gSetupMode == QLatin1String("XMLNew") || gSetupMode == QLatin1String("XMLCurr"); }
+
 bool anyMarked(db::Database& db, const char* field) {
     return db.scalar(QStringLiteral("SELECT COUNT(*) FROM [Property] WHERE [%1] = 'X'").arg(QLatin1String(field)))
                .toLongLong() > 0;
@@ -43,7 +46,9 @@ bool frmMain::mSetDatabase() {
     try {
         db::Database db = db::Database::open(paths::toPath(gDBFullPath));
         rowsindex::ensureStartIndexes(db);
-        activation::clearHudMarks(db);
+        if (activation::hudMarksOutdated(db, gCAMode, xmlImportActivation(), gReportingYear)) {
+            activation::clearHudMarks(db);
+        }
         setRedraw(false);
         redrawOff = true;
         datProperty.setDatabaseName(gDBFullPath);
@@ -124,7 +129,7 @@ void frmMain::setPropertyStatusLabels() {
 void frmMain::decideHudVerification(db::Database& db) {
     activation::HudInputs in;
     in.caMode = gCAMode;
-    in.xmlImport = gSetupMode == QLatin1String("XMLNew") || gSetupMode == QLatin1String("XMLCurr");
+    in.xmlImport = xmlImportActivation();
     in.hasProperties = !datProperty.isEmpty();
     in.currentBondRHTF = in.hasProperties && datProperty.field(QStringLiteral("HI_BOND_RHTF")).toBool();
     if (in.xmlImport) {

@@ -64,14 +64,28 @@ void clearHudMarks(db::Database& db) {
 
 QString yearMarker(const QString& reportingYear) { return reportingYear + QStringLiteral("HudRan"); }
 
+namespace {
+
+bool hasYearMarker(db::Database& db, const QString& reportingYear) {
+    return exists(db, QStringLiteral("SELECT 1 FROM [DB_FileInfo] WHERE [DB_Version] = ?"),
+                  {yearMarker(reportingYear)});
+}
+
+}  // namespace
+
+bool hudMarksOutdated(db::Database& db, bool caMode, bool xmlImport, const QString& reportingYear) {
+    if (caMode) {
+        return true;
+    }
+    return !xmlImport && !hasYearMarker(db, reportingYear);
+}
+
 bool ensureYearMarker(db::Database& db, const QString& reportingYear) {
-    const QString marker = yearMarker(reportingYear);
-    const db::Value found =
-        db.scalar(QStringLiteral("SELECT COUNT(*) FROM [DB_FileInfo] WHERE [DB_Version] = ?"), {marker});
-    if (found.toLongLong() > 0) {
+    if (hasYearMarker(db, reportingYear)) {
         return false;
     }
-    db.execute(QStringLiteral("INSERT INTO [DB_FileInfo] ([DB_Version], [isCA_DB]) VALUES (?, ?)"), {marker, true});
+    db.execute(QStringLiteral("INSERT INTO [DB_FileInfo] ([DB_Version], [isCA_DB]) VALUES (?, ?)"),
+               {yearMarker(reportingYear), true});
     return true;
 }
 

@@ -78,7 +78,9 @@ const HudCase kHudCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, HudDecision, ::testing::ValuesIn(kHudCases),
                          [](const auto& info) { return info.param.name; });
 
-TEST_F(HomePageTest, ActivationEmptiesHudMarksAndTheVersionStaysCurrentBesideMarkers) {
+// The first activation of a reporting year: marks of another year's check go, whether or not a
+// verification follows (here none does).
+TEST_F(HomePageTest, TheYearsFirstActivationEmptiesHudMarksAndTheVersionStaysCurrentBesideMarkers) {
     const auto file = reportFile();
     {
         ReportRows rows(file);
@@ -108,6 +110,127 @@ TEST_F(HomePageTest, ActivationEmptiesHudMarksAndTheVersionStaysCurrentBesideMar
     EXPECT_FALSE(gDBRefused) << "marker rows are not the version row";
     db::Database db = db::Database::open(file);
     EXPECT_EQ(gProbeDBVersion(db), "5.0.0");
+}
+
+// The marks a verification left on a property, its building and its unit, read back per table.
+struct MarkedProperty {
+    int prop = 0;
+    void add(ReportRows& rows, const QString& name, const QString& bin) {
+        prop = rows.property(name, "20/50");
+        rows.building(prop, bin);
+        rows.unit(prop, bin, "101");
+        for (const char* table : {"Property", "Buildings", "Units"}) {
+            rows.set(QStringLiteral("UPDATE [%1] SET [HUDMissingData] = 'X' WHERE [PropNumber] = ?").arg(table),
+                     {prop});
+        }
+        // Unchanged since that verification: nothing else starts one.
+        rows.set("UPDATE [Property] SET [HUDVerifyRan] = -1 WHERE [PropNumber] = ?", {prop});
+    }
+    QStringList marks(ReportRows& rows) const {
+        QStringList out;
+        for (const char* table : {"Property", "Buildings", "Units"}) {
+            out << QString::number(
+                rows.count(QStringLiteral("SELECT COUNT(*) FROM [%1] WHERE [PropNumber] = ? AND [HUDMissingData] = 'X'")
+                               .arg(table),
+                           {prop}));
+        }
+        return out;
+    }
+};
+
+const QStringList kMarked{"1", "1", "1"};
+const QStringList kUnmarked{"0", "0", "0"};
+
+struct RestartCase {
+    std::string name;
+    bool caMode;
+    bool kept;
+};
+
+class MarksAtRestart : public HomePageTest, public ::testing::WithParamInterface<RestartCase> {};
+
+// A later start in the same reporting year verifies nothing: in the RAZ edition the marks of the
+// last verification stay, for the home page and the reports to show.
+TEST_P(MarksAtRestart, TheLastVerificationsMarksStayInTheRazEditionOnly) {
+    const RestartCase& c = GetParam();
+    const auto file = reportFile();
+    MarkedProperty alder;
+    {
+        ReportRows rows(file);
+        alder.add(rows, "Alder Court", "TX-24-00001");
+        rows.set("INSERT INTO [DB_FileInfo] ([DB_Version], [isCA_DB]) VALUES ('2024HudRan', -1)");
+    }
+    gCAMode = c.caMode;
+    settingsNameFile("Oak Court");
+    start();
+
+    EXPECT_TRUE(announced.isEmpty()) << announced.join(", ").toStdString();
+    EXPECT_EQ(window().datProperty.field("HUDMissingData").toString(), c.kept ? "X" : "");
+    window().releaseReportFile();
+    ReportRows rows(file);
+    EXPECT_EQ(alder.marks(rows), c.kept ? kMarked : kUnmarked);
+}
+
+const RestartCase kRestartCases[] = {
+    {"Raz", false, true},
+    {"California", true, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, MarksAtRestart, ::testing::ValuesIn(kRestartCases),
+                         [](const auto& info) { return info.param.name; });
+
+// The year's first activation verifies every property again: what still lacks data is marked anew,
+// an old mark where nothing is missing goes.
+TEST_F(HomePageTest, TheYearsFirstVerificationMarksAgainWhatIsStillMissing) {
+    const auto file = reportFile();
+    MarkedProperty alder;
+    int birch = 0;
+    {
+        ReportRows rows(file);
+        alder.add(rows, "Alder Court", "TX-24-00001");  // its unit still has no certification
+        birch = rows.property("Birch Court", "20/50");  // nothing to report, nothing missing
+        rows.set("UPDATE [Property] SET [HUDMissingData] = 'X' WHERE [PropNumber] = ?", {birch});
+        rows.set("INSERT INTO [DB_FileInfo] ([DB_Version], [isCA_DB]) VALUES ('2023HudRan', -1)");
+    }
+    verifyWhenAnnounced();
+    settingsNameFile("Oak Court");
+    start();
+    window().releaseReportFile();
+
+    ReportRows rows(file);
+    EXPECT_EQ(alder.marks(rows), kMarked);
+    EXPECT_EQ(rows.count("SELECT COUNT(*) FROM [Property] WHERE [PropNumber] = ? AND [HUDMissingData] = ''", {birch}),
+              1);
+}
+
+// An XML import verifies the imported property alone: the others keep their marks.
+TEST_F(HomePageTest, AnXmlImportsActivationLeavesTheOtherPropertiesMarks) {
+    const auto file = reportFile();
+    MarkedProperty birch;
+    int alder = 0;
+    {
+        ReportRows rows(file);
+        alder = rows.property("Alder Court", "20/50");
+        rows.building(alder, "TX-24-00001");
+        rows.unit(alder, "TX-24-00001", "101");
+        birch.add(rows, "Birch Court", "TX-24-00002");
+        rows.set("INSERT INTO [DB_FileInfo] ([DB_Version], [isCA_DB]) VALUES ('2024HudRan', -1)");
+    }
+    settingsNameFile("Oak Court");
+    start();
+    verifyWhenAnnounced();
+    expectWindow("frmSetupReport", [alder] {
+        gSetupCancelled = true;
+        gPropNumber = alder;  // as the import leaves it: the property it wrote
+    });
+    window().mFileOpen("XMLCurr");
+    window().releaseReportFile();
+
+    ReportRows rows(file);
+    EXPECT_EQ(rows.count("SELECT COUNT(*) FROM [Property] WHERE [PropNumber] = ? AND [HUDMissingData] = 'X'", {alder}),
+              1)
+        << "the imported property is verified";
+    EXPECT_EQ(birch.marks(rows), kMarked);
 }
 
 // The start finds the rows it rewrites through partial indexes of the file, never by reading whole tables.
