@@ -11,6 +11,7 @@
 #include "xmlimport/xmlloader.h"
 #include "xmlimport/xmlloadmessages.h"
 #include "xmlimport/xmlnodes.h"
+#include "xmlimport/xmlvalues.h"
 
 using xmlnodes::attr;
 
@@ -64,6 +65,12 @@ XMLLoader::EventStep XMLLoader::loadEvent(pugi::xml_node event, const QString& b
     if (date.isEmpty()) {
         report(xmlmsg::missingEventDateText(bin, unitNumber, code, vendor_),
                QStringLiteral("Unit Event Date not Found"), xmlmsg::missingEventDateLog(bin, unitNumber, code));
+        return EventStep::Tail;
+    }
+    // A date that does not exist would reach the certification's key as nothing.
+    if (!xmlvalues::xmlDate(date)) {
+        report(xmlmsg::invalidEventDateText(date, bin, unitNumber, code, vendor_),
+               QStringLiteral("Unit Event Date not Valid"), xmlmsg::invalidEventDateLog(date, bin, unitNumber, code));
         return EventStep::Tail;
     }
     if (code.isEmpty()) {

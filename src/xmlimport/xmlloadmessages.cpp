@@ -266,6 +266,18 @@ QString missingEventDateLog(const QString& bin, const QString& unit, const QStri
            QStringLiteral("] Event Type [") + type + QStringLiteral("]");
 }
 
+QString invalidEventDateText(const QString& date, const QString& bin, const QString& unit, const QString& type,
+                             const QString& vendor) {
+    return QStringLiteral("The 'Event Date' of '") + date + QStringLiteral("' for the event for BIN '") + bin +
+           QStringLiteral("', Unit ID '") + unit + QStringLiteral("', Event Type '") + type +
+           QStringLiteral("' is not a valid date. This event will be not be imported. ") + vendorSupport(vendor);
+}
+
+QString invalidEventDateLog(const QString& date, const QString& bin, const QString& unit, const QString& type) {
+    return QStringLiteral("Invalid [Event Date] of [") + date + QStringLiteral("] for UnitNumber [") + unit +
+           QStringLiteral("] in BIN [") + bin + QStringLiteral("] Event Type [") + type + QStringLiteral("]");
+}
+
 QString missingEventTypeText(const QString& bin, const QString& unit, const QString& date, const QString& vendor) {
     return QStringLiteral("No 'Event Type' was located for the event for BIN '") + bin +
            QStringLiteral("', UnitNumber '") + unit + QStringLiteral("' dated '") + date +

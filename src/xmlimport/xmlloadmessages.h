@@ -53,6 +53,9 @@ QString binNotFoundText(const QString& vendor);
 QString unitNumberNotFoundText(const QString& bin, const QString& vendor);
 QString missingEventDateText(const QString& bin, const QString& unit, const QString& type, const QString& vendor);
 QString missingEventDateLog(const QString& bin, const QString& unit, const QString& type);
+QString invalidEventDateText(const QString& date, const QString& bin, const QString& unit, const QString& type,
+                             const QString& vendor);
+QString invalidEventDateLog(const QString& date, const QString& bin, const QString& unit, const QString& type);
 QString missingEventTypeText(const QString& bin, const QString& unit, const QString& date, const QString& vendor);
 QString missingEventTypeLog(const QString& bin, const QString& unit, const QString& date);
 QString unknownEventTypeText(const QString& type, const QString& bin, const QString& unit, const QString& date,

@@ -115,6 +115,22 @@ TEST_F(BadInputTest, BadUnitsAndEventTypes) {
     EXPECT_EQ(counted, 6);
 }
 
+// An event dated a day that does not exist is told and left out like one without a date; the
+// processing would otherwise stop on a certification without its date.
+TEST_F(BadInputTest, AnEventDatedADayThatDoesNotExistIsLeftOut) {
+    const QByteArray events =
+        moveIn("EventDate=\"2023-02-30\" EventType=\"MI\"") + moveIn("EventDate=\"2023-03-01\" EventType=\"MI\"");
+    const QByteArray file = projectFile("<Building BIN=\"B1\"><Units>" + unit("5", events) + "</Units></Building>");
+    ui->expectMsgBox(ui::vbOK,
+                     "The 'Event Date' of '2023-02-30' for the event for BIN 'B1', Unit ID '5', Event Type 'MI' is "
+                     "not a valid date. This event will be not be imported.",
+                     "Unit Event Date not Valid");
+    ASSERT_TRUE(load(vendorFile(file)).loaded);
+    EXPECT_EQ(loadErrors(),
+              QStringList{"Invalid [Event Date] of [2023-02-30] for UnitNumber [5] in BIN [B1] Event Type [MI]"});
+    EXPECT_EQ(staged("SELECT EventDate, EventNumber FROM event"), QStringList{"2023-03-01|2"});
+}
+
 TEST_F(BadInputTest, AbsurdValuesAreLeftOutOrCut) {
     const QByteArray longName(10000, 'N');
     const QByteArray file = projectFile(

@@ -112,15 +112,16 @@ TEST_F(MembersTest, OtherPrograms) {
     EXPECT_EQ(staged("SELECT HUD_MemberNumber, FirstName FROM member"), QStringList{"1|H"});
 }
 
-// An event date that is no date still brings its household, and the certification's rows carry
-// no date.
-TEST_F(MembersTest, AnEventDateThatIsNoDateKeepsItsHousehold) {
+// An event date that is no date cannot key its certification in the report file (the processing
+// would stop on it): the event is told and left out with its household, as one without a date.
+TEST_F(MembersTest, AnEventDateThatIsNoDateIsLeftOutWithItsHousehold) {
+    ui->expectMsgBox(ui::vbOK, "The 'Event Date' of '13/45/2023'", "Unit Event Date not Valid");
     ASSERT_TRUE(load(vendorFile(projectFile(R"(<Building BIN="B"><Units><Unit UnitNumber="1"><Events>
         <Event EventDate="13/45/2023" EventType="MI"><MoveIn><HeadOfHousehold FirstName="A"/></MoveIn></Event>
         </Events></Unit></Units></Building>)")))
                     .loaded);
-    EXPECT_EQ(staged("SELECT EventDate, EventNumber FROM event"), QStringList{"~|1"});
-    EXPECT_EQ(staged("SELECT EventDate, FirstName, HeadOfHousehold FROM member"), QStringList{"~|A|1"});
+    EXPECT_TRUE(staged("SELECT EventDate, EventNumber FROM event").isEmpty());
+    EXPECT_TRUE(staged("SELECT EventDate, FirstName, HeadOfHousehold FROM member").isEmpty());
 }
 
 }  // namespace
