@@ -46,6 +46,13 @@ QString templateProblemText(const QString& templateFile, const QString& oldFile,
                        kUnchanged, kPersists});
 }
 
+QString workCopyFailedText(const QString& oldFile, const QString& folder, int number) {
+    return paragraphs({QStringLiteral("'%1' could not be updated: the updated report file could not be written in "
+                                      "'%2'. Make room on that disk and start again. %3")
+                           .arg(oldFile, folder, errorText(number)),
+                       kUnchanged, kPersists});
+}
+
 QString backupFailedText(const QString& oldFile, const QString& backupFolder, int number) {
     return paragraphs({QStringLiteral("'%1' was not updated: no backup of it could be made in '%2'. %3")
                            .arg(oldFile, backupFolder, errorText(number)),

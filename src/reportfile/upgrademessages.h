@@ -20,6 +20,8 @@ QString fieldMissingText();
 QString missingTableText(const QString& oldFile, const QString& table);
 // The template cannot serve as the upgrade's work copy.
 QString templateProblemText(const QString& templateFile, const QString& oldFile, int number);
+// The work copy could not be made or written in its folder (a full disk, mostly).
+QString workCopyFailedText(const QString& oldFile, const QString& folder, int number);
 // No backup of the old file could be made.
 QString backupFailedText(const QString& oldFile, const QString& backupFolder, int number);
 // The upgraded file could not take the old one's place.

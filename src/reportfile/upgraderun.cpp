@@ -79,10 +79,28 @@ private:
         }
     }
 
+    // Disk errors while the work copy is made or filled: the template is sound, the folder of the
+    // work copy is not (full, mostly). The work copy goes, so that it holds no room.
+    static bool isWorkCopyWriteError(int number) { return number == err::DiskFull || number == err::DiskError; }
+
+    [[noreturn]] void stopUnwritten(int number) {
+        std::error_code ec;
+        std::filesystem::remove(upgradefiles::workCopy(), ec);
+        stop(upgrademsg::workCopyFailedText(oldPath(), paths::fromPath(upgradefiles::workCopy().parent_path()), number),
+             upgrademsg::kNotUpdatedTitle);
+    }
+
     db::Database openWorkCopy() {
         const QString templatePath = paths::fromPath(newreport::templateFile());
         try {
             upgradefiles::makeWorkCopy();
+        } catch (const AppError& e) {
+            if (isWorkCopyWriteError(e.number)) {
+                stopUnwritten(e.number);
+            }
+            stop(upgrademsg::templateProblemText(templatePath, oldPath(), e.number), upgrademsg::kNotUpdatedTitle);
+        }
+        try {
             db::Database db = db::Database::open(upgradefiles::workCopy());
             if (gProbeDBVersion(db) != QLatin1String(kReportFileVersion)) {
                 throw AppError(err::UnrecognizedFormat, templatePath);
@@ -94,6 +112,17 @@ private:
     }
 
     void buildNewFile() {
+        try {
+            fillNewFile();
+        } catch (const AppError& e) {
+            if (!isWorkCopyWriteError(e.number)) {
+                throw;
+            }
+            stopUnwritten(e.number);
+        }
+    }
+
+    void fillNewFile() {
         db::Database newDb = openWorkCopy();
         db::Transaction tx(newDb);
         Run run{oldDb_, newDb, version_, view_, tally_};

@@ -2,8 +2,11 @@
 // old file left as it was whenever the upgrade cannot finish.
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/file.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <QDateTime>
 
@@ -186,6 +189,57 @@ TEST_F(UpgradeFiles, AFileThatCannotBeUpgradedIsLeftAsItWas) {
         EXPECT_EQ(bytes(oak), original);
         EXPECT_FALSE(std::filesystem::exists(backupArchive()));
         std::filesystem::permissions(oak, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
+}
+
+// Caps the size of every file this process writes, as a disk with that much room left would.
+class FileSizeCap {
+public:
+    explicit FileSizeCap(rlim_t bytes) {
+        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);  // a write past the cap fails instead
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit capped = previous_;
+        capped.rlim_cur = bytes;
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &capped), 0);
+    }
+    ~FileSizeCap() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousSignal_);
+    }
+    FileSizeCap(const FileSizeCap&) = delete;
+    FileSizeCap& operator=(const FileSizeCap&) = delete;
+
+private:
+    rlimit previous_{};
+    void (*previousSignal_)(int) = nullptr;
+};
+
+// A full disk in the program folder, whether the work copy cannot be made or cannot grow: told as
+// such (not as a damaged template, nor through the error trap), the work copy removed, the old
+// file as it was.
+TEST_F(UpgradeFiles, AFullDiskForTheWorkCopyIsToldAndTheOldFileStays) {
+    const auto templateSize = static_cast<rlim_t>(std::filesystem::file_size(folder.file("Quarnelis.dat")));
+    for (const rlim_t room : {templateSize / 2, templateSize}) {
+        SCOPED_TRACE(room);
+        std::filesystem::remove(oak);
+        buildVersion411(oak);
+        // Enough units that the new file must grow past the template.
+        db::Database(db::Database::open(oak))
+            .execute(
+                "WITH RECURSIVE n(i) AS (SELECT 1000 UNION ALL SELECT i + 1 FROM n WHERE i < 6000) "
+                "INSERT INTO [Units] ([PropNumber], [BldgNumber], [UnitID]) SELECT 1, 'HI-12-00001', i FROM n");
+        const QByteArray original = bytes(oak);
+        expectNotice("Oak");
+        ui->expectMsgBox(ui::vbOK, "the updated report file could not be written in", "Report File Not Updated");
+        {
+            FileSizeCap cap(room);
+            upgrade411("Oak.raz");
+        }
+        ui->verifyAllUsed();
+        EXPECT_TRUE(ui->messageTexts().last().contains("Make room on that disk"));
+        EXPECT_EQ(bytes(oak), original);
+        EXPECT_FALSE(std::filesystem::exists(folder.file("TempUpgradeDB.dat")));
+        EXPECT_FALSE(std::filesystem::exists(backupArchive()));
     }
 }
 
