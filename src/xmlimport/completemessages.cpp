@@ -69,6 +69,18 @@ QString completionAccessErrorText(int number, const QString& file) {
                                                      "software (Error 3343, m6_CompleteImport)."),
                                   {},
                                   kCompletePersists});
+        case err::DiskError:
+        case err::DiskFull:
+            return xmlmsg::lines({QStringLiteral("The Report File ") + quotedFile(file) +
+                                      QStringLiteral(" could not take the imported data: the disk it is on is full or "
+                                                     "cannot be written. Make room on that disk and import the XML "
+                                                     "file again. (Error %1, m6_CompleteImport).")
+                                          .arg(number),
+                                  {},
+                                  QStringLiteral("The XML import has not been completed; the report file is as it "
+                                                 "was."),
+                                  {},
+                                  kCompletePersists});
         default:
             return xmlmsg::lines({QStringLiteral("There was a problem saving the current record. Please close and then "
                                                  "restart the Veltrane software and try again.(Error %1, "

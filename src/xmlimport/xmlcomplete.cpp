@@ -246,6 +246,8 @@ void ImportCompletion::told(FsTrap& trap, const AppError& e) {
         case err::DatabaseDamaged:
         case err::UnrecognizedFormat:
         case err::InvalidBookmark:
+        case err::DiskError:
+        case err::DiskFull:
             ui::msgBox(completemsg::completionAccessErrorText(e.number, file), kCompleteMessage,
                        QStringLiteral("Access Error"));
             return;

@@ -2,11 +2,8 @@
 // old file left as it was whenever the upgrade cannot finish.
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/file.h>
 #include <unistd.h>
-
-#include <csignal>
 
 #include <QDateTime>
 
@@ -18,6 +15,7 @@
 #include "platform/paths.h"
 #include "platform/zipfiles.h"
 #include "reportfile/upgradefiles.h"
+#include "support/file_size_cap.h"
 #include "support/fixed_clock.h"
 #include "upgrade_fixture.h"
 
@@ -191,28 +189,6 @@ TEST_F(UpgradeFiles, AFileThatCannotBeUpgradedIsLeftAsItWas) {
         std::filesystem::permissions(oak, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     }
 }
-
-// Caps the size of every file this process writes, as a disk with that much room left would.
-class FileSizeCap {
-public:
-    explicit FileSizeCap(rlim_t bytes) {
-        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);  // a write past the cap fails instead
-        ::getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit capped = previous_;
-        capped.rlim_cur = bytes;
-        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &capped), 0);
-    }
-    ~FileSizeCap() {
-        ::setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousSignal_);
-    }
-    FileSizeCap(const FileSizeCap&) = delete;
-    FileSizeCap& operator=(const FileSizeCap&) = delete;
-
-private:
-    rlimit previous_{};
-    void (*previousSignal_)(int) = nullptr;
-};
 
 // A full disk in the program folder, whether the work copy cannot be made or cannot grow: told as
 // such (not as a damaged template, nor through the error trap), the work copy removed, the old

@@ -7,6 +7,7 @@
 #include "common/globals.h"
 #include "complete_fixture.h"
 #include "platform/paths.h"
+#include "support/file_size_cap.h"
 #include "xmlimport/interimschema.h"
 
 namespace {
@@ -170,6 +171,25 @@ TEST_F(CompleteTest, AFailureLeavesTheReportFileAsItWas) {
     ui->expectMsgBox(ui::vbOK, "XMLTempImport.dat' appears to be corrupted", "Access Error");
     complete();
     EXPECT_FALSE(session.ImportCompleted);
+}
+
+// A disk too full for the report file to grow: told as such, not through the error trap, and the
+// report file stays byte for byte as it was.
+TEST_F(CompleteTest, AFullDiskIsToldAndTheReportFileStays) {
+    oneCertification();
+    const QString note(3000, QLatin1Char('n'));  // enough text that the report file must grow
+    for (int member = 2; member <= 60; ++member) {
+        interimMember({{"MemberID", QString::number(member)}, {"HUD_MemberNumber", member}, {"FirstName", note}});
+    }
+    const QByteArray before = bytesOf(reportFile());
+    ui->expectMsgBox(ui::vbOK, "could not take the imported data: the disk it is on is full", "Access Error");
+    {
+        FileSizeCap cap(static_cast<rlim_t>(before.size()));
+        complete();
+    }
+    EXPECT_FALSE(session.ImportCompleted);
+    EXPECT_TRUE(ui->messageTexts().last().contains("the report file is as it was"));
+    EXPECT_EQ(bytesOf(reportFile()), before);
 }
 
 // Rows the report file refuses are left out, counted and told; the rest is imported.
