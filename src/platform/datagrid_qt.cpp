@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/griddelegate_qt.h"
+#include "platform/gridheader_qt.h"
 #include "platform/ui.h"
 
 namespace {
@@ -23,6 +24,7 @@ struct ProgramMove {
 }  // namespace
 
 DataGrid::DataGrid(QWidget* parent) : QTableView(parent) {
+    setHorizontalHeader(new GridHeader(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

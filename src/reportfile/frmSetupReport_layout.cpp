@@ -142,7 +142,9 @@ QWidget* frmSetupReport::buildRightColumn() {
     cmdOkCancel[0]->setDefault(true);
     cmdOkCancel[1] = named(new QPushButton(QStringLiteral("&Cancel"), right), indexed("cmdOkCancel", 1));
     cmdHelp[1] = named(new QPushButton(right), indexed("cmdHelp", 1));
-    cmdHelp[1]->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    // The question mark the message boxes show. The style's own help-button picture is a desktop
+    // theme's icon, and without one it is a life ring that at button size reads as four red blots.
+    cmdHelp[1]->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
     cmdHelp[1]->setToolTip(QStringLiteral("View/Print Help"));
     lblMultiBINMode = label(right, QStringLiteral("lblMultiBINMode"), QStringLiteral("Multi BIN Mode is ON"));
     lblMultiBINMode->setAlignment(Qt::AlignCenter);

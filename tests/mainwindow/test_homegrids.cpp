@@ -1,13 +1,14 @@
 // The three home-page grids as a user meets them in the real window: compact one-line rows with
 // at least six of them per grid at the start size, the current row kept in view by the scroll
 // corrections, the verification switch's marks shown from the start, and the current row of
-// every grid highlighted after a refresh.
+// every grid highlighted after a refresh, and each grid's header bar as wide as the grid.
 #include <QCoreApplication>
 #include <QHeaderView>
 
 #include "common/globals.h"
 #include "homepage_fixture.h"
 #include "platform/datagrid_qt.h"
+#include "support/layout_checks.h"
 
 namespace {
 
@@ -75,6 +76,18 @@ TEST_F(HomeGrids, TheStartSizeShowsAtLeastSixOneLineRowsInEachGrid) {
     ASSERT_EQ(properties->columnCaption(7), "Management Company");
     EXPECT_EQ(properties->cellToolTip(0, 7), kLongCompany);
     EXPECT_EQ(properties->cellToolTip(0, 4), "");
+}
+
+TEST_F(HomeGrids, APropertyWithoutBuildingsShowsEachGridsHeaderToItsRightEdge) {
+    fill(1, 0, 0);
+    start();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window().grdBuildings->rows(), 0);
+    ASSERT_LT(window().grdBuildings->horizontalHeader()->length(), window().grdBuildings->viewport()->width())
+        << "the building columns are narrower than their grid";
+    for (DataGrid* grid : grids()) {
+        expectHeaderSpansGrid(*grid);
+    }
 }
 
 // A window the user has made as small as it goes: the saved heights and the scroll corrections

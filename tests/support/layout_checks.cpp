@@ -2,12 +2,17 @@
 
 #include <QAbstractButton>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QTableView>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -37,7 +42,40 @@ int captionRoom(const QAbstractButton& button) {
     return button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width();
 }
 
+// One column of the header's pixels, top to bottom.
+std::vector<QRgb> pixelColumn(const QImage& image, int x) {
+    std::vector<QRgb> pixels;
+    for (int y = 0; y < image.height(); ++y) {
+        pixels.push_back(image.pixel(x, y));
+    }
+    return pixels;
+}
+
 }  // namespace
+
+void expectHeaderSpansGrid(const QTableView& grid) {
+    const QHeaderView& header = *grid.horizontalHeader();
+    ASSERT_TRUE(header.isVisible()) << grid.objectName().toStdString();
+    int last = -1;
+    for (int visual = header.count() - 1; visual >= 0 && last < 0; --visual) {
+        if (!header.isSectionHidden(header.logicalIndex(visual))) {
+            last = header.logicalIndex(visual);
+        }
+    }
+    ASSERT_GE(last, 0) << grid.objectName().toStdString() << ": no column shown";
+    const int columnsEnd = header.sectionViewportPosition(last) + header.sectionSize(last);
+    const int edge = header.viewport()->width();
+    if (columnsEnd >= edge) {
+        return;
+    }
+    const QImage image = header.viewport()->grab().toImage();
+    // Just inside the last column's left border, where no caption is drawn, against the middle of
+    // the room past the last column.
+    const std::vector<QRgb> inColumn = pixelColumn(image, header.sectionViewportPosition(last) + 3);
+    const std::vector<QRgb> pastColumns = pixelColumn(image, (columnsEnd + edge) / 2);
+    EXPECT_EQ(pastColumns, inColumn) << grid.objectName().toStdString() << ": the header ends at " << columnsEnd
+                                     << " of " << edge;
+}
 
 void expectNothingCutOff(const QWidget& window) {
     for (const QLabel* label : window.findChildren<QLabel*>()) {

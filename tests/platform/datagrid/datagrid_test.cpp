@@ -7,6 +7,7 @@
 
 #include "grid_fixture.h"
 #include "platform/datagrid_qt.h"
+#include "support/layout_checks.h"
 #include "support/scripted_ui.h"
 
 namespace {
@@ -273,6 +274,30 @@ TEST_F(DataGridTest, ARefreshKeepsTheSelectedRows) {
     db.execute("DELETE FROM [Items] WHERE [ID] > 6");
     grid.refresh();
     EXPECT_EQ(grid.selectedRows(), (std::vector<int>{5}));
+}
+
+TEST_F(DataGridTest, TheHeaderRunsToTheGridsRightEdgeWithRowsOrWithout) {
+    // The columns take 170 of the grid's 300 pixels.
+    ASSERT_LT(grid.horizontalHeader()->length(), grid.viewport()->width());
+    struct Case {
+        const char* name;
+        const char* source;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {"rows, current row highlighted", "SELECT * FROM [Items] ORDER BY [ID]", true},
+        {"no rows, grid disabled", "SELECT * FROM [Items] WHERE [ID] < 0", false},
+        {"no rows, grid enabled", "SELECT * FROM [Items] WHERE [ID] < 0", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        data.setRecordSource(c.source);
+        data.refresh();
+        grid.setEnabled(c.enabled);
+        if (grid.rows() > 0) grid.addSelectedRow(grid.bookmark());
+        QApplication::processEvents();
+        expectHeaderSpansGrid(grid);
+    }
 }
 
 TEST_F(DataGridTest, TheDesignRowsGiveTheGridItsHeight) {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 
 #include "common/globals.h"
@@ -169,6 +170,10 @@ TEST_F(SetupReportTest, EachModeArrangesTheDialogAndTheHelpButtonOpensItsGuide) 
         EXPECT_EQ(dialog->fraImportXML->isHidden(), !QString(c.mode).startsWith("XML"));
         EXPECT_EQ(dialog->cmdHelp[1]->isHidden(), QString(c.guide).isEmpty());
         if (!QString(c.guide).isEmpty()) {
+            // The picture is the question mark of the program's question boxes, legible at button size.
+            const QSize iconSize = dialog->cmdHelp[1]->iconSize();
+            EXPECT_EQ(dialog->cmdHelp[1]->icon().pixmap(iconSize).toImage(),
+                      dialog->style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(iconSize).toImage());
             // Not installed: the user is told which document and where it was looked for.
             const qsizetype opened = ui->shellOpened().size();
             ui->expectMsgBox(ui::vbOK, QString("'") + c.guide + "' is not installed", "Help Document Not Found");
