@@ -39,7 +39,10 @@ void remarkCurrentUnit(const hudverify::ReportingPeriod& period) {
 }  // namespace
 
 void gHUDLocateMissing_EVENT_Data() {
-    FS_TRAP("Global", "Sub gHUDLocateMissing_EVENT_Data");
+    // The handler reports under the texts of the entry: the trap takes a procedure text that differs
+    // from the one on the call trail ("Sub" for "Public Sub") for an error raised in a deeper
+    // procedure that never left the trail.
+    FS_TRAP("Global.bas", "Public Sub gHUDLocateMissing_EVENT_Data");
     try {
         const std::optional<hudverify::ReportingPeriod> period = reportingPeriod();
         if (!period) {

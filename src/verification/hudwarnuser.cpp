@@ -27,7 +27,7 @@ bool reportFileSet() {
 }  // namespace
 
 bool gHUDValidationWarnUser() {
-    FS_TRAP("Global", "Sub gHUDValidationWarnUser");
+    FS_TRAP("Global.bas", "Sub gHUDValidationWarnUser");
     try {
         if (!reportFileSet() || !verificationDue()) {
             return false;
