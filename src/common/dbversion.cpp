@@ -156,6 +156,25 @@ void refuse(const QString& title, const QString& text) {
     ui::msgBox(text, ui::vbOKOnly | ui::vbExclamation, title);
 }
 
+// Renames the refused file `name` to `newStem`.mdb, or to `newStem` (2).mdb, (3), ... when an earlier
+// refusal took that name; never over a file. A file that cannot be moved stays where it is: it was
+// refused and told already, and is refused again the next time.
+void moveRefusedFileAside(const QString& name, const QString& newStem) {
+    for (int copy = 1; copy < 100; ++copy) {
+        const QString suffix = copy == 1 ? QString() : QStringLiteral(" (%1)").arg(copy);
+        try {
+            paths::renameNoReplace(paths::join(upgradeFolder(), name),
+                                   paths::join(upgradeFolder(), newStem + suffix + QStringLiteral(".mdb")));
+            gUpgradeFileName = name.left(name.size() - extensionOf(name).size());
+            return;
+        } catch (const AppError& e) {
+            if (e.number != err::FileAlreadyExists) {
+                return;
+            }
+        }
+    }
+}
+
 // A generation too old to load: told, then moved aside under a name that says which it was, ending
 // in ".mdb" whatever its own extension, so that it is not taken for the report file again; never
 // over an existing file.
@@ -167,9 +186,7 @@ void refuseTooOld(const QString& middle, const QString& ending, bool moveAside) 
     if (!moveAside) {
         return;
     }
-    gUpgradeFileName = stem;
-    paths::renameNoReplace(paths::join(upgradeFolder(), name),
-                           paths::join(upgradeFolder(), stem + ending + QStringLiteral(".mdb")));
+    moveRefusedFileAside(name, stem + ending);
 }
 
 QString nameWithoutExtension() {

@@ -228,19 +228,22 @@ TEST_F(VersionDetection, RefusedMonitoringFileKeepsItsExtension) {
     EXPECT_EQ(ui->prompts().at(0).icon(), ui::vbExclamation);
 }
 
-// An earlier refusal left a file under the new name: it is never replaced, and the file stays refused.
+// An earlier refusal left a file under the new name: it is never replaced; the file, told once (no
+// error trap after the message), is moved aside under the next free name.
 TEST_F(VersionDetection, RefusalNeverReplacesAnExistingFile) {
     build("Oak.raz", legacyLayout(Generation::V2_0_0));
+    const QByteArray refused = folder.readFile("Oak.raz");
     folder.writeFile("Oak 2_0_0.mdb", "keep me");
     gUpgradeFileName = "Oak.raz";
     ui->expectMsgBox(ui::vbOK, "prior to 2009", "Invalid File");
-    ui->expectMsgBox(ui::vbOK, "An unexpected");
 
     gDB_GetVersion();
 
     EXPECT_TRUE(gDBRefused);
     EXPECT_EQ(folder.readFile("Oak 2_0_0.mdb"), QByteArray("keep me"));
-    EXPECT_TRUE(std::filesystem::exists(folder.file("Oak.raz")));
+    EXPECT_EQ(folder.readFile("Oak 2_0_0 (2).mdb"), refused);
+    EXPECT_FALSE(std::filesystem::exists(folder.file("Oak.raz")));
+    EXPECT_EQ(gUpgradeFileName, QStringLiteral("Oak"));
 }
 
 // The maintenance dialog gets a closed file and the detection's findings; a file it upgraded passes.
