@@ -213,6 +213,10 @@ bool XMLLoader::handleError(const AppError& e) {
         case err::OpenedExclusively:
             ask(xmlmsg::stagingInUseText(database, e.description), kOkExclamation, QStringLiteral("File In Use"));
             return true;
+        case err::DiskFull:
+        case err::DiskError:
+            ask(xmlmsg::stagingUnwritableText(database, e.number), kOkExclamation, QStringLiteral("Access Error"));
+            return true;
         default:
             return false;
     }

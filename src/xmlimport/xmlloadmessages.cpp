@@ -169,6 +169,13 @@ QString stagingInUseText(const QString& staging, const QString& description) {
     return compactInUseText(staging, description);
 }
 
+QString stagingUnwritableText(const QString& staging, int number) {
+    return QStringLiteral("The XML file could not be loaded: ") + q(staging) +
+           QStringLiteral(" could not be written, because the disk it is on is full or cannot be written (Error ") +
+           QString::number(number) + QStringLiteral(").") + kParagraph +
+           QStringLiteral("Make room on that disk and load the XML file again. The report file has not been changed.");
+}
+
 QString fileUnreadableText(const QString& path, const QString& reason) {
     return QStringLiteral("The XML file ") + q(path) + QStringLiteral(" could not be read (") + reason +
            QStringLiteral(").") + kParagraph +

@@ -35,6 +35,7 @@ QString stagingMissingText(const QString& staging);  // 3024
 QString stagingFormatText(const QString& staging);   // 55, and a staging file that is no database
 QString stagingInUseText(const QString& staging, const QString& description);  // 3356 and the like
 QString fileUnreadableText(const QString& path, const QString& reason);
+QString stagingUnwritableText(const QString& staging, int number);  // a full disk (61, 3043)
 
 // ---- project header -----------------------------------------------------------------------
 inline const QString kNoneProvided = QStringLiteral("### NONE PROVIDED ###");

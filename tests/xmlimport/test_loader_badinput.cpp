@@ -8,6 +8,7 @@
 #include "common/globals.h"
 #include "loader_fixture.h"
 #include "platform/ui.h"
+#include "support/file_size_cap.h"
 
 namespace {
 
@@ -147,6 +148,23 @@ TEST_F(BadInputTest, AbsurdValuesAreLeftOutOrCut) {
     EXPECT_EQ(staged("SELECT Bedrooms, SqFt FROM unit"), QStringList{"-2|~"});
     EXPECT_EQ(staged("SELECT AnnualIncome, NumOccupants, TenantRent FROM event"), QStringList{"~|~|~"});
     EXPECT_EQ(staged("SELECT length(FirstName), Age, DateOfBirth FROM member"), QStringList{"50|0|~"});
+}
+
+// A disk too full for the staging database: told as such, once, and not through the error trap.
+TEST_F(BadInputTest, AFullDiskIsTold) {
+    const auto file = vendorFile(projectFile("<Building BIN=\"B1\"><Units>" +
+                                             unit("5", moveIn("EventDate=\"2023-03-01\" "
+                                                              "EventType=\"MI\"")) +
+                                             "</Units></Building>"));
+    ui->expectMsgBox(ui::vbOK, "could not be written, because the disk it is on is full", "Access Error");
+    bool loaded = true;
+    {
+        FileSizeCap cap(4096);
+        loaded = load(file).loaded;
+    }
+    EXPECT_FALSE(loaded);
+    ui->verifyAllUsed();
+    EXPECT_TRUE(ui->messageTexts().last().contains("XMLImport.dat")) << ui->messageTexts().last().toStdString();
 }
 
 TEST_F(BadInputTest, AMissingFileIsTold) {
